@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing document files: every byte kept, line breaks made
+// CR LF on reading, the text written byte for byte through a temporary file.
+class DocumentFile
+{
+public:
+    // Larger files are refused: the editor could not hold them usefully.
+    static constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
+
+    struct ReadResult {
+        QString text; // editor text, lines separated by "\n"
+        QString error; // empty on success
+    };
+
+    static ReadResult read(const QString &path);
+    // Writes the editor text (CR LF line breaks); returns the error or empty.
+    static QString write(const QString &path, const QString &text);
+
+    // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n".
+    static QString toEditorText(const QByteArray &bytes);
+};

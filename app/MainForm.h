@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class THTMLCodeEdit;
+class TSaveDialog;
+class InsertionRoad;
+
+// The main window: the editor, the two-row menu tree, the status bar, and the
+// document's file state; each menu handler hands its work to its command.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum class Go { On, Stop };
+
+    // Runs the creation steps: the command-line document, the add-ins.
+    explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    THTMLCodeEdit *HTMLCode = nullptr;
+    QListWidget *PluginText = nullptr;
+    QLabel *statusPanel0 = nullptr;
+    QLabel *statusPanel1 = nullptr;
+
+    QString CurrentFileName;
+    bool Modified = false;
+
+    InsertionRoad &road();
+    QAction *item(const char *name) const;
+
+    // Document files.
+    void Nowy1Click();
+    void Otwrz1Click();
+    bool Zapisz1Click();
+    bool Zapiszjako1Click();
+    bool SaveDialog1CanClose(const QString &path);
+    Go AskSaveChanges();
+    // Opens path into the editor; false (after the error box) when it failed.
+    bool openDocument(const QString &path, bool changeFolder);
+    void Koniec1Click();
+
+    // Enabling rules of the Edit menu and of the HEAD submenu.
+    void Edycja1Click();
+    void HEAD1Click();
+
+    // Edit menu.
+    void Wytnij1Click();
+    void Kopiuj1Click();
+    void Wklej1Click();
+    void Usu1Click();
+    void Zaznaczwszystko1Click();
+
+    // Format menu: inline tags.
+    void wrapInline(const QString &open, const QString &close);
+    void singleTag(const QString &tag);
+
+    // Application title for error boxes.
+    static QString applicationTitle();
+    void showError(const QString &message);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void FormCreate(const QStringList &arguments);
+    void createDialogs();
+    void buildMenus();
+    void buildFileMenu(QMenuBar *bar);
+    void buildEditMenu(QMenuBar *bar);
+    void buildAboutMenu(QMenuBar *bar);
+    void buildDocumentMenu(QMenuBar *bar);
+    void buildPolishMenu(QMenuBar *bar);
+    void buildSpecialCharsMenu(QMenuBar *bar);
+    void buildFormatMenu(QMenuBar *bar);
+    void buildSpecialFormatMenu(QMenuBar *bar);
+    void buildInsertMenu(QMenuBar *bar);
+    QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
+    QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption);
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     const QKeySequence &key = {});
+    template <typename Handler>
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     const QKeySequence &key, Handler handler);
+    void addSeparator(QMenu *menu, const char *name);
+    void reserveMenuShortcuts();
+    bool matchesItemOf(const QMenu *menu, const QKeyEvent &key) const;
+
+    void HTMLCodeChange();
+    void setFileName(const QString &path);
+    void openDroppedFile(const QString &path);
+
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_headMenu = nullptr;
+    TSaveDialog *SaveDialog1 = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "app/MenuIcons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+QPixmap blank(int size = 16)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void drawButton(QPainter &p, const QString &caption)
+{
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRoundedRect(QRectF(0.5, 3.5, 15, 9), 2, 2);
+    QFont f = p.font();
+    f.setPixelSize(7);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 3, 16, 10), Qt::AlignCenter, caption);
+}
+
+void drawField(QPainter &p, const QString &content)
+{
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0.5, 3.5, 15, 9));
+    QFont f = p.font();
+    f.setPixelSize(8);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(2, 3, 13, 10), Qt::AlignVCenter | Qt::AlignLeft, content);
+}
+
+} // namespace
+
+QIcon MenuIcons::letter(const QString &letter)
+{
+    QPixmap pixmap = blank();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(30, 60, 140));
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
+
+QIcon MenuIcons::formControl(int index)
+{
+    QPixmap pixmap = blank();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (index) {
+    case 0: drawButton(p, QStringLiteral("OK")); break;
+    case 1: drawButton(p, QStringLiteral("R")); break;
+    case 2: drawButton(p, QString()); break;
+    case 3: drawField(p, QStringLiteral("ab")); break;
+    case 4: drawField(p, QStringLiteral("**")); break;
+    case 5:
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 2.5, 11, 11));
+        p.setPen(QPen(QColor(0, 110, 0), 2));
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8), QPointF(7, 11), QPointF(12, 4.5)}));
+        break;
+    case 6:
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+        break;
+    case 7:
+        p.setPen(QColor(60, 60, 60));
+        p.setBrush(QColor(170, 210, 255));
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setBrush(QColor(40, 140, 40));
+        p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(7, 6), QPointF(11, 13)}));
+        p.setBrush(QColor(250, 200, 0));
+        p.drawEllipse(QRectF(10, 4, 3, 3));
+        break;
+    default:
+        p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 3.5, 15, 9));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QIcon MenuIcons::program()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        QPixmap pixmap = blank(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        // A sheet of paper with a folded corner and a tag on it.
+        QPainterPath sheet;
+        sheet.moveTo(5, 2);
+        sheet.lineTo(21, 2);
+        sheet.lineTo(28, 9);
+        sheet.lineTo(28, 30);
+        sheet.lineTo(5, 30);
+        sheet.closeSubpath();
+        p.setPen(QPen(QColor(40, 60, 110), 1.5));
+        p.setBrush(Qt::white);
+        p.drawPath(sheet);
+        p.setBrush(QColor(200, 210, 235));
+        p.drawPolygon(QPolygonF({QPointF(21, 2), QPointF(21, 9), QPointF(28, 9)}));
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(200, 40, 40));
+        p.drawText(QRectF(5, 11, 23, 16), Qt::AlignCenter, QStringLiteral("</>"));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}

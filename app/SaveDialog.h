@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include <functional>
+
+// The Save As chooser; before it closes on a name it asks canClose, and a
+// refusal keeps it open so that another name can be chosen.
+class TSaveDialog : public QFileDialog
+{
+    Q_OBJECT
+public:
+    explicit TSaveDialog(QWidget *parent);
+
+    std::function<bool(const QString &path)> canClose;
+
+public slots:
+    void accept() override;
+};

@@ -1,0 +1,26 @@
+#include "engine/AutoIndent.h"
+
+#include "engine/CaretGeometry.h"
+#include "engine/EditorText.h"
+#include "engine/InsertionRoad.h"
+
+#include <QPlainTextEdit>
+
+void AutoIndent::HandleEnter(InsertionRoad &road)
+{
+    QPlainTextEdit &edit = road.editor();
+    const QString before = EditorText::upperAscii(CaretGeometry::TextBeforeCaret(edit));
+    const QString lineBreak = QStringLiteral("\r\n");
+    for (const QLatin1String tag : {QLatin1String("<LI>"), QLatin1String("<OPTION>")}) {
+        const int p = before.indexOf(tag);
+        if (p >= 0) {
+            road.InsertAtCaret(lineBreak + CaretGeometry::MakeSpaces(p) + tag);
+            return;
+        }
+    }
+    const QString line = EditorText::lineText(edit, CaretGeometry::CaretLineIndex(edit));
+    int n = CaretGeometry::IndentColumn(line);
+    if (n == 0)
+        n = int(line.size()) + 1;
+    road.InsertAtCaret(lineBreak + CaretGeometry::MakeSpaces(n - 1));
+}

@@ -1,0 +1,124 @@
+#include "engine/EditorText.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+int EditorText::offsetFromPosition(const QTextDocument &doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    return position + (block.isValid() ? block.blockNumber() : doc.blockCount() - 1);
+}
+
+int EditorText::positionFromOffset(const QTextDocument &doc, int offset)
+{
+    if (offset <= 0)
+        return 0;
+    // Each block before block n adds one character to the offset: a block
+    // starting at Qt position p starts at offset p + n. Binary search on n.
+    int lo = 0;
+    int hi = doc.blockCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        const QTextBlock b = doc.findBlockByNumber(mid);
+        if (b.position() + mid <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc.findBlockByNumber(lo);
+    const int inBlock = offset - (block.position() + lo);
+    // An offset inside a line break, or past the end, stays at the line's end.
+    return block.position() + qBound(0, inBlock, block.length() - 1);
+}
+
+QString EditorText::wholeText(const QPlainTextEdit &edit)
+{
+    QString text = edit.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+QString EditorText::upperAscii(QStringView s)
+{
+    QString out = s.toString();
+    for (QChar &c : out) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return out;
+}
+
+QString EditorText::lowerAscii(QStringView s)
+{
+    QString out = s.toString();
+    for (QChar &c : out) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return out;
+}
+
+QString EditorText::wholeTextUpper(const QPlainTextEdit &edit)
+{
+    return upperAscii(wholeText(edit));
+}
+
+int EditorText::selStart(const QPlainTextEdit &edit)
+{
+    return offsetFromPosition(*edit.document(), edit.textCursor().selectionStart());
+}
+
+int EditorText::selLength(const QPlainTextEdit &edit)
+{
+    const QTextCursor c = edit.textCursor();
+    const QTextDocument &doc = *edit.document();
+    return offsetFromPosition(doc, c.selectionEnd()) - offsetFromPosition(doc, c.selectionStart());
+}
+
+QString EditorText::selectedText(const QPlainTextEdit &edit)
+{
+    QString text = edit.textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+void EditorText::setSelection(QPlainTextEdit &edit, int start, int length)
+{
+    const QTextDocument &doc = *edit.document();
+    QTextCursor c(edit.document());
+    c.setPosition(positionFromOffset(doc, start));
+    c.setPosition(positionFromOffset(doc, start + qMax(0, length)), QTextCursor::KeepAnchor);
+    edit.setTextCursor(c);
+}
+
+void EditorText::setCaret(QPlainTextEdit &edit, int offset)
+{
+    setSelection(edit, offset, 0);
+}
+
+void EditorText::collapseSelection(QPlainTextEdit &edit)
+{
+    QTextCursor c = edit.textCursor();
+    if (!c.hasSelection())
+        return;
+    c.setPosition(c.selectionStart());
+    edit.setTextCursor(c);
+}
+
+int EditorText::lineCount(const QPlainTextEdit &edit)
+{
+    return edit.document()->blockCount();
+}
+
+QString EditorText::lineText(const QPlainTextEdit &edit, int index)
+{
+    const QTextBlock block = edit.document()->findBlockByNumber(index);
+    return block.isValid() ? block.text() : QString();
+}
+
+int EditorText::length(const QPlainTextEdit &edit)
+{
+    const QTextDocument &doc = *edit.document();
+    return doc.characterCount() - 1 + doc.blockCount() - 1;
+}

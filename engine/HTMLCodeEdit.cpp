@@ -1,0 +1,238 @@
+#include "engine/HTMLCodeEdit.h"
+
+#include "engine/AutoIndent.h"
+#include "engine/CaretGeometry.h"
+#include "engine/CodePage.h"
+#include "engine/NationalLetters.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int kEnter = 13;
+
+bool isEnterKey(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// A key that types a character: printable text or Enter, without Ctrl or Alt
+// (AltGr combinations on X11 carry neither).
+bool typesCharacter(const QKeyEvent &e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if ((mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
+        return false;
+    if (isEnterKey(e))
+        return true;
+    return !e.text().isEmpty() && e.text().at(0).isPrint();
+}
+
+QFont editorFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    if (!QFontDatabase::families().contains(font.family()))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_road(*this)
+    , m_marks(new HeadMarks(*document()))
+{
+    setObjectName(QStringLiteral("HTMLCode"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(editorFont());
+}
+
+void THTMLCodeEdit::loadText(const QString &text)
+{
+    setPlainText(text);
+}
+
+bool THTMLCodeEdit::event(QEvent *e)
+{
+    // A menu item's key goes to the menu first, not to the editor's own
+    // clipboard or selection handling.
+    if (e->type() == QEvent::ShortcutOverride && isReserved(*static_cast<QKeyEvent *>(e)))
+        return true;
+    return QPlainTextEdit::event(e);
+}
+
+bool THTMLCodeEdit::isReserved(const QKeyEvent &e) const
+{
+    if (m_reserved.isEmpty())
+        return false;
+    const QKeySequence pressed(e.keyCombination());
+    for (const QKeySequence &key : m_reserved) {
+        if (key.matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
+void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
+{
+    // A simulated Enter arrives as a character alone, without a key-down.
+    const bool simulatedEnter = m_road.isSimulatingKey() && isEnterKey(*e);
+    if (!simulatedEnter)
+        HTMLCodeKeyDown(*e);
+    if (!m_road.isSimulatingKey() && isReserved(*e)) {
+        e->accept();
+        return;
+    }
+    if (typesCharacter(*e)) {
+        const QString text = isEnterKey(*e) ? QStringLiteral("\r") : e->text();
+        if (typeText(text, true)) {
+            e->accept();
+            ensureCursorVisible();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void THTMLCodeEdit::keyReleaseEvent(QKeyEvent *e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    HTMLCodeKeyUp();
+}
+
+void THTMLCodeEdit::mousePressEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mousePressEvent(e);
+    HTMLCodeMouseDown();
+}
+
+void THTMLCodeEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    HTMLCodeMouseDown();
+}
+
+void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (e->commitString().isEmpty() || !e->preeditString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    typeText(e->commitString(), false);
+    ensureCursorVisible();
+    e->accept();
+}
+
+bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
+{
+    bool handledHere = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        int code = (c == u'\r' || c == u'\n') ? kEnter : CodePage::byteForChar(c);
+        if (code < 0) {
+            // No byte for it: written as its character reference.
+            int end = i + 1;
+            if (c.isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
+                ++end;
+            textCursor().insertText(CodePage::toEditorText(QStringView(text).mid(i, end - i)));
+            i = end - 1;
+            handledHere = true;
+            m_road.setAutoIndentArmed(true);
+            continue;
+        }
+        const int typed = code;
+        code = HTMLCodeKeyPress(code);
+        if (code == 0) {
+            handledHere = true;
+            continue;
+        }
+        if (mayDefer && text.size() == 1 && code == typed && code != kEnter)
+            return false;
+        insertCode(code);
+        handledHere = true;
+    }
+    return handledHere;
+}
+
+void THTMLCodeEdit::insertCode(int code)
+{
+    QTextCursor cursor = textCursor();
+    if (code == kEnter)
+        cursor.insertBlock();
+    else
+        cursor.insertText(QString(CodePage::charForByte(uchar(code))));
+    setTextCursor(cursor);
+}
+
+int THTMLCodeEdit::HTMLCodeKeyPress(int key)
+{
+    if (key == kEnter && m_road.AutoIndentArmed()) {
+        AutoIndent::HandleEnter(m_road);
+        key = 0;
+    }
+    if (NationalLetters::IsNationalLetter(key)) {
+        NationalLetters::EnsureCharsetMeta(m_road, *m_marks);
+        key = NationalLetters::ConvertTypedLetter(key);
+    }
+    m_road.setAutoIndentArmed(true);
+    return key;
+}
+
+void THTMLCodeEdit::HTMLCodeKeyDown(const QKeyEvent &e)
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down)) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (e.key() == Qt::Key_Up ? -1 : 1));
+    }
+}
+
+void THTMLCodeEdit::HTMLCodeKeyUp()
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+}
+
+void THTMLCodeEdit::HTMLCodeMouseDown()
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+}
+
+void THTMLCodeEdit::showCaretPosition()
+{
+    emit caretPositionShown(CaretGeometry::CaretPositionText(*this));
+}
+
+bool THTMLCodeEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    // Dropped files are opened by the window, never pasted as their paths.
+    if (source->hasUrls()) {
+        for (const QUrl &url : source->urls()) {
+            if (url.isLocalFile())
+                return false;
+        }
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(CodePage::toEditorText(source->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/HeadMarks.h"
+#include "engine/InsertionRoad.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QPlainTextEdit>
+
+// The document editor: one character per document byte; its key, character
+// and mouse handlers keep the caret display, indent on Enter and convert
+// Polish letters, reading only the caret's line.
+class THTMLCodeEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit THTMLCodeEdit(QWidget *parent = nullptr);
+
+    InsertionRoad &road() { return m_road; }
+    const HeadMarks &headMarks() const { return *m_marks; }
+
+    // Keys of menu items: they never reach the text, also while their item
+    // is disabled, and the editor does not claim them before the menu.
+    void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
+
+    // Replaces the whole text (line breaks CR LF or LF).
+    void loadText(const QString &text);
+
+signals:
+    void caretPositionShown(const QString &text);
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void HTMLCodeKeyDown(const QKeyEvent &e);
+    void HTMLCodeKeyUp();
+    void HTMLCodeMouseDown();
+    // The character handler: returns the code to insert, 0 to drop it.
+    int HTMLCodeKeyPress(int key);
+    void showCaretPosition();
+    bool isReserved(const QKeyEvent &e) const;
+    // Types text through the character handler; false when the editor's own
+    // key handling can insert the single unchanged character itself.
+    bool typeText(const QString &text, bool mayDefer);
+    void insertCode(int code);
+
+    InsertionRoad m_road;
+    HeadMarks *m_marks;
+    QList<QKeySequence> m_reserved;
+};

@@ -1,0 +1,75 @@
+#include "engine/HeadMarks.h"
+
+#include "engine/EditorText.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// Marks of one line; the document deletes them with their line, which takes
+// them out of the counts.
+class LineMarks : public QTextBlockUserData
+{
+public:
+    explicit LineMarks(std::shared_ptr<HeadMarks::Counts> counts)
+        : m_counts(std::move(counts))
+    {
+    }
+    ~LineMarks() override { set(false, false, false); }
+
+    void set(bool charset, bool head, bool headEnd)
+    {
+        m_counts->charset += int(charset) - int(m_charset);
+        m_counts->head += int(head) - int(m_head);
+        m_counts->headEnd += int(headEnd) - int(m_headEnd);
+        m_charset = charset;
+        m_head = head;
+        m_headEnd = headEnd;
+    }
+
+private:
+    std::shared_ptr<HeadMarks::Counts> m_counts;
+    bool m_charset = false;
+    bool m_head = false;
+    bool m_headEnd = false;
+};
+
+} // namespace
+
+HeadMarks::HeadMarks(QTextDocument &document)
+    : QObject(&document)
+    , m_document(document)
+    , m_counts(std::make_shared<Counts>())
+{
+    connect(&document, &QTextDocument::contentsChange, this, &HeadMarks::contentsChange);
+    contentsChange(0, 0, document.characterCount());
+}
+
+void HeadMarks::contentsChange(int position, int, int charsAdded)
+{
+    QTextBlock block = m_document.findBlock(position);
+    const QTextBlock last = m_document.findBlock(position + charsAdded);
+    while (block.isValid()) {
+        markBlock(block);
+        if (block == last)
+            break;
+        block = block.next();
+    }
+}
+
+void HeadMarks::markBlock(QTextBlock &block)
+{
+    const QString upper = EditorText::upperAscii(block.text());
+    const bool charset = upper.contains(QLatin1String("CHARSET=ISO-8859-2"));
+    const bool head = upper.contains(QLatin1String("<HEAD>"));
+    const bool headEnd = upper.contains(QLatin1String("</HEAD>"));
+    auto *marks = static_cast<LineMarks *>(block.userData());
+    if (!marks) {
+        if (!charset && !head && !headEnd)
+            return;
+        marks = new LineMarks(m_counts);
+        block.setUserData(marks);
+    }
+    marks->set(charset, head, headEnd);
+}

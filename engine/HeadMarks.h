@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QTextBlock;
+class QTextDocument;
+
+// Knows, without reading the whole text, whether any line holds the charset
+// declaration, "<HEAD>" or "</HEAD>" (ASCII case ignored). Each line keeps its
+// own marks, recounted only when that line changes.
+class HeadMarks : public QObject
+{
+    Q_OBJECT
+public:
+    struct Counts {
+        int charset = 0;
+        int head = 0;
+        int headEnd = 0;
+    };
+
+    explicit HeadMarks(QTextDocument &document);
+
+    bool hasCharset() const { return m_counts->charset > 0; }
+    bool hasHead() const { return m_counts->head > 0; }
+    bool hasHeadEnd() const { return m_counts->headEnd > 0; }
+
+private:
+    void contentsChange(int position, int charsRemoved, int charsAdded);
+    void markBlock(QTextBlock &block);
+
+    QTextDocument &m_document;
+    std::shared_ptr<Counts> m_counts;
+};

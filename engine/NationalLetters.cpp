@@ -1,0 +1,70 @@
+#include "engine/NationalLetters.h"
+
+#include "engine/EditorText.h"
+#include "engine/HeadMarks.h"
+#include "engine/InsertionRoad.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Typed (Windows-1250) code and written (ISO-8859-2) code, in test order.
+constexpr std::array<std::pair<int, int>, 18> kLetters = {{
+    {185, 177}, {165, 161}, {234, 234}, {202, 202}, {230, 230}, {198, 198},
+    {179, 179}, {163, 163}, {241, 241}, {209, 209}, {243, 243}, {211, 211},
+    {156, 182}, {140, 166}, {191, 191}, {175, 175}, {159, 188}, {143, 172},
+}};
+
+constexpr int kRight = 39;
+constexpr int kEnter = 13;
+
+} // namespace
+
+const QString NationalLetters::CharsetLine = QStringLiteral(
+    "    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">");
+
+bool NationalLetters::IsNationalLetter(int key)
+{
+    for (const auto &[typed, written] : kLetters) {
+        if (typed == key)
+            return true;
+    }
+    return false;
+}
+
+int NationalLetters::ConvertTypedLetter(int key)
+{
+    for (const auto &[typed, written] : kLetters) {
+        if (typed == key)
+            return written;
+    }
+    return key;
+}
+
+void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks)
+{
+    // The marks answer without reading the text: typing stays cheap.
+    if (marks.hasCharset() || !marks.hasHead())
+        return;
+    QPlainTextEdit &edit = road.editor();
+    const int start = EditorText::selStart(edit);
+    const int end = start + EditorText::selLength(edit);
+    const int p = EditorText::wholeTextUpper(edit).indexOf(QLatin1String("<HEAD>")) + 1;
+    if (p <= 0)
+        return;
+    EditorText::setSelection(edit, p, 4);
+    road.SendEditorKey(kRight);
+    road.SendEditorKey(kEnter);
+    road.InsertAtCaret(CharsetLine);
+
+    // The declaration went in right after "<HEAD>"; what stood behind that
+    // point moves on by the inserted length, what stood before stays.
+    const int insertedAt = p + 5;
+    const int inserted = int(CharsetLine.size()) + 2;
+    const auto shifted = [&](int offset) { return offset >= insertedAt ? offset + inserted : offset; };
+    EditorText::setSelection(edit, shifted(start), shifted(end) - shifted(start));
+}

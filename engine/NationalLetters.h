@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class HeadMarks;
+class InsertionRoad;
+
+// Polish letters typed in Windows-1250 are written in ISO-8859-2, and the
+// first one adds the charset declaration after "<HEAD>".
+class NationalLetters
+{
+public:
+    static const QString CharsetLine;
+
+    // True for the 18 Windows-1250 codes of Polish letters.
+    static bool IsNationalLetter(int key);
+    // The ISO-8859-2 code for a typed Windows-1250 letter; other codes unchanged.
+    static int ConvertTypedLetter(int key);
+    // Adds the charset line after "<HEAD>" when the document has a head but no
+    // declaration. The caret (and a selection) keeps its place in the text.
+    static void EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks);
+};

@@ -1,0 +1,56 @@
+#include <QApplication>
+#include <QByteArray>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A modal window that nobody answers would block the suite for ever: after a
+// while it fails the running test and is closed.
+void startModalWatchdog(QApplication &app)
+{
+    auto *timer = new QTimer(&app);
+    auto *clock = new QElapsedTimer;
+    auto *seen = new QPointer<QWidget>;
+    QObject::connect(timer, &QTimer::timeout, &app, [timer, clock, seen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            *seen = nullptr;
+            return;
+        }
+        if (modal != seen->data()) {
+            *seen = modal;
+            clock->start();
+            return;
+        }
+        if (clock->elapsed() < 15000)
+            return;
+        ADD_FAILURE() << "modal window " << modal->metaObject()->className()
+                      << " was left open";
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        *seen = nullptr;
+        Q_UNUSED(timer);
+    });
+    timer->start(250);
+}
+
+} // namespace
+
+// Every suite runs the real widgets under the offscreen platform unless a
+// display was chosen on purpose.
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    startModalWatchdog(app);
+    return RUN_ALL_TESTS();
+}
