@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QList>
+#include <QString>
+
+// A file-open chooser that keeps its filter and folder between showings;
+// each filter shows its own text and matches its own masks.
+class TFileChooser : public QFileDialog
+{
+    Q_OBJECT
+public:
+    struct Filter {
+        QString shown; // "rysunki  *.jpg ; *.jpeg ; *.gif"
+        QString masks; // "*.jpg;*.jpeg;*.gif"; "*.*" matches every file
+    };
+
+    TFileChooser(QWidget *parent, const QString &objectName, const QString &title,
+                 const QList<Filter> &filters);
+
+    // 1-based, as callers count filters.
+    void setFilterIndex(int index);
+    int filterIndex() const;
+    // Shows the chooser; the picked file's full path, or empty on Cancel.
+    QString chooseFile();
+
+private:
+    QStringList m_filters;
+};
