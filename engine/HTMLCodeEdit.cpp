@@ -20,16 +20,25 @@ bool isEnterKey(const QKeyEvent &e)
     return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
 }
 
-// A key that types a character: printable text or Enter, without Ctrl or Alt
-// (AltGr combinations on X11 carry neither).
+// A key that types a character: Enter without Ctrl or Alt, or text that the
+// editor itself would insert. Only Ctrl and Ctrl+Shift make text a command;
+// AltGr (Ctrl+Alt on some systems) and Alt still type, so every character
+// the editor would take passes the character handler first.
 bool typesCharacter(const QKeyEvent &e)
 {
     const Qt::KeyboardModifiers mods = e.modifiers();
-    if ((mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
-        return false;
     if (isEnterKey(e))
-        return true;
-    return !e.text().isEmpty() && e.text().at(0).isPrint();
+        return !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    const QString text = e.text();
+    if (text.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers chord = mods & ~Qt::KeypadModifier;
+    if (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QChar c = text.at(0);
+    return c.isPrint() || c.category() == QChar::Other_Format
+           || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
 QFont editorFont()
@@ -123,11 +132,23 @@ void THTMLCodeEdit::mouseReleaseEvent(QMouseEvent *e)
 
 void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
 {
-    if (e->commitString().isEmpty() || !e->preeditString().isEmpty()) {
+    if (e->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
+    // The committed text is typed like keys; a composition that goes on
+    // after it is left to the editor.
+    if (e->replacementLength() > 0 || e->replacementStart() != 0) {
+        QTextCursor cursor = textCursor();
+        const int at = cursor.position() + e->replacementStart();
+        cursor.setPosition(qBound(0, at, document()->characterCount() - 1));
+        cursor.setPosition(qBound(0, at + e->replacementLength(), document()->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
     typeText(e->commitString(), false);
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
     ensureCursorVisible();
     e->accept();
 }

@@ -18,6 +18,8 @@ public:
     }
     ~LineMarks() override { set(false, false, false); }
 
+    bool head() const { return m_head; }
+
     void set(bool charset, bool head, bool headEnd)
     {
         m_counts->charset += int(charset) - int(m_charset);
@@ -56,6 +58,20 @@ void HeadMarks::contentsChange(int position, int, int charsAdded)
             break;
         block = block.next();
     }
+}
+
+int HeadMarks::firstHeadOffset() const
+{
+    if (!hasHead())
+        return -1;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        const auto *marks = static_cast<const LineMarks *>(block.userData());
+        if (!marks || !marks->head())
+            continue;
+        const int column = int(EditorText::upperAscii(block.text()).indexOf(QLatin1String("<HEAD>")));
+        return EditorText::offsetFromPosition(m_document, block.position()) + column;
+    }
+    return -1;
 }
 
 void HeadMarks::markBlock(QTextBlock &block)

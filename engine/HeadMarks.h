@@ -26,6 +26,10 @@ public:
     bool hasHead() const { return m_counts->head > 0; }
     bool hasHeadEnd() const { return m_counts->headEnd > 0; }
 
+    // Offset (a line break counting two) of the "<" of the first "<HEAD>",
+    // or -1. Walks the marked lines only as far as the first head.
+    int firstHeadOffset() const;
+
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);
     void markBlock(QTextBlock &block);

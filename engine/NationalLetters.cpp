@@ -48,14 +48,14 @@ int NationalLetters::ConvertTypedLetter(int key)
 void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks)
 {
     // The marks answer without reading the text: typing stays cheap.
-    if (marks.hasCharset() || !marks.hasHead())
+    if (marks.hasCharset())
+        return;
+    const int p = marks.firstHeadOffset() + 1;
+    if (p <= 0)
         return;
     QPlainTextEdit &edit = road.editor();
     const int start = EditorText::selStart(edit);
     const int end = start + EditorText::selLength(edit);
-    const int p = EditorText::wholeTextUpper(edit).indexOf(QLatin1String("<HEAD>")) + 1;
-    if (p <= 0)
-        return;
     EditorText::setSelection(edit, p, 4);
     road.SendEditorKey(kRight);
     road.SendEditorKey(kEnter);

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -92,6 +95,26 @@ void reject(QWidget *modal)
 {
     if (auto *dialog = qobject_cast<QDialog *>(modal))
         dialog->reject();
+}
+
+void chooseFile(QWidget *modal, const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog) {
+        ADD_FAILURE() << "expected a file dialog, got " << modal->metaObject()->className();
+        closeModal(modal);
+        return;
+    }
+    const QFileInfo info(path);
+    dialog->setDirectory(info.absolutePath());
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        ADD_FAILURE() << "file dialog without a name field";
+        closeModal(modal);
+        return;
+    }
+    name->setText(info.absoluteFilePath());
+    static_cast<QDialog *>(dialog)->accept();
 }
 
 void clickButton(QWidget *modal, int standardButton)

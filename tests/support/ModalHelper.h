@@ -34,6 +34,9 @@ void accept(QWidget *modal);
 void reject(QWidget *modal);
 // Clicks the message box button of that standard role (Yes, No, Cancel, Ok).
 void clickButton(QWidget *modal, int standardButton);
+// Types path into a file dialog's name field and accepts it, as a user
+// would; QFileDialog::selectFile leaves a focused name field untouched.
+void chooseFile(QWidget *modal, const QString &path);
 // Finds a direct or nested child by object name, failing the test if absent.
 template <typename T>
 T *child(QWidget *modal, const char *name)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class QIcon;
+
+// The About box: the program's icon, name, version and what it is for.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAboutBox(const QIcon &programIcon, QWidget *parent = nullptr);
+};

@@ -1,0 +1,36 @@
+#include "commands/AppletCommand.h"
+
+#include "commands/AppletForm.h"
+#include "engine/CaretGeometry.h"
+#include "engine/InsertionRoad.h"
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kUp = 38;
+constexpr int kEnd = 35;
+} // namespace
+
+void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
+                           const QString &currentFileName)
+{
+    dialog.setAppletDocumentPath(currentFileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int k = CaretGeometry::PrepareBlockLine(road, true);
+    road.StageText(AppletText(dialog, CaretGeometry::MakeSpaces(k - 1)));
+    road.Paste();
+    road.SendEditorKey(kUp);
+    road.SendEditorKey(kEnd);
+    road.RestoreClipboard();
+}
+
+QString AppletCommand::AppletText(const TAppletDialog &dialog, const QString &ind)
+{
+    QString text = QStringLiteral("<APPLET Code=\"") + dialog.appletClass() + QLatin1Char('"')
+                   + kLineBreak + ind + QStringLiteral("        Width=") + dialog.appletWidth()
+                   + kLineBreak + ind + QStringLiteral("        Height=") + dialog.appletHeight();
+    // The code base line keeps its single leading space, unindented.
+    if (!dialog.codeBase().isEmpty())
+        text += kLineBreak + QStringLiteral(" CodeBase=\"") + dialog.codeBase() + QLatin1Char('"');
+    return text + QLatin1Char('>') + kLineBreak + ind + QStringLiteral("</APPLET>");
+}

@@ -1,0 +1,153 @@
+#include "commands/DListForm.h"
+
+#include "commands/NewDListItemForm.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTermColumn = 0;
+constexpr int kDefinitionColumn = 1;
+// The definition as written, line breaks included; the column shows one line.
+constexpr int kDefinitionRole = Qt::UserRole;
+
+// Only the term can be edited in place; a definition is re-entered instead.
+class TermOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (index.column() != kTermColumn)
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+};
+
+QToolButton *signButton(QWidget *parent, const char *name, const QString &sign)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(sign);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPointSize(16);
+    button->setFont(font);
+    button->setFixedSize(32, 32);
+    return button;
+}
+
+} // namespace
+
+TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
+    : QDialog(parent)
+    , m_newItem(newItem)
+{
+    setObjectName(QStringLiteral("DListDialog"));
+    setWindowTitle(QStringLiteral("Lista opisowa"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({QStringLiteral("nagłówek"), QStringLiteral("definicja")});
+    ListView1->setColumnWidth(kTermColumn, 120);
+    ListView1->setColumnWidth(kDefinitionColumn, 220);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setItemDelegate(new TermOnlyDelegate(ListView1));
+    ListView1->setFixedSize(360, 200);
+    SpeedButton1 = signButton(this, "SpeedButton1", QStringLiteral("+"));
+    SpeedButton2 = signButton(this, "SpeedButton2", QStringLiteral("-"));
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(SpeedButton1);
+    side->addWidget(SpeedButton2);
+    side->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(ListView1);
+    top->addLayout(side);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(ListView1, SpeedButton1);
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setTabOrder(SpeedButton2, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TDListDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TDListDialog::SpeedButton2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TDListDialog::itemCount() const { return ListView1->topLevelItemCount(); }
+
+QString TDListDialog::term(int row) const
+{
+    const QTreeWidgetItem *item = ListView1->topLevelItem(row);
+    return item ? item->text(kTermColumn) : QString();
+}
+
+QString TDListDialog::definition(int row) const
+{
+    const QTreeWidgetItem *item = ListView1->topLevelItem(row);
+    return item ? item->data(kDefinitionColumn, kDefinitionRole).toString() : QString();
+}
+
+void TDListDialog::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TDListDialog::FormShow()
+{
+    ListView1->clear();
+    ListView1->setFocus();
+}
+
+void TDListDialog::SpeedButton1Click()
+{
+    if (m_newItem.exec() == QDialog::Accepted)
+        addRow(m_newItem.term(), m_newItem.definition());
+}
+
+void TDListDialog::SpeedButton2Click()
+{
+    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    if (!selected.isEmpty())
+        delete selected.first();
+}
+
+void TDListDialog::addRow(const QString &term, const QString &definition)
+{
+    auto *item = new QTreeWidgetItem(ListView1);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setText(kTermColumn, term);
+    QString shown = definition;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    item->setText(kDefinitionColumn, shown);
+    item->setData(kDefinitionColumn, kDefinitionRole, definition);
+}

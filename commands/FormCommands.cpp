@@ -1,0 +1,78 @@
+#include "commands/FormCommands.h"
+
+#include "commands/FormInputForm.h"
+#include "commands/TextareaForm.h"
+#include "engine/CaretGeometry.h"
+#include "engine/InsertionRoad.h"
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kUp = 38;
+constexpr int kEnd = 35;
+} // namespace
+
+void FormCommands::Formularz(InsertionRoad &road)
+{
+    ThreeLineBlock(road, QStringLiteral("<FORM>"), QStringLiteral("  "), QStringLiteral("</FORM>"));
+}
+
+void FormCommands::Polewyboruopcji(InsertionRoad &road)
+{
+    ThreeLineBlock(road, QStringLiteral("<SELECT>"), QStringLiteral("  <OPTION>"),
+                   QStringLiteral("</SELECT>"));
+}
+
+void FormCommands::ThreeLineBlock(InsertionRoad &road, const QString &open, const QString &middle,
+                                  const QString &close)
+{
+    const QString ind = CaretGeometry::MakeSpaces(CaretGeometry::PrepareBlockLine(road, true) - 1);
+    road.StageText(open + kLineBreak + ind + middle + kLineBreak + ind + close);
+    road.Paste();
+    road.SendEditorKey(kUp);
+    road.SendEditorKey(kEnd);
+    road.RestoreClipboard();
+}
+
+void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
+                          const QString &itemCaption)
+{
+    dialog.setInputItemCaption(itemCaption);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int k = CaretGeometry::CaretBlockColumn(road);
+    road.InsertAtCaret(InputTag(dialog) + kLineBreak + CaretGeometry::MakeSpaces(k - 1));
+}
+
+QString FormCommands::InputTag(const TFormInputDialog &dialog)
+{
+    QString tag = QStringLiteral("<INPUT Type=\"") + dialog.inputType()
+                  + QStringLiteral("\" Name=\"") + dialog.inputName()
+                  + QStringLiteral("\" Value=\"") + dialog.inputValue() + QLatin1Char('"');
+    if (dialog.checkedInUse())
+        tag += QStringLiteral(" Checked");
+    if (!dialog.maxLengthInUse().isEmpty())
+        tag += QStringLiteral(" maxLength=") + dialog.maxLengthInUse();
+    if (!dialog.sizeInUse().isEmpty())
+        tag += QStringLiteral(" Size=") + dialog.sizeInUse();
+    if (!dialog.pictureInUse().isEmpty())
+        tag += QStringLiteral(" Src=\"") + dialog.pictureInUse() + QLatin1Char('"');
+    return tag + QLatin1Char('>');
+}
+
+void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CaretGeometry::StartBlockLine(road);
+    road.InsertAtCaret(TextareaText(dialog));
+}
+
+QString FormCommands::TextareaText(const TTextareaDialog &dialog)
+{
+    QString text = QStringLiteral("<TEXTAREA");
+    if (!dialog.columnsText().isEmpty())
+        text += QStringLiteral(" Cols=") + dialog.columnsText();
+    if (!dialog.rowsText().isEmpty())
+        text += QStringLiteral(" Rows=") + dialog.rowsText();
+    return text + QLatin1Char('>') + dialog.initialText() + QStringLiteral("</TEXTAREA>");
+}

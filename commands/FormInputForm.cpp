@@ -1,0 +1,173 @@
+#include "commands/FormInputForm.h"
+
+#include "pickers/FileChooser.h"
+#include "pickers/NumericKeyFilter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+const QStringList &inputTypes()
+{
+    static const QStringList types{
+        QStringLiteral("SUBMIT"),   QStringLiteral("RESET"), QStringLiteral("BUTTON"),
+        QStringLiteral("TEXT"),     QStringLiteral("PASSWORD"), QStringLiteral("CHECKBOX"),
+        QStringLiteral("RADIO"),    QStringLiteral("IMAGE"), QStringLiteral("HIDDEN")};
+    return types;
+}
+
+// The type a menu caption stands for, by its second character ("Ra&dio...":
+// 'a'); -1 for a caption that names none.
+int typeOfCaption(const QString &caption)
+{
+    static const QString keys = QStringLiteral("SRBTPCaIH");
+    return caption.size() < 2 ? -1 : int(keys.indexOf(caption.at(1)));
+}
+
+} // namespace
+
+TFormInputDialog::TFormInputDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormInputDialog"));
+    setWindowTitle(QStringLiteral("FormInputDialog"));
+    OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
+                                   QStringLiteral("Wybierz rysunek"),
+                                   {{QStringLiteral("rysunki  *.jpg ; *.jprg ; *.gif"),
+                                     QStringLiteral("*.jpg;*.jpeg;*.gif")},
+                                    {QStringLiteral("wszystkie"), QStringLiteral("*.*")}});
+
+    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    ComboBox1->addItems(inputTypes());
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit2 = named(new QLineEdit(this), "Edit2");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Zaznaczony"), this), "CheckBox1");
+    Label4 = named(new QLabel(QStringLiteral("Max. długość tekstu :"), this), "Label4");
+    Edit3 = named(new QLineEdit(this), "Edit3");
+    NumericKeyFilter::install(Edit3);
+    Label5 = named(new QLabel(QStringLiteral("Wielkość :"), this), "Label5");
+    Edit4 = named(new QLineEdit(this), "Edit4");
+    NumericKeyFilter::install(Edit4);
+    Label6 = named(new QLabel(QStringLiteral("Rysunek :"), this), "Label6");
+    Edit5 = named(new QLineEdit(this), "Edit5");
+    SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("..."));
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn2");
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(named(new QLabel(QStringLiteral("Typ :"), this), "Label1"), 0, 0);
+    grid->addWidget(ComboBox1, 0, 1, 1, 2);
+    grid->addWidget(named(new QLabel(QStringLiteral("Nazwa :"), this), "Label2"), 1, 0);
+    grid->addWidget(Edit1, 1, 1, 1, 2);
+    grid->addWidget(named(new QLabel(QStringLiteral("Napis :"), this), "Label3"), 2, 0);
+    grid->addWidget(Edit2, 2, 1, 1, 2);
+    grid->addWidget(CheckBox1, 3, 1, 1, 2);
+    grid->addWidget(Label4, 4, 0);
+    grid->addWidget(Edit3, 4, 1, 1, 2);
+    grid->addWidget(Label5, 5, 0);
+    grid->addWidget(Edit4, 5, 1, 1, 2);
+    grid->addWidget(Label6, 6, 0);
+    grid->addWidget(Edit5, 6, 1);
+    grid->addWidget(SpeedButton1, 6, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addStretch();
+    main->addLayout(buttons);
+    resize(294, 225);
+
+    const QList<QWidget *> tabOrder{ComboBox1, Edit1, Edit2, CheckBox1,    Edit3,
+                                    Edit4,     Edit5, SpeedButton1, BitBtn1, BitBtn2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormInputDialog::ComboBox1Change);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormInputDialog::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFormInputDialog::inputType() const { return ComboBox1->currentText(); }
+QString TFormInputDialog::inputName() const { return Edit1->text(); }
+QString TFormInputDialog::inputValue() const { return Edit2->text(); }
+
+bool TFormInputDialog::checkedInUse() const
+{
+    return CheckBox1->isEnabled() && CheckBox1->isChecked();
+}
+
+QString TFormInputDialog::maxLengthInUse() const
+{
+    return Edit3->isEnabled() ? Edit3->text() : QString();
+}
+
+QString TFormInputDialog::sizeInUse() const
+{
+    return Edit4->isEnabled() ? Edit4->text() : QString();
+}
+
+QString TFormInputDialog::pictureInUse() const
+{
+    return Edit5->isEnabled() ? Edit5->text() : QString();
+}
+
+void TFormInputDialog::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFormInputDialog::FormShow()
+{
+    const int type = typeOfCaption(m_inputItemCaption);
+    if (type >= 0)
+        ComboBox1->setCurrentIndex(type);
+    for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        field->clear();
+    CheckBox1->setChecked(false);
+    ComboBox1Change();
+    ComboBox1->setFocus();
+}
+
+void TFormInputDialog::ComboBox1Change()
+{
+    const QString type = ComboBox1->currentText();
+    const bool text = type == QLatin1String("TEXT") || type == QLatin1String("PASSWORD");
+    const bool box = type == QLatin1String("CHECKBOX") || type == QLatin1String("RADIO");
+    const bool image = type == QLatin1String("IMAGE");
+    CheckBox1->setEnabled(box);
+    for (QWidget *w : {static_cast<QWidget *>(Label4), static_cast<QWidget *>(Edit3),
+                       static_cast<QWidget *>(Label5), static_cast<QWidget *>(Edit4)})
+        w->setEnabled(text);
+    for (QWidget *w : {static_cast<QWidget *>(Label6), static_cast<QWidget *>(Edit5),
+                       static_cast<QWidget *>(SpeedButton1)})
+        w->setEnabled(image);
+}
+
+void TFormInputDialog::SpeedButton1Click()
+{
+    const QString path = OpenDialog1->chooseFile();
+    if (!path.isEmpty())
+        Edit5->setText(path);
+}

@@ -1,0 +1,70 @@
+#include "commands/PromptCommands.h"
+
+#include "engine/CaretGeometry.h"
+#include "engine/EditorText.h"
+#include "engine/InsertionRoad.h"
+#include "pickers/GetString.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const int DocumentsFilter = 1;
+const int PicturesFilter = 2;
+const int KeyUp = 38;
+const int KeyEnd = 35;
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+bool PromptCommands::ask(TGetStringForm &prompt, const QString &question)
+{
+    prompt.setWindowTitle(question);
+    return prompt.exec() == QDialog::Accepted;
+}
+
+void PromptCommands::Rysunek(InsertionRoad &road, TGetStringForm &prompt)
+{
+    prompt.setFilterIndex(PicturesFilter);
+    if (!ask(prompt, QStringLiteral("podaj adres URL rysunku")))
+        return;
+    QPlainTextEdit &edit = road.editor();
+    if (EditorText::selLength(edit) > 0)
+        EditorText::collapseSelection(edit);
+    road.InsertAtCaret(QStringLiteral("<IMG src=\"") + prompt.answer() + QStringLiteral("\">"));
+}
+
+void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
+{
+    prompt.setFilterIndex(DocumentsFilter);
+    if (!ask(prompt, QStringLiteral("podaj adres URL dla odsyłacza")))
+        return;
+    QPlainTextEdit &edit = road.editor();
+    const QString open = QStringLiteral("<A href=\"") + prompt.answer() + QStringLiteral("\">");
+    const int selected = EditorText::selLength(edit);
+    if (selected > 0) {
+        // The selected text stays where it is; the tags go around it.
+        EditorText::collapseSelection(edit);
+        road.InsertAtCaret(open);
+        EditorText::setCaret(edit, EditorText::selStart(edit) + selected);
+        road.InsertAtCaret(QStringLiteral("</A>"));
+        return;
+    }
+    road.InsertAtCaret(open + QStringLiteral("</A>"));
+    EditorText::setCaret(edit, EditorText::selStart(edit) - 4);
+}
+
+void PromptCommands::Skrypt(InsertionRoad &road, TGetStringForm &prompt)
+{
+    if (!ask(prompt, QStringLiteral("podaj język skryptu")))
+        return;
+    const int column = CaretGeometry::PrepareBlockLine(road, true);
+    const QString indent = CaretGeometry::MakeSpaces(column - 1);
+    road.StageText(QStringLiteral("<SCRIPT Language=\"") + prompt.answer() + QStringLiteral("\">")
+                   + CrLf + indent + QStringLiteral("  ") + CrLf + indent
+                   + QStringLiteral("</SCRIPT>"));
+    road.Paste();
+    road.SendEditorKey(KeyUp);
+    road.SendEditorKey(KeyEnd);
+    road.RestoreClipboard();
+}

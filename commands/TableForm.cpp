@@ -1,0 +1,400 @@
+#include "commands/TableForm.h"
+
+#include "pickers/FileChooser.h"
+#include "pickers/Kolory.h"
+#include "pickers/NumericKeyFilter.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+// A drop-down list that tells its owner just before the list opens.
+class DropDownComboBox : public QComboBox
+{
+public:
+    DropDownComboBox(QWidget *parent, std::function<void()> onDropDown)
+        : QComboBox(parent)
+        , m_onDropDown(std::move(onDropDown))
+    {
+    }
+
+    void showPopup() override
+    {
+        m_onDropDown();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_onDropDown;
+};
+
+const QString kFreshRecord = QStringLiteral(";;;;;;");
+
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit *numericField(QWidget *parent, const char *name, NumericKeyFilter::Percent percent)
+{
+    auto *field = named(new QLineEdit(parent), name);
+    NumericKeyFilter::install(field, percent);
+    return field;
+}
+
+QComboBox *colorBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(TColorDialog::NamedColors());
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QToolButton *dotsButton(QWidget *parent, const char *name, bool bold)
+{
+    auto *button = named(new QToolButton(parent), name);
+    button->setText(QStringLiteral("..."));
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (bold) {
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+    }
+    return button;
+}
+
+QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->addItems(items);
+    return box;
+}
+
+// Selects the item whose text starts with the record field's first letter.
+void selectByFirstLetter(QComboBox *box, const QString &field)
+{
+    const QChar first = field.isEmpty() ? QChar() : field.at(0);
+    for (int i = 1; i < box->count(); ++i) {
+        if (box->itemText(i).at(0) == first) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    box->setCurrentIndex(0);
+}
+
+} // namespace
+
+TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
+    : QDialog(parent)
+    , m_colors(colors)
+{
+    setObjectName(QStringLiteral("TableDialog"));
+    setWindowTitle(QStringLiteral("Wstaw tabelę"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
+                                   QStringLiteral("Wybierz rysunek tła"),
+                                   {{QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"),
+                                     QStringLiteral("*.jpg;*.jpeg;*.gif")},
+                                    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+    buildTablePart();
+    buildCellPart();
+    buildButtons();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QList<QWidget *> tabOrder{Edit1,        Edit2,        Edit5,     Edit6,
+                                    ComboBox1,    SpeedButton1, Edit3,     SpeedButton2,
+                                    Edit4,        BitBtn1,      BitBtn2,   RadioButton1,
+                                    RadioButton2, ComboBox2,    Edit7,     Edit8,
+                                    ComboBox3,    SpeedButton3, Edit9,     SpeedButton4,
+                                    ComboBox4,    ComboBox5};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TTableDialog::buildTablePart()
+{
+    using Percent = NumericKeyFilter::Percent;
+    Edit1 = numericField(this, "Edit1", Percent::Refused);
+    Edit2 = numericField(this, "Edit2", Percent::Refused);
+    Edit5 = numericField(this, "Edit5", Percent::Allowed);
+    Edit6 = numericField(this, "Edit6", Percent::Allowed);
+    ComboBox1 = colorBox(this, "ComboBox1");
+    SpeedButton1 = dotsButton(this, "SpeedButton1", false);
+    Edit3 = named(new QLineEdit(this), "Edit3");
+    SpeedButton2 = dotsButton(this, "SpeedButton2", true);
+    Edit4 = numericField(this, "Edit4", Percent::Allowed);
+
+    auto *grid = new QGridLayout;
+    const auto row = [&](int r, const QString &label, QWidget *field, QWidget *button = nullptr) {
+        grid->addWidget(new QLabel(label, this), r, 0);
+        grid->addWidget(field, r, 1);
+        if (button)
+            grid->addWidget(button, r, 2);
+    };
+    row(0, QStringLiteral("Ilość wierszy :"), Edit1);
+    row(1, QStringLiteral("Ilość kolumn :"), Edit2);
+    row(2, QStringLiteral("Wysokość tabeli :"), Edit5);
+    row(3, QStringLiteral("Szerokość tabeli :"), Edit6);
+    row(4, QStringLiteral("Kolor tabeli :"), ComboBox1, SpeedButton1);
+    row(5, QStringLiteral("Rysunek tła :"), Edit3, SpeedButton2);
+    row(6, QStringLiteral("Grubość obramowania : "), Edit4);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(grid, 1);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(top);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TTableDialog::Edit1Change);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TTableDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TTableDialog::SpeedButton2Click);
+}
+
+void TTableDialog::buildCellPart()
+{
+    using Percent = NumericKeyFilter::Percent;
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Takie jak dla całej tabeli"), this),
+                         "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Indywidualne"), this), "RadioButton2");
+    RadioButton1->setChecked(true);
+
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+    ComboBox2 = named(new DropDownComboBox(GroupBox1, [this] { ComboBox2DropDown(); }),
+                      "ComboBox2");
+    Edit7 = numericField(GroupBox1, "Edit7", Percent::Allowed);
+    Edit8 = numericField(GroupBox1, "Edit8", Percent::Allowed);
+    ComboBox3 = colorBox(GroupBox1, "ComboBox3");
+    SpeedButton3 = dotsButton(GroupBox1, "SpeedButton3", false);
+    Edit9 = named(new QLineEdit(GroupBox1), "Edit9");
+    SpeedButton4 = dotsButton(GroupBox1, "SpeedButton4", true);
+    ComboBox4 = listBox(GroupBox1, "ComboBox4",
+                        {QString(), QStringLiteral("left"), QStringLiteral("center"),
+                         QStringLiteral("right")});
+    ComboBox5 = listBox(GroupBox1, "ComboBox5",
+                        {QString(), QStringLiteral("top"), QStringLiteral("middle"),
+                         QStringLiteral("bottom")});
+
+    auto *grid = new QGridLayout(GroupBox1);
+    grid->addWidget(ComboBox2, 0, 0, 1, 3);
+    const auto row = [&](int r, const QString &label, QWidget *field, QWidget *button = nullptr) {
+        grid->addWidget(new QLabel(label, GroupBox1), r, 0);
+        grid->addWidget(field, r, 1);
+        if (button)
+            grid->addWidget(button, r, 2);
+    };
+    row(1, QStringLiteral("Wysokość komórki :"), Edit7);
+    row(2, QStringLiteral("Szerokość komórki:"), Edit8);
+    row(3, QStringLiteral("Kolor komórki :"), ComboBox3, SpeedButton3);
+    row(4, QStringLiteral("Rysunek tła :"), Edit9, SpeedButton4);
+    grid->addWidget(new QLabel(QStringLiteral("Rozłożenie tekstu : "), GroupBox1), 5, 0);
+    row(6, QStringLiteral("w poziomie :"), ComboBox4);
+    row(7, QStringLiteral("w pionie :"), ComboBox5);
+
+    auto *main = static_cast<QVBoxLayout *>(layout());
+    main->addWidget(line);
+    main->addWidget(new QLabel(QStringLiteral("Parametry komórek :"), this));
+    auto *radios = new QVBoxLayout;
+    radios->addWidget(RadioButton1);
+    radios->addWidget(RadioButton2);
+    radios->addStretch();
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(radios);
+    bottom->addWidget(GroupBox1, 1);
+    main->addLayout(bottom);
+
+    connect(RadioButton1, &QRadioButton::toggled, this, &TTableDialog::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::toggled, this, &TTableDialog::RadioButton1Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TTableDialog::ComboBox2Change);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TTableDialog::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TTableDialog::SpeedButton4Click);
+}
+
+void TTableDialog::buildButtons()
+{
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn2");
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto *top = static_cast<QHBoxLayout *>(layout()->itemAt(0)->layout());
+    top->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TTableDialog::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TTableDialog::rowsText() const { return Edit1->text(); }
+QString TTableDialog::columnsText() const { return Edit2->text(); }
+QString TTableDialog::tableHeight() const { return Edit5->text(); }
+QString TTableDialog::tableWidth() const { return Edit6->text(); }
+QString TTableDialog::tableColor() const { return ComboBox1->currentText(); }
+QString TTableDialog::tableBackground() const { return Edit3->text(); }
+QString TTableDialog::borderText() const { return Edit4->text(); }
+bool TTableDialog::individualCells() const { return RadioButton2->isChecked(); }
+
+QString TTableDialog::cellRecord(int number) const
+{
+    return number >= 1 && number <= m_cellRecords.size() ? m_cellRecords.at(number - 1)
+                                                         : QString();
+}
+
+QStringList TTableDialog::CellFields(const QString &record)
+{
+    QString rest = record;
+    QStringList fields;
+    for (int i = 0; i < 6; ++i) {
+        const qsizetype end = rest.indexOf(QLatin1Char(';'));
+        if (end < 0) {
+            fields << QString();
+            continue;
+        }
+        fields << rest.left(end);
+        rest.remove(0, end + 1);
+    }
+    return fields;
+}
+
+void TTableDialog::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TTableDialog::FormShow()
+{
+    setCellControlsEnabled(false);
+    for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        field->clear();
+    ComboBox1->setEditText(QString());
+    RadioButton1->setChecked(true);
+    ComboBox2->blockSignals(true);
+    ComboBox2->clear();
+    ComboBox2->blockSignals(false);
+    m_shownCell = -1;
+    clearCellFields();
+    Edit1->setFocus();
+}
+
+void TTableDialog::Edit1Change()
+{
+    RadioButton1->setChecked(true);
+    clearCellFields();
+}
+
+void TTableDialog::RadioButton1Click(bool checked)
+{
+    if (!checked)
+        return;
+    if (RadioButton1->isChecked()) {
+        setCellControlsEnabled(false);
+        return;
+    }
+    setCellControlsEnabled(true);
+    const int cells = NumericKeyFilter::valueOf(Edit1->text())
+                      * NumericKeyFilter::valueOf(Edit2->text());
+    ComboBox2->blockSignals(true);
+    ComboBox2->clear();
+    m_cellRecords.clear();
+    for (int k = 1; k <= cells; ++k) {
+        ComboBox2->addItem(QStringLiteral("komórka ") + QString::number(k));
+        m_cellRecords << kFreshRecord;
+    }
+    // The fields keep what they show: it becomes the first cell's record.
+    ComboBox2->setCurrentIndex(cells > 0 ? 0 : -1);
+    ComboBox2->blockSignals(false);
+    m_shownCell = ComboBox2->currentIndex();
+}
+
+void TTableDialog::ComboBox2DropDown()
+{
+    storeShownCell(ComboBox2->currentIndex());
+}
+
+void TTableDialog::ComboBox2Change(int index)
+{
+    // A choice made without opening the list (arrow keys) must not lose the
+    // fields of the cell shown until now.
+    if (m_shownCell >= 0 && m_shownCell != index)
+        storeShownCell(m_shownCell);
+    m_shownCell = index;
+    if (index < 0)
+        return;
+    const QStringList fields = CellFields(m_cellRecords.value(index));
+    Edit7->setText(fields[0]);
+    Edit8->setText(fields[1]);
+    ComboBox3->setEditText(fields[2]);
+    Edit9->setText(fields[3]);
+    selectByFirstLetter(ComboBox4, fields[4]);
+    selectByFirstLetter(ComboBox5, fields[5]);
+}
+
+void TTableDialog::BitBtn1Click()
+{
+    storeShownCell(ComboBox2->currentIndex());
+    accept();
+}
+
+void TTableDialog::storeShownCell(int index)
+{
+    if (index < 0 || index >= m_cellRecords.size())
+        return;
+    const QChar semi = QLatin1Char(';');
+    m_cellRecords[index] = Edit7->text() + semi + Edit8->text() + semi + ComboBox3->currentText()
+                           + semi + Edit9->text() + semi + ComboBox4->currentText() + semi
+                           + ComboBox5->currentText() + semi;
+}
+
+void TTableDialog::setCellControlsEnabled(bool enabled)
+{
+    for (QWidget *w : GroupBox1->findChildren<QWidget *>())
+        w->setEnabled(enabled);
+}
+
+void TTableDialog::clearCellFields()
+{
+    Edit7->clear();
+    Edit8->clear();
+    Edit9->clear();
+    ComboBox3->setEditText(QString());
+    ComboBox4->setCurrentIndex(0);
+    ComboBox5->setCurrentIndex(0);
+}
+
+void TTableDialog::SpeedButton1Click() { pickColor(ComboBox1); }
+void TTableDialog::SpeedButton2Click() { pickPicture(Edit3); }
+void TTableDialog::SpeedButton3Click() { pickColor(ComboBox3); }
+void TTableDialog::SpeedButton4Click() { pickPicture(Edit9); }
+
+void TTableDialog::pickColor(QComboBox *target)
+{
+    if (m_colors.exec() == QDialog::Accepted)
+        target->setEditText(m_colors.colorText());
+}
+
+void TTableDialog::pickPicture(QLineEdit *target)
+{
+    const QString path = OpenDialog1->chooseFile();
+    if (!path.isEmpty())
+        target->setText(path);
+}

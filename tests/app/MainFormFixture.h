@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown main window with the keyboard focus in the editor.
+class MainFormFixture : public testing::Test
+{
+protected:
+    void SetUp() override { open({}); }
+
+    void open(const QStringList &arguments)
+    {
+        form = std::make_unique<TForm1>(arguments);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->HTMLCode->setFocus();
+    }
+
+    // Keys go through the window like real input, shortcuts included.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
+
+    void setText(const QString &text)
+    {
+        form->HTMLCode->setPlainText(text);
+        form->Modified = false;
+    }
+    QString text() const { return EditorText::wholeText(*form->HTMLCode); }
+    int selStart() const { return EditorText::selStart(*form->HTMLCode); }
+    int selLength() const { return EditorText::selLength(*form->HTMLCode); }
+    void select(int start, int length) { EditorText::setSelection(*form->HTMLCode, start, length); }
+
+    std::unique_ptr<TForm1> form;
+};

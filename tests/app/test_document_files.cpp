@@ -1,0 +1,339 @@
+#include "MainFormFixture.h"
+
+#include "app/DocumentFile.h"
+#include "app/SaveDialog.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Answers a file dialog with a path.
+ModalAnswer::Answer chooseFile(const QString &path)
+{
+    return [path](QWidget *modal) { Modal::chooseFile(modal, path); };
+}
+
+ModalAnswer::Answer button(int standardButton)
+{
+    return [standardButton](QWidget *modal) { Modal::clickButton(modal, standardButton); };
+}
+
+// A drag that enters the widget and drops there, as the desktop delivers it.
+void dropFiles(QWidget *target, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    data.setText(paths.join(QLatin1Char('\n')));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+class DocumentFiles : public MainFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MainFormFixture::SetUp();
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+};
+
+struct BreakCase {
+    QByteArray bytes;
+    QString text;
+};
+
+class LineBreaks : public testing::TestWithParam<BreakCase>
+{
+};
+
+} // namespace
+
+TEST_P(LineBreaks, BecomeOneLineBreakEach)
+{
+    EXPECT_EQ(DocumentFile::toEditorText(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reading, LineBreaks,
+                         testing::Values(BreakCase{"a\r\nb", "a\nb"}, BreakCase{"a\nb", "a\nb"},
+                                         BreakCase{"a\rb", "a\nb"}, BreakCase{"a\r\r\nb", "a\n\nb"},
+                                         BreakCase{"a\n\rb", "a\n\nb"}, BreakCase{"\r", "\n"},
+                                         BreakCase{"end\r\n", "end\n"}));
+
+TEST_F(DocumentFiles, EveryByteButLineBreaksComesBackUnchanged)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            all.append(char(b));
+    }
+    all += all;
+    writeBytes(path("all.htm"), all);
+    ASSERT_TRUE(form->openDocument(path("all.htm"), false));
+    EXPECT_FALSE(form->Modified);
+    form->Zapisz1Click();
+    EXPECT_EQ(readBytes(path("all.htm")), all);
+}
+
+TEST_F(DocumentFiles, LoneBreaksAreSavedAsCrLf)
+{
+    writeBytes(path("mixed.htm"), "one\ntwo\rthree\r\nfour");
+    ASSERT_TRUE(form->openDocument(path("mixed.htm"), false));
+    EXPECT_EQ(text(), QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_EQ(readBytes(path("mixed.htm")), QByteArray("one\r\ntwo\r\nthree\r\nfour"));
+}
+
+TEST_F(DocumentFiles, OpenSetsNameAndPanel)
+{
+    writeBytes(path("a.html"), "<P>");
+    key(Qt::Key_X);
+    {
+        ModalAnswer no(button(QMessageBox::No));
+        ModalAnswer pick(chooseFile(path("a.html")));
+        form->Otwrz1Click();
+    }
+    EXPECT_EQ(text(), QStringLiteral("<P>"));
+    EXPECT_EQ(form->CurrentFileName, path("a.html"));
+    EXPECT_EQ(form->statusPanel1->text(), path("a.html"));
+    EXPECT_FALSE(form->Modified);
+}
+
+TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
+{
+    setText(QStringLiteral("old"));
+    form->Modified = true;
+    QString shown;
+    {
+        ModalAnswer error([&shown](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(form->openDocument(path("none.htm"), false));
+    }
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("HTML Veltrane|"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("No such file"))) << shown.toStdString();
+    EXPECT_EQ(text(), QStringLiteral("old"));
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+}
+
+TEST_F(DocumentFiles, TooLargeFileIsRefusedAndTheOldTextStays)
+{
+    QFile big(path("big.htm"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(DocumentFile::MaxBytes + 1));
+    big.close();
+    setText(QStringLiteral("old"));
+    {
+        ModalAnswer error([](QWidget *modal) { Modal::accept(modal); });
+        EXPECT_FALSE(form->openDocument(path("big.htm"), false));
+    }
+    EXPECT_EQ(text(), QStringLiteral("old"));
+}
+
+TEST_F(DocumentFiles, SaveAsWritesAndNamesTheDocument)
+{
+    setText(QStringLiteral("<B>x</B>"));
+    form->Modified = true;
+    {
+        ModalAnswer pick(chooseFile(path("new")));
+        EXPECT_TRUE(form->Zapiszjako1Click());
+    }
+    // The default extension is added.
+    EXPECT_EQ(readBytes(path("new.htm")), QByteArray("<B>x</B>"));
+    EXPECT_EQ(form->CurrentFileName, path("new.htm"));
+    EXPECT_EQ(form->statusPanel1->text(), path("new.htm"));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+    EXPECT_FALSE(form->Modified);
+}
+
+TEST_F(DocumentFiles, OverwriteAnsweredNoKeepsTheChooserOpen)
+{
+    writeBytes(path("old.htm"), "keep");
+    setText(QStringLiteral("new"));
+    QString question;
+    bool stillOpen = false;
+    {
+        ModalAnswer pick([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            {
+                ModalAnswer no([&question](QWidget *box) {
+                    question = qobject_cast<QMessageBox *>(box)->text();
+                    Modal::clickButton(box, QMessageBox::No);
+                });
+                Modal::chooseFile(dialog, path("old.htm"));
+            }
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        EXPECT_FALSE(form->Zapiszjako1Click());
+    }
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(question, QStringLiteral("Plik \"") + QDir::toNativeSeparators(path("old.htm"))
+                            + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???"));
+    EXPECT_EQ(readBytes(path("old.htm")), QByteArray("keep"));
+}
+
+TEST_F(DocumentFiles, FailedSaveKeepsModifiedAndTheName)
+{
+    setText(QStringLiteral("text"));
+    form->Modified = true;
+    form->CurrentFileName = path("missing-folder/doc.htm");
+    {
+        ModalAnswer error([](QWidget *modal) { Modal::accept(modal); });
+        EXPECT_FALSE(form->Zapisz1Click());
+    }
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(form->CurrentFileName, path("missing-folder/doc.htm"));
+}
+
+TEST_F(DocumentFiles, NewAnsweredYesThenSaveCancelledKeepsTheDocument)
+{
+    setText(QStringLiteral("unsaved"));
+    form->Modified = true;
+    {
+        ModalAnswer yes(button(QMessageBox::Yes));
+        ModalAnswer cancel([](QWidget *modal) { Modal::reject(modal); });
+        form->Nowy1Click();
+    }
+    EXPECT_EQ(text(), QStringLiteral("unsaved"));
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(DocumentFiles, NewAnsweredNoEmptiesTheEditor)
+{
+    writeBytes(path("a.htm"), "abc");
+    ASSERT_TRUE(form->openDocument(path("a.htm"), false));
+    key(Qt::Key_X);
+    {
+        ModalAnswer no(button(QMessageBox::No));
+        form->Nowy1Click();
+    }
+    EXPECT_EQ(text(), QString());
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    EXPECT_EQ(form->statusPanel1->text(), QString());
+}
+
+TEST_F(DocumentFiles, QuestionAnsweredCancelStopsOpen)
+{
+    setText(QStringLiteral("mine"));
+    form->Modified = true;
+    {
+        ModalAnswer cancel(button(QMessageBox::Cancel));
+        form->Otwrz1Click();
+    }
+    EXPECT_EQ(text(), QStringLiteral("mine"));
+    EXPECT_TRUE(form->Modified);
+}
+
+TEST_F(DocumentFiles, DropOpensTheFirstFileOnly)
+{
+    writeBytes(path("one.htm"), "first");
+    writeBytes(path("two.htm"), "second");
+    writeBytes(path("three.htm"), "third");
+    dropFiles(form.get(), {path("one.htm"), path("two.htm"), path("three.htm")});
+    EXPECT_EQ(text(), QStringLiteral("first"));
+    EXPECT_EQ(form->CurrentFileName, path("one.htm"));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+}
+
+TEST_F(DocumentFiles, DropOnModifiedDocumentAnsweredCancelChangesNothing)
+{
+    writeBytes(path("one.htm"), "first");
+    setText(QStringLiteral("mine"));
+    form->Modified = true;
+    {
+        ModalAnswer cancel(button(QMessageBox::Cancel));
+        dropFiles(form.get(), {path("one.htm")});
+    }
+    EXPECT_EQ(text(), QStringLiteral("mine"));
+}
+
+TEST_F(DocumentFiles, FileDroppedOnTheTextIsNotPastedAsPath)
+{
+    writeBytes(path("one.htm"), "first");
+    setText(QStringLiteral("abc"));
+    dropFiles(form->HTMLCode->viewport(), {path("one.htm")});
+    EXPECT_EQ(text(), QStringLiteral("first"));
+    EXPECT_EQ(form->CurrentFileName, path("one.htm"));
+}
+
+TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpenButRemovesScratchFile)
+{
+    const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmp.html"));
+    writeBytes(scratch, "scratch");
+    form->Modified = true;
+    {
+        ModalAnswer cancel(button(QMessageBox::Cancel));
+        EXPECT_FALSE(form->close());
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(scratch));
+}
+
+TEST_F(DocumentFiles, CommandLineDocumentOpensInItsFolder)
+{
+    writeBytes(path("cmd.htm"), "from command line");
+    open({path("cmd.htm")});
+    EXPECT_EQ(text(), QStringLiteral("from command line"));
+    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->statusPanel1->text(), path("cmd.htm"));
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+}
+
+TEST_F(DocumentFiles, BareCommandLineNameIsInTheCurrentFolder)
+{
+    writeBytes(path("bare.htm"), "bare");
+    QDir::setCurrent(dir.path());
+    open({QStringLiteral("bare.htm")});
+    EXPECT_EQ(text(), QStringLiteral("bare"));
+    EXPECT_EQ(form->CurrentFileName, path("bare.htm"));
+}
+
+TEST_F(DocumentFiles, UnreadableCommandLineDocumentStillStartsTheProgram)
+{
+    {
+        ModalAnswer error([](QWidget *modal) { Modal::accept(modal); });
+        open({path("absent/none.htm")});
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+}
