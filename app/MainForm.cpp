@@ -3,9 +3,27 @@
 #include "app/DocumentFile.h"
 #include "app/MenuIcons.h"
 #include "app/SaveDialog.h"
+#include "commands/AboutForm.h"
+#include "commands/AppletCommand.h"
+#include "commands/AppletForm.h"
+#include "commands/DListForm.h"
+#include "commands/FontForm.h"
+#include "commands/FormCommands.h"
+#include "commands/FormInputForm.h"
+#include "commands/FormatCommands.h"
 #include "commands/InlineTags.h"
+#include "commands/ListCommands.h"
+#include "commands/NewDListItemForm.h"
+#include "commands/ParagrafForm.h"
+#include "commands/PromptCommands.h"
+#include "commands/SpecialChars.h"
+#include "commands/TableCommand.h"
+#include "commands/TableForm.h"
+#include "commands/TextareaForm.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
+#include "pickers/GetString.h"
+#include "pickers/Kolory.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +42,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 
@@ -109,6 +129,18 @@ void TForm1::FormCreate(const QStringList &arguments)
 
 void TForm1::createDialogs()
 {
+    // The item dialog comes before the list dialog that shows it.
+    GetStringForm = new TGetStringForm(this);
+    ColorDialog = new TColorDialog(this);
+    FontDialog = new TFontDialog(*ColorDialog, this);
+    ParagrafDialog = new TParagrafDialog(this);
+    NewDListItem = new TNewDListItem(this);
+    DListDialog = new TDListDialog(*NewDListItem, this);
+    TableDialog = new TTableDialog(*ColorDialog, this);
+    FormInputDialog = new TFormInputDialog(this);
+    AppletDialog = new TAppletDialog(this);
+    AboutBox = new TAboutBox(MenuIcons::program(), this);
+    TextareaDialog = new TTextareaDialog(this);
 }
 
 // ---- menus
@@ -146,7 +178,11 @@ QAction *TForm1::addItem(QMenu *menu, const char *name, const QString &caption,
                          const QKeySequence &key, Handler handler)
 {
     QAction *action = addItem(menu, name, caption, key);
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    // Shared handlers are told which item was clicked.
+    if constexpr (std::is_invocable_v<Handler, TForm1 *, QAction *>)
+        connect(action, &QAction::triggered, this, [this, handler, action] { (this->*handler)(action); });
+    else
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return action;
 }
 
@@ -205,13 +241,13 @@ void TForm1::buildEditMenu(QMenuBar *bar)
     addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"), QKeySequence(QStringLiteral("Ctrl+A")),
             &TForm1::Zaznaczwszystko1Click);
     addSeparator(m, "N30");
-    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(QStringLiteral("Ctrl+F")));
+    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(QStringLiteral("Ctrl+F")), &TForm1::Znajdz1Click);
 }
 
 void TForm1::buildAboutMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Oprogramie1", QStringLiteral("&O programie"));
-    addItem(m, "Oprogramie2", QStringLiteral("&O programie..."));
+    addItem(m, "Oprogramie2", QStringLiteral("&O programie..."), {}, &TForm1::Oprogramie2Click);
 }
 
 void TForm1::buildDocumentMenu(QMenuBar *bar)
@@ -251,7 +287,7 @@ void TForm1::buildPolishMenu(QMenuBar *bar)
         // Capitals stand apart from the small letters.
         if (l.tag == 161)
             m->addSeparator();
-        QAction *a = addItem(m, l.name, QStringLiteral(" "));
+        QAction *a = addItem(m, l.name, QStringLiteral(" "), {}, &TForm1::PolZnakClick);
         a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
         a->setIconVisibleInMenu(true);
         a->setData(l.tag);
@@ -262,13 +298,13 @@ void TForm1::buildPolishMenu(QMenuBar *bar)
 void TForm1::buildSpecialCharsMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Znakispecjalne1", QStringLiteral("&Znaki specjalne"));
-    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(QStringLiteral("Ctrl+Space")));
-    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(QStringLiteral("Ctrl+Shift+7")));
-    addItem(m, "N31", QStringLiteral("<"), QKeySequence(QStringLiteral("Ctrl+Shift+,")));
-    addItem(m, "N32", QStringLiteral(">"), QKeySequence(QStringLiteral("Ctrl+Shift+.")));
-    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
-    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
-    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(QStringLiteral("Ctrl+Space")), &TForm1::SpecZnak1Click);
+    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(QStringLiteral("Ctrl+Shift+7")), &TForm1::SpecZnak1Click);
+    addItem(m, "N31", QStringLiteral("<"), QKeySequence(QStringLiteral("Ctrl+Shift+,")), &TForm1::SpecZnak1Click);
+    addItem(m, "N32", QStringLiteral(">"), QKeySequence(QStringLiteral("Ctrl+Shift+.")), &TForm1::SpecZnak1Click);
+    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(QStringLiteral("Ctrl+Shift+T")), &TForm1::SpecZnak1Click);
+    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(QStringLiteral("Ctrl+Shift+R")), &TForm1::SpecZnak1Click);
+    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), &TForm1::SpecZnak1Click);
 }
 
 void TForm1::buildFormatMenu(QMenuBar *bar)
@@ -312,15 +348,15 @@ void TForm1::buildFormatMenu(QMenuBar *bar)
     QMenu *other = addSubmenu(m, "Inne1", QStringLiteral("&Inne"));
     for (const Wrap &w : otherWraps)
         addWrap(other, w);
-    addItem(m, "Czcionka1", QStringLiteral("&Czcionka..."));
+    addItem(m, "Czcionka1", QStringLiteral("&Czcionka..."), {}, &TForm1::Czcionka1Click);
     addSeparator(m, "N22");
     QMenu *headings = addSubmenu(m, "Nagwek1", QStringLiteral("&Nagłówek"));
-    addItem(headings, "H1", QStringLiteral("1 stopnia"));
+    addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
     for (int level = 2; level <= 6; ++level) {
         const QByteArray name = "H" + QByteArray::number(level);
-        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"));
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
     }
-    addItem(m, "Akapit1", QStringLiteral("&Akapit..."));
+    addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
     addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", "", "<NOBR>", "</NOBR>"});
     addSingle(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"), "", QStringLiteral("<WBR>"));
     addSeparator(m, "N24");
@@ -332,23 +368,23 @@ void TForm1::buildFormatMenu(QMenuBar *bar)
 void TForm1::buildSpecialFormatMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Formatspecjalny1", QStringLiteral("Format &specjalny"));
-    addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"));
+    addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"), {}, &TForm1::Tekstsformatowany1Click);
     addSeparator(m, "N25");
-    addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"));
-    addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"));
+    addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"), {}, &TForm1::Numerowanie1Click);
+    addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"), {}, &TForm1::Wypunktowanie1Click);
     addSeparator(m, "N26");
-    addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."));
+    addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."), {}, &TForm1::Listaopisowa1Click);
 }
 
 void TForm1::buildInsertMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Wstaw1", QStringLiteral("&Wstaw"));
-    addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."));
-    addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."));
-    addItem(m, "Tabel1", QStringLiteral("&Tabelę..."));
+    addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."), {}, &TForm1::Rysunek1Click);
+    addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."), {}, &TForm1::Odsyacz1Click);
+    addItem(m, "Tabel1", QStringLiteral("&Tabelę..."), {}, &TForm1::Tabel1Click);
     addSeparator(m, "N28");
     QMenu *form = addSubmenu(m, "Formularz1", QStringLiteral("&Formularz"));
-    addItem(form, "Formularz2", QStringLiteral("&Formularz"));
+    addItem(form, "Formularz2", QStringLiteral("&Formularz"), {}, &TForm1::Formularz2Click);
     addSeparator(form, "N27");
     static const char *const inputs[][2] = {
         {"Submit1", "&Submit..."}, {"Reset1", "&Reset..."},       {"Button1", "&Button..."},
@@ -357,15 +393,16 @@ void TForm1::buildInsertMenu(QMenuBar *bar)
     };
     int picture = 0;
     for (const auto &input : inputs) {
-        QAction *a = addItem(form, input[0], QString::fromLatin1(input[1]));
+        QAction *a = addItem(form, input[0], QString::fromLatin1(input[1]), {}, &TForm1::Submit1Click);
         a->setIcon(MenuIcons::formControl(picture++));
         a->setIconVisibleInMenu(true);
     }
-    addItem(m, "Polewyboruopcji1", QStringLiteral("Pole wyboru opcji"));
-    addItem(m, "Wielowierszowepoletekstowe1", QStringLiteral("Wielowierszowe pole tekstowe..."));
+    addItem(m, "Polewyboruopcji1", QStringLiteral("Pole wyboru opcji"), {}, &TForm1::Polewyboruopcji1Click);
+    addItem(m, "Wielowierszowepoletekstowe1", QStringLiteral("Wielowierszowe pole tekstowe..."), {},
+            &TForm1::Wielowierszowepoletekstowe1Click);
     addSeparator(m, "N29");
-    addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."));
-    addItem(m, "Applet1", QStringLiteral("&Applet..."));
+    addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."), {}, &TForm1::Skrypt1Click);
+    addItem(m, "Applet1", QStringLiteral("&Applet..."), {}, &TForm1::Applet1Click);
 }
 
 void TForm1::reserveMenuShortcuts()
@@ -453,6 +490,22 @@ void TForm1::Zaznaczwszystko1Click()
     HTMLCode->selectAll();
 }
 
+void TForm1::Znajdz1Click()
+{
+}
+
+// ---- characters
+
+void TForm1::PolZnakClick(QAction *item)
+{
+    SpecialChars::PolZnak(road(), HTMLCode->headMarks(), item->data().toInt());
+}
+
+void TForm1::SpecZnak1Click(QAction *item)
+{
+    SpecialChars::SpecZnak(road(), item->text());
+}
+
 // ---- format commands
 
 void TForm1::wrapInline(const QString &open, const QString &close)
@@ -463,6 +516,95 @@ void TForm1::wrapInline(const QString &open, const QString &close)
 void TForm1::singleTag(const QString &tag)
 {
     InlineTags::SingleTag(road(), tag);
+}
+
+void TForm1::Czcionka1Click()
+{
+    FormatCommands::Czcionka(road(), *FontDialog);
+}
+
+void TForm1::H1Click(QAction *item)
+{
+    FormatCommands::Heading(road(), item->objectName());
+}
+
+void TForm1::Akapit1Click()
+{
+    FormatCommands::Akapit(road(), *ParagrafDialog);
+}
+
+void TForm1::Tekstsformatowany1Click()
+{
+    ListCommands::Tekstsformatowany(road());
+}
+
+void TForm1::Numerowanie1Click()
+{
+    ListCommands::Numerowanie(road());
+}
+
+void TForm1::Wypunktowanie1Click()
+{
+    ListCommands::Wypunktowanie(road());
+}
+
+void TForm1::Listaopisowa1Click()
+{
+    ListCommands::Listaopisowa(road(), *DListDialog);
+}
+
+// ---- insert commands
+
+void TForm1::Rysunek1Click()
+{
+    GetStringForm->setDocumentPath(CurrentFileName);
+    PromptCommands::Rysunek(road(), *GetStringForm);
+}
+
+void TForm1::Odsyacz1Click()
+{
+    GetStringForm->setDocumentPath(CurrentFileName);
+    PromptCommands::Odsyacz(road(), *GetStringForm);
+}
+
+void TForm1::Skrypt1Click()
+{
+    PromptCommands::Skrypt(road(), *GetStringForm);
+}
+
+void TForm1::Tabel1Click()
+{
+    TableCommand::Tabel(road(), *TableDialog);
+}
+
+void TForm1::Formularz2Click()
+{
+    FormCommands::Formularz(road());
+}
+
+void TForm1::Submit1Click(QAction *item)
+{
+    FormCommands::Submit(road(), *FormInputDialog, item->text());
+}
+
+void TForm1::Polewyboruopcji1Click()
+{
+    FormCommands::Polewyboruopcji(road());
+}
+
+void TForm1::Wielowierszowepoletekstowe1Click()
+{
+    FormCommands::Wielowierszowepoletekstowe(road(), *TextareaDialog);
+}
+
+void TForm1::Applet1Click()
+{
+    AppletCommand::Applet(road(), *AppletDialog, CurrentFileName);
+}
+
+void TForm1::Oprogramie2Click()
+{
+    AboutBox->exec();
 }
 
 // ---- document files

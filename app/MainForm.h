@@ -8,9 +8,21 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
-class THTMLCodeEdit;
-class TSaveDialog;
 class InsertionRoad;
+class TAboutBox;
+class TAppletDialog;
+class TColorDialog;
+class TDListDialog;
+class TFindDialog;
+class TFontDialog;
+class TFormInputDialog;
+class TGetStringForm;
+class THTMLCodeEdit;
+class TNewDListItem;
+class TParagrafDialog;
+class TSaveDialog;
+class TTableDialog;
+class TTextareaDialog;
 
 // The main window: the editor, the two-row menu tree, the status bar, and the
 // document's file state; each menu handler hands its work to its command.
@@ -57,9 +69,50 @@ public:
     void Usu1Click();
     void Zaznaczwszystko1Click();
 
-    // Format menu: inline tags.
+    void Znajdz1Click();
+
+    // Polish letters and special characters.
+    void PolZnakClick(QAction *item);
+    void SpecZnak1Click(QAction *item);
+
+    // Format menu.
     void wrapInline(const QString &open, const QString &close);
     void singleTag(const QString &tag);
+    void Czcionka1Click();
+    void H1Click(QAction *item);
+    void Akapit1Click();
+
+    // Special format menu.
+    void Tekstsformatowany1Click();
+    void Numerowanie1Click();
+    void Wypunktowanie1Click();
+    void Listaopisowa1Click();
+
+    // Insert menu.
+    void Rysunek1Click();
+    void Odsyacz1Click();
+    void Skrypt1Click();
+    void Tabel1Click();
+    void Formularz2Click();
+    void Submit1Click(QAction *item);
+    void Polewyboruopcji1Click();
+    void Wielowierszowepoletekstowe1Click();
+    void Applet1Click();
+    void Oprogramie2Click();
+
+    // The dialog windows, created once at start-up.
+    TGetStringForm *GetStringForm = nullptr;
+    TColorDialog *ColorDialog = nullptr;
+    TFontDialog *FontDialog = nullptr;
+    TParagrafDialog *ParagrafDialog = nullptr;
+    TDListDialog *DListDialog = nullptr;
+    TNewDListItem *NewDListItem = nullptr;
+    TTableDialog *TableDialog = nullptr;
+    TFormInputDialog *FormInputDialog = nullptr;
+    TAppletDialog *AppletDialog = nullptr;
+    TAboutBox *AboutBox = nullptr;
+    TTextareaDialog *TextareaDialog = nullptr;
+    TFindDialog *FindDialog1 = nullptr;
 
     // Application title for error boxes.
     static QString applicationTitle();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The find dialog: a search text and its options, shown without blocking the
+// main window; each press of "Znajdź następny" emits findNext().
+class TFindDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFindDialog(QWidget *parent = nullptr);
+
+    QString findText() const;
+    void setFindText(const QString &text);
+    bool matchCase() const;
+    bool wholeWord() const;
+
+signals:
+    void findNext();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // The search text is kept between showings; it is selected for retyping.
+    void FormShow();
+    void updateFindButton();
+
+    QLineEdit *Edit1;
+    QCheckBox *CheckBox1;
+    QCheckBox *CheckBox2;
+    QPushButton *Button1;
+    QPushButton *Button2;
+};
