@@ -1,5 +1,7 @@
 #include "pickers/FileChooser.h"
 
+#include <QComboBox>
+
 namespace {
 
 // "shown (masks)": with the details hidden the chooser shows "shown" alone
@@ -28,17 +30,33 @@ TFileChooser::TFileChooser(QWidget *parent, const QString &objectName, const QSt
     for (const Filter &f : filters)
         m_filters << nameFilter(f);
     setNameFilters(m_filters);
+    // The chooser simplifies the texts it shows; each filter keeps its own
+    // wording, double spaces included.
+    if (QComboBox *types = typeList()) {
+        for (int i = 0; i < filters.size() && i < types->count(); ++i)
+            types->setItemText(i, filters.at(i).shown);
+    }
+}
+
+QComboBox *TFileChooser::typeList() const
+{
+    return findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
 }
 
 void TFileChooser::setFilterIndex(int index)
 {
-    if (index >= 1 && index <= m_filters.size())
-        selectNameFilter(m_filters.at(index - 1));
+    QComboBox *types = typeList();
+    if (!types || index < 1 || index > types->count())
+        return;
+    types->setCurrentIndex(index - 1);
+    // As if the user had picked it: the chooser applies the filter.
+    emit types->activated(index - 1);
 }
 
 int TFileChooser::filterIndex() const
 {
-    return int(m_filters.indexOf(selectedNameFilter())) + 1;
+    const QComboBox *types = typeList();
+    return types ? types->currentIndex() + 1 : 0;
 }
 
 QString TFileChooser::chooseFile()

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
+
 // A file-open chooser that keeps its filter and folder between showings;
 // each filter shows its own text and matches its own masks.
 class TFileChooser : public QFileDialog
@@ -25,5 +27,7 @@ public:
     QString chooseFile();
 
 private:
+    QComboBox *typeList() const;
+
     QStringList m_filters;
 };

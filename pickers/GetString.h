@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TFileChooser;
 
 // The one-line question window: the caller's question is the caption, the
 // answer is Edit1's text after OK; the two address questions get a file button.
@@ -19,4 +23,22 @@ public:
     void setDocumentPath(const QString &path);
 
     QString answer() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void SpeedButton1Click();
+    // The chosen file as the field takes it: relative to the document's
+    // folder while "ścieżka względna" is ticked and the document has a name.
+    QString fieldPath(const QString &chosen) const;
+
+    QLineEdit *Edit1;
+    QToolButton *SpeedButton1;
+    QCheckBox *CheckBox1;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    TFileChooser *OpenDialog1;
+    QString m_documentPath;
 };

@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollBar;
+
 // The colour picker: a named colour or a colour mixed on three sliders,
 // handed to its caller as text ("red" or "#0AA0FF").
 class TColorDialog : public QDialog
@@ -20,4 +26,28 @@ public:
 
     // The colour text after OK: the caption of the preview.
     QString colorText() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The list entry that enables the sliders.
+    static constexpr int CustomEntry = 16;
+
+    void FormShow();
+    void ListBox1Click();
+    void ListBox1MouseDown(QListWidgetItem *item);
+    void ScrollBar1Change();
+    void setSlidersEnabled(bool enabled);
+    void showPreview(const QString &caption, const QColor &background);
+    QScrollBar *makeSlider(const char *name, int top);
+
+    QListWidget *ListBox1;
+    QLabel *Panel1;
+    QScrollBar *ScrollBar1;
+    QScrollBar *ScrollBar2;
+    QScrollBar *ScrollBar3;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
 };

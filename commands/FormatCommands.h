@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class InsertionRoad;
+class TFontDialog;
+class TParagrafDialog;
+
+// The Format menu's font, heading and paragraph elements: the selection is
+// wrapped, or an empty pair goes in with the caret between its tags.
+class FormatCommands
+{
+public:
+    static void Czcionka(InsertionRoad &road, TFontDialog &dialog);
+    // tagName is "H1" to "H6".
+    static void Heading(InsertionRoad &road, const QString &tagName);
+    static void Akapit(InsertionRoad &road, TParagrafDialog &dialog);
+
+    // The FONT tag's name and attributes; empty when there is neither.
+    static QString FontTagBody(const QString &size, const QString &color);
+};

@@ -1,0 +1,88 @@
+#include "commands/ListCommands.h"
+
+#include "commands/DListForm.h"
+#include "engine/CaretGeometry.h"
+#include "engine/EditorText.h"
+#include "engine/InsertionRoad.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kUp = 38;
+constexpr int kEnd = 35;
+
+// An OL or UL with one empty item; the caret ends after its "<LI>".
+void simpleList(InsertionRoad &road, const QString &tag)
+{
+    const int c = CaretGeometry::PrepareBlockLine(road, true);
+    const QString ind = CaretGeometry::MakeSpaces(c - 1);
+    road.InsertAtCaret(QLatin1Char('<') + tag + QLatin1Char('>') + kLineBreak + ind
+                       + QStringLiteral("  <LI>") + kLineBreak + ind + QStringLiteral("</")
+                       + tag + QLatin1Char('>'));
+    road.SendEditorKey(kUp);
+    road.SendEditorKey(kEnd);
+}
+
+} // namespace
+
+void ListCommands::Tekstsformatowany(InsertionRoad &road)
+{
+    QPlainTextEdit &edit = road.editor();
+    const int n = EditorText::selLength(edit);
+    if (n == 0) {
+        CaretGeometry::StartBlockLine(road);
+        road.InsertAtCaret(QStringLiteral("<PRE></PRE>"));
+        EditorText::setCaret(edit, EditorText::selStart(edit) - 6);
+        return;
+    }
+    int s = EditorText::selStart(edit);
+    EditorText::collapseSelection(edit);
+    s += CaretGeometry::StartBlockLine(road);
+    road.InsertAtCaret(QStringLiteral("<PRE>"));
+    s += 5;
+    EditorText::setCaret(edit, s + n);
+    road.InsertAtCaret(QStringLiteral("</PRE>"));
+    EditorText::setSelection(edit, s, n);
+}
+
+void ListCommands::Numerowanie(InsertionRoad &road)
+{
+    simpleList(road, QStringLiteral("OL"));
+}
+
+void ListCommands::Wypunktowanie(InsertionRoad &road)
+{
+    simpleList(road, QStringLiteral("UL"));
+}
+
+void ListCommands::Listaopisowa(InsertionRoad &road, TDListDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int c = CaretGeometry::PrepareBlockLine(road, true);
+    road.InsertAtCaret(DefinitionListText(dialog, c));
+}
+
+QString ListCommands::DefinitionListText(const TDListDialog &dialog, int c)
+{
+    const QString ind = CaretGeometry::MakeSpaces(c - 1);
+    // Further lines of a definition start under its first character.
+    const QString hang = CaretGeometry::MakeSpaces(c + 5);
+    QString text = QStringLiteral("<DL>") + kLineBreak;
+    const int count = dialog.itemCount();
+    for (int i = 0; i < count; ++i) {
+        text += ind + QStringLiteral("  <DT>") + dialog.term(i) + kLineBreak;
+        text += ind + QStringLiteral("  <DD>");
+        for (const QChar ch : dialog.definition(i)) {
+            text += ch;
+            if (ch == QLatin1Char('\n'))
+                text += hang;
+        }
+        text += kLineBreak;
+        if (i + 1 < count)
+            text += kLineBreak;
+    }
+    return text + ind + QStringLiteral("</DL>");
+}

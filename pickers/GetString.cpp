@@ -1,0 +1,122 @@
+#include "pickers/GetString.h"
+
+#include "pickers/FileChooser.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
+const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
+const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
+const QString ScriptDefault = QStringLiteral("JavaScript");
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 66, 75, 25);
+    return button;
+}
+
+} // namespace
+
+TGetStringForm::TGetStringForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("GetStringForm"));
+    setWindowTitle(QStringLiteral("GetStringForm"));
+    setFixedSize(332, 98);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 16, 313, 21);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("..."));
+    QFont bold = SpeedButton1->font();
+    bold.setBold(true);
+    SpeedButton1->setFont(bold);
+    SpeedButton1->setGeometry(299, 16, 23, 22);
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("ścieżka względna"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 40, 160, 17);
+
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("OK"), 168);
+    BitBtn1->setDefault(true);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Anuluj"), 248);
+
+    OpenDialog1 = new TFileChooser(
+        this, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"),
+        {{QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
+         {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
+         {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+
+    setTabOrder(Edit1, SpeedButton1);
+    setTabOrder(SpeedButton1, CheckBox1);
+    setTabOrder(CheckBox1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TGetStringForm::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TGetStringForm::setFilterIndex(int index)
+{
+    OpenDialog1->setFilterIndex(index);
+}
+
+void TGetStringForm::setDocumentPath(const QString &path)
+{
+    m_documentPath = path;
+}
+
+QString TGetStringForm::answer() const
+{
+    return Edit1->text();
+}
+
+void TGetStringForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+// The caption decides, compared exactly, whether the file button shows and
+// which answer is proposed; the answer never survives a showing.
+void TGetStringForm::FormShow()
+{
+    const QString prompt = windowTitle();
+    const bool address = prompt == LinkPrompt || prompt == ImagePrompt;
+    Edit1->resize(address ? 289 : 313, Edit1->height());
+    SpeedButton1->setVisible(address);
+    CheckBox1->setVisible(address);
+    Edit1->setText(prompt == ScriptPrompt ? ScriptDefault : QString());
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TGetStringForm::SpeedButton1Click()
+{
+    const QString chosen = OpenDialog1->chooseFile();
+    if (!chosen.isEmpty())
+        Edit1->setText(fieldPath(chosen));
+}
+
+QString TGetStringForm::fieldPath(const QString &chosen) const
+{
+    if (!CheckBox1->isChecked() || m_documentPath.isEmpty())
+        return chosen;
+    const QDir folder = QFileInfo(m_documentPath).absoluteDir();
+    return QDir::fromNativeSeparators(folder.relativeFilePath(chosen));
+}

@@ -1,0 +1,218 @@
+#include "pickers/Kolory.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(80, top, 14, 16);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int top)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(296, top, 75, 25);
+    return button;
+}
+
+QString twoHexDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+TColorDialog::TColorDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ColorDialog"));
+    setWindowTitle(QStringLiteral("Wybierz Kolor"));
+    setFixedSize(379, 244);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 8, 65, 225);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->addItems(NamedColors());
+    ListBox1->addItem(QStringLiteral("inny ->"));
+
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(80, 8, 193, 145);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setAutoFillBackground(true);
+
+    makeLabel(this, "Label1", QStringLiteral("R"), 168);
+    makeLabel(this, "Label2", QStringLiteral("G"), 192);
+    makeLabel(this, "Label3", QStringLiteral("B"), 216);
+    ScrollBar1 = makeSlider("ScrollBar1", 168);
+    ScrollBar2 = makeSlider("ScrollBar2", 192);
+    ScrollBar3 = makeSlider("ScrollBar3", 216);
+
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("OK"), 8);
+    BitBtn1->setDefault(true);
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Anuluj"), 40);
+
+    setTabOrder(ListBox1, ScrollBar1);
+    setTabOrder(ScrollBar1, ScrollBar2);
+    setTabOrder(ScrollBar2, ScrollBar3);
+    setTabOrder(ScrollBar3, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &TColorDialog::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemPressed, this, &TColorDialog::ListBox1MouseDown);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormShow();
+}
+
+const QStringList &TColorDialog::NamedColors()
+{
+    static const QStringList names = {
+        QStringLiteral("black"), QStringLiteral("white"),  QStringLiteral("gray"),
+        QStringLiteral("silver"), QStringLiteral("red"),   QStringLiteral("green"),
+        QStringLiteral("olive"), QStringLiteral("teal"),   QStringLiteral("lime"),
+        QStringLiteral("fuchsia"), QStringLiteral("navy"), QStringLiteral("maroon"),
+        QStringLiteral("blue"),  QStringLiteral("purple"), QStringLiteral("yellow"),
+        QStringLiteral("aqua"),
+    };
+    return names;
+}
+
+QColor TColorDialog::NamedColorToColor(const QString &name)
+{
+    // "silver" has no row: it shares the fallback of every unknown text.
+    static const QHash<QString, QRgb> table = {
+        {QStringLiteral("black"), 0x000000},  {QStringLiteral("white"), 0xFFFFFF},
+        {QStringLiteral("gray"), 0x808080},   {QStringLiteral("red"), 0xFF0000},
+        {QStringLiteral("green"), 0x008000},  {QStringLiteral("olive"), 0x808000},
+        {QStringLiteral("teal"), 0x008080},   {QStringLiteral("lime"), 0x00FF00},
+        {QStringLiteral("fuchsia"), 0xFF00FF}, {QStringLiteral("navy"), 0x000080},
+        {QStringLiteral("maroon"), 0x800000}, {QStringLiteral("blue"), 0x0000FF},
+        {QStringLiteral("purple"), 0x800080}, {QStringLiteral("yellow"), 0xFFFF00},
+        {QStringLiteral("aqua"), 0x00FFFF},
+    };
+    return QColor::fromRgb(table.value(name, 0xC0C0C0));
+}
+
+QString TColorDialog::colorText() const
+{
+    return Panel1->text();
+}
+
+void TColorDialog::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+// Every showing starts at "black"; the slider positions stay as they were.
+void TColorDialog::FormShow()
+{
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->setCurrentRow(0);
+    }
+    setSlidersEnabled(false);
+    showPreview(QStringLiteral("black"), QColor(0, 0, 0));
+    ListBox1->setFocus();
+}
+
+void TColorDialog::ListBox1Click()
+{
+    const int row = ListBox1->currentRow();
+    if (row < 0)
+        return;
+    if (row == CustomEntry) {
+        setSlidersEnabled(true);
+        ScrollBar1Change();
+        return;
+    }
+    setSlidersEnabled(false);
+    const QString name = ListBox1->item(row)->text();
+    showPreview(name, NamedColorToColor(name));
+}
+
+// A press on the entry already selected refreshes the preview as well.
+void TColorDialog::ListBox1MouseDown(QListWidgetItem *)
+{
+    ListBox1Click();
+}
+
+void TColorDialog::ScrollBar1Change()
+{
+    // The sliders move only while the custom entry is chosen.
+    if (ListBox1->currentRow() != CustomEntry)
+        return;
+    const int red = ScrollBar1->value();
+    const int green = ScrollBar2->value();
+    const int blue = ScrollBar3->value();
+    showPreview(QLatin1Char('#') + twoHexDigits(red) + twoHexDigits(green) + twoHexDigits(blue),
+                QColor(red, green, blue));
+}
+
+void TColorDialog::setSlidersEnabled(bool enabled)
+{
+    ScrollBar1->setEnabled(enabled);
+    ScrollBar2->setEnabled(enabled);
+    ScrollBar3->setEnabled(enabled);
+}
+
+// The caption is drawn in the inverse of the background.
+void TColorDialog::showPreview(const QString &caption, const QColor &background)
+{
+    Panel1->setText(caption);
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText,
+                     QColor(255 - background.red(), 255 - background.green(),
+                            255 - background.blue()));
+    Panel1->setPalette(palette);
+}
+
+// A scroll bar inverts its arrow keys for the wheel's sake: Right and Left
+// are mapped back so that the thumb follows the arrow.
+bool TColorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *slider = qobject_cast<QScrollBar *>(watched);
+    if (!slider || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Right) {
+        slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    if (key->key() == Qt::Key_Left) {
+        slider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QScrollBar *TColorDialog::makeSlider(const char *name, int top)
+{
+    auto *slider = new QScrollBar(Qt::Horizontal, this);
+    slider->setObjectName(QLatin1String(name));
+    slider->setGeometry(96, top, 177, 16);
+    slider->setRange(0, 255);
+    slider->setSingleStep(1);
+    slider->setPageStep(16);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->installEventFilter(this);
+    connect(slider, &QScrollBar::valueChanged, this, &TColorDialog::ScrollBar1Change);
+    return slider;
+}

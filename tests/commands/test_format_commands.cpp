@@ -1,0 +1,250 @@
+#include "commands/FontForm.h"
+#include "commands/FormatCommands.h"
+#include "commands/ParagrafForm.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+#include "pickers/Kolory.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown editor with the font and paragraph dialogs of one run.
+class FormatCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        edit.show();
+        edit.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        edit.setFocus();
+    }
+
+    void setText(const QString &text) { edit.loadText(text); }
+    void caretAt(int offset) { EditorText::setCaret(edit, offset); }
+    void select(int start, int length) { EditorText::setSelection(edit, start, length); }
+    QString text() const { return EditorText::wholeText(edit); }
+    int selStart() const { return EditorText::selStart(edit); }
+    int selLength() const { return EditorText::selLength(edit); }
+
+    // Runs the font command, the dialog answered with these fields.
+    void font(const QString &size, const QString &color, bool ok = true)
+    {
+        ModalAnswer answer([&](QWidget *modal) {
+            Modal::child<QLineEdit>(modal, "Edit1")->setText(size);
+            Modal::child<QComboBox>(modal, "ComboBox1")->setEditText(color);
+            Modal::child<QPushButton>(modal, ok ? "BitBtn1" : "BitBtn2")->click();
+        });
+        FormatCommands::Czcionka(edit.road(), fontDialog);
+    }
+
+    // Runs the paragraph command with that alignment chosen in the list.
+    void paragraph(const QString &alignment, bool ok = true)
+    {
+        ModalAnswer answer([&](QWidget *modal) {
+            auto *box = Modal::child<QComboBox>(modal, "ComboBox1");
+            box->setCurrentIndex(box->findText(alignment));
+            Modal::child<QPushButton>(modal, ok ? "BitBtn1" : "BitBtn2")->click();
+        });
+        FormatCommands::Akapit(edit.road(), paragrafDialog);
+    }
+
+    THTMLCodeEdit edit;
+    TColorDialog colorDialog;
+    TFontDialog fontDialog{colorDialog};
+    TParagrafDialog paragrafDialog;
+};
+
+struct FontCase {
+    const char *size;
+    const char *color;
+    const char *open;
+};
+
+class FontTags : public FormatCommandsTest, public testing::WithParamInterface<FontCase>
+{
+};
+
+} // namespace
+
+TEST_P(FontTags, EmptyPairWithTheCaretBetweenTheTags)
+{
+    const FontCase c = GetParam();
+    const QString open = QString::fromLatin1(c.open);
+    setText(QStringLiteral("ab"));
+    caretAt(2);
+    font(QString::fromLatin1(c.size), QString::fromLatin1(c.color));
+    EXPECT_EQ(text(), QStringLiteral("ab") + open + QStringLiteral("</FONT>"));
+    EXPECT_EQ(selStart(), 2 + open.size());
+    EXPECT_EQ(selLength(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, FontTags,
+    testing::Values(FontCase{"4", "red", "<FONT size=\"4\" color=\"red\">"},
+                    FontCase{"", "#0AA0FF", "<FONT color=\"#0AA0FF\">"},
+                    FontCase{"7", "", "<FONT size=\"7\">"},
+                    // Typed colours go in unchecked, blanks and quotes too.
+                    FontCase{"", " a\"b ", "<FONT color=\" a\"b \">"}));
+
+TEST_F(FormatCommandsTest, FontWithBothFieldsEmptyInsertsNothing)
+{
+    setText(QStringLiteral("ab"));
+    select(0, 1);
+    font(QString(), QString());
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_EQ(selStart(), 0);
+    EXPECT_EQ(selLength(), 1);
+}
+
+TEST_F(FormatCommandsTest, FontCancelChangesNothing)
+{
+    setText(QStringLiteral("ab"));
+    caretAt(1);
+    font(QStringLiteral("4"), QStringLiteral("red"), false);
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_EQ(selStart(), 1);
+}
+
+TEST_F(FormatCommandsTest, FontWrapsTheSelectionWithoutALineBreak)
+{
+    setText(QStringLiteral("  ab\r\ncd"));
+    select(3, 4); // "b", the line break, "c"
+    font(QStringLiteral("2"), QStringLiteral("navy"));
+    const QString open = QStringLiteral("<FONT size=\"2\" color=\"navy\">");
+    EXPECT_EQ(text(), QStringLiteral("  a") + open + QStringLiteral("b\r\nc</FONT>d"));
+    EXPECT_EQ(selStart(), 3 + open.size());
+    EXPECT_EQ(selLength(), 4);
+    EXPECT_EQ(EditorText::selectedText(edit), QStringLiteral("b\r\nc"));
+}
+
+TEST_F(FormatCommandsTest, FontKeepsTheClipboardText)
+{
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    setText(QStringLiteral("word"));
+    select(0, 4);
+    font(QStringLiteral("1"), QString());
+    EXPECT_EQ(text(), QStringLiteral("<FONT size=\"1\">word</FONT>"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(FormatCommandsTest, HeadingAfterTextOfAnIndentedLineStartsANewIndentedLine)
+{
+    setText(QStringLiteral("  ab"));
+    caretAt(4);
+    FormatCommands::Heading(edit.road(), QStringLiteral("H3"));
+    EXPECT_EQ(text(), QStringLiteral("  ab\r\n  <H3></H3>"));
+    EXPECT_EQ(selStart(), 12);
+    EXPECT_EQ(selLength(), 0);
+}
+
+TEST_F(FormatCommandsTest, HeadingOfEveryLevelUsesItsOwnTagName)
+{
+    for (int level = 1; level <= 6; ++level) {
+        const QString n = QStringLiteral("H") + QString::number(level);
+        setText(QString());
+        FormatCommands::Heading(edit.road(), n);
+        EXPECT_EQ(text(), QStringLiteral("<%1></%1>").arg(n));
+        EXPECT_EQ(selStart(), 4);
+    }
+}
+
+TEST_F(FormatCommandsTest, HeadingOnAnEmptyLineBelowAnIndentedLineFillsTheLine)
+{
+    setText(QStringLiteral("    x\r\n"));
+    caretAt(7);
+    FormatCommands::Heading(edit.road(), QStringLiteral("H2"));
+    EXPECT_EQ(text(), QStringLiteral("    x\r\n    <H2></H2>"));
+    EXPECT_EQ(selStart(), 15);
+}
+
+TEST_F(FormatCommandsTest, HeadingSelectionAfterTextMovesToANewLineAndIsSelectedAgain)
+{
+    setText(QStringLiteral("  ab cd"));
+    select(5, 2);
+    FormatCommands::Heading(edit.road(), QStringLiteral("H1"));
+    EXPECT_EQ(text(), QStringLiteral("  ab \r\n  <H1>cd</H1>"));
+    EXPECT_EQ(selStart(), 13);
+    EXPECT_EQ(selLength(), 2);
+    EXPECT_EQ(EditorText::selectedText(edit), QStringLiteral("cd"));
+}
+
+TEST_F(FormatCommandsTest, HeadingSelectionAtLineStartIsPaddedToTheLineAbove)
+{
+    setText(QStringLiteral("    x\r\nab"));
+    select(7, 2);
+    FormatCommands::Heading(edit.road(), QStringLiteral("H4"));
+    EXPECT_EQ(text(), QStringLiteral("    x\r\n    <H4>ab</H4>"));
+    EXPECT_EQ(selStart(), 15);
+    EXPECT_EQ(selLength(), 2);
+}
+
+TEST_F(FormatCommandsTest, ParagraphCenterOnAnEmptyLineBelowAnIndentedLine)
+{
+    setText(QStringLiteral("    <P>x\r\n"));
+    caretAt(10);
+    paragraph(QStringLiteral("center"));
+    EXPECT_EQ(text(), QStringLiteral("    <P>x\r\n    <P align=\"center\"></P>"));
+    EXPECT_EQ(selStart(), text().size() - 4);
+    EXPECT_EQ(selLength(), 0);
+}
+
+TEST_F(FormatCommandsTest, ParagraphPadsFromTheTextBeforeTheCaret)
+{
+    // Two blanks after the caret do not count against the six spaces needed.
+    setText(QStringLiteral("      x\r\n  "));
+    caretAt(9);
+    paragraph(QString());
+    EXPECT_EQ(text(), QStringLiteral("      x\r\n      <P></P>  "));
+    EXPECT_EQ(selStart(), 18);
+}
+
+TEST_F(FormatCommandsTest, ParagraphWithTheEmptyItemHasNoAttribute)
+{
+    setText(QStringLiteral("ab"));
+    caretAt(2);
+    paragraph(QString());
+    EXPECT_EQ(text(), QStringLiteral("ab\r\n<P></P>"));
+    EXPECT_EQ(selStart(), 7);
+}
+
+TEST_F(FormatCommandsTest, ParagraphWrapsTheSelection)
+{
+    setText(QStringLiteral("ab"));
+    select(0, 2);
+    paragraph(QStringLiteral("right"));
+    EXPECT_EQ(text(), QStringLiteral("<P align=\"right\">ab</P>"));
+    EXPECT_EQ(selStart(), 17);
+    EXPECT_EQ(selLength(), 2);
+}
+
+TEST_F(FormatCommandsTest, ParagraphSelectionAfterTextMovesToANewLine)
+{
+    setText(QStringLiteral(" a bc"));
+    select(3, 2);
+    paragraph(QString());
+    EXPECT_EQ(text(), QStringLiteral(" a \r\n <P>bc</P>"));
+    EXPECT_EQ(selStart(), 9);
+    EXPECT_EQ(selLength(), 2);
+}
+
+TEST_F(FormatCommandsTest, ParagraphCancelChangesNothing)
+{
+    setText(QStringLiteral("ab"));
+    select(0, 1);
+    paragraph(QStringLiteral("left"), false);
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_EQ(selStart(), 0);
+    EXPECT_EQ(selLength(), 1);
+}

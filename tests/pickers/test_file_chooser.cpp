@@ -1,0 +1,71 @@
+#include "pickers/FileChooser.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<TFileChooser::Filter> kFilters = {
+    {QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
+    {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
+    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")},
+};
+
+QStringList shownFilters(const TFileChooser &chooser)
+{
+    QStringList shown;
+    const auto *types = chooser.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    for (int i = 0; types && i < types->count(); ++i)
+        shown << types->itemText(i);
+    return shown;
+}
+
+} // namespace
+
+TEST(FileChooser, ShowsEachFilterInItsOwnWords)
+{
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), kFilters);
+    EXPECT_EQ(shownFilters(chooser),
+              QStringList({QStringLiteral("dokumenty  *.html ; *.htm"),
+                           QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("wszystkie pliki")}));
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz plik"));
+}
+
+TEST(FileChooser, KeepsTheFilterItWasGiven)
+{
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    EXPECT_EQ(chooser.filterIndex(), 1);
+    chooser.setFilterIndex(2);
+    EXPECT_EQ(chooser.filterIndex(), 2);
+}
+
+TEST(FileChooser, PicturesFilterMatchesJpegFiles)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.jpeg", "b.gif", "c.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    chooser.setDirectory(dir.path());
+    chooser.setFilterIndex(2);
+    QString picked;
+    {
+        ModalAnswer answer([&](QWidget *modal) { Modal::chooseFile(modal, dir.filePath(QStringLiteral("a.jpeg"))); });
+        picked = chooser.chooseFile();
+    }
+    EXPECT_EQ(picked, dir.filePath(QStringLiteral("a.jpeg")));
+}
+
+TEST(FileChooser, CancelGivesNothing)
+{
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    ModalAnswer answer([](QWidget *modal) { Modal::reject(modal); });
+    EXPECT_EQ(chooser.chooseFile(), QString());
+}

@@ -1,0 +1,344 @@
+#include "pickers/FileChooser.h"
+#include "pickers/GetString.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
+const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
+const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
+
+QLineEdit *field(QWidget *m) { return Modal::child<QLineEdit>(m, "Edit1"); }
+QToolButton *fileButton(QWidget *m) { return Modal::child<QToolButton>(m, "SpeedButton1"); }
+QCheckBox *relative(QWidget *m) { return Modal::child<QCheckBox>(m, "CheckBox1"); }
+void clickOk(QWidget *m) { Modal::child<QPushButton>(m, "BitBtn1")->click(); }
+QWidget *focused(QWidget *m)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : m->focusWidget();
+}
+void key(QWidget *m, Qt::Key k) { QTest::keyClick(focused(m), k); }
+
+// The chooser takes a selected name into its name field only while that
+// field has no focus, as when the user picks the file in the list.
+void pick(QFileDialog *chooser, const QString &file)
+{
+    if (QWidget *f = chooser->focusWidget())
+        f->clearFocus();
+    chooser->selectFile(file);
+    static_cast<QDialog *>(chooser)->accept();
+}
+
+class GetStringTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("site/img")));
+        for (const char *name : {"site/index.html", "site/img/pic.gif", "site/other.html"}) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    // Shows the prompt with a caption; the callback works in it.
+    int show(const QString &caption, const std::function<void(QWidget *)> &work)
+    {
+        prompt.setWindowTitle(caption);
+        ModalAnswer answer([&](QWidget *m) {
+            // Keys go to the focus widget only once the window is active.
+            m->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+            work(m);
+            if (m->isVisible())
+                Modal::reject(m);
+        });
+        return prompt.exec();
+    }
+
+    // Clicks "..." and answers the chooser; an empty file cancels it.
+    static void chooseWithButton(QWidget *m, const QString &file)
+    {
+        ModalAnswer chooser([&](QWidget *c) {
+            auto *dialog = qobject_cast<QFileDialog *>(c);
+            ASSERT_TRUE(dialog);
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            pick(dialog, file);
+        });
+        fileButton(m)->click();
+        EXPECT_TRUE(m->isVisible()) << "the prompt stays open";
+    }
+
+    QTemporaryDir dir;
+    TGetStringForm prompt;
+};
+
+struct CaptionCase {
+    QString caption;
+    bool fileButton;
+    QString initialAnswer = {};
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << '"' << c.caption.toStdString() << '"';
+}
+
+class PromptCaption : public GetStringTest, public testing::WithParamInterface<CaptionCase>
+{
+};
+
+} // namespace
+
+TEST_P(PromptCaption, FileButtonOnlyForTheExactAddressPrompts)
+{
+    const CaptionCase c = GetParam();
+    show(c.caption, [&](QWidget *m) {
+        EXPECT_EQ(fileButton(m)->isVisible(), c.fileButton);
+        EXPECT_EQ(relative(m)->isVisible(), c.fileButton);
+        EXPECT_EQ(field(m)->width(), c.fileButton ? 289 : 313);
+        EXPECT_EQ(field(m)->text(), c.initialAnswer);
+        EXPECT_EQ(m->windowTitle(), c.caption);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GetString, PromptCaption,
+    testing::Values(CaptionCase{LinkPrompt, true}, CaptionCase{ImagePrompt, true},
+                    CaptionCase{QStringLiteral("Podaj adres URL rysunku"), false},
+                    CaptionCase{QStringLiteral("podaj adres URL rysunku "), false},
+                    CaptionCase{QStringLiteral("podaj adres URL dla odsylacza"), false},
+                    CaptionCase{QStringLiteral("podaj tytuł strony"), false},
+                    CaptionCase{ScriptPrompt, false, QStringLiteral("JavaScript")},
+                    CaptionCase{QStringLiteral("Podaj język skryptu"), false}));
+
+TEST_F(GetStringTest, WindowHasItsControls)
+{
+    EXPECT_EQ(prompt.objectName(), QStringLiteral("GetStringForm"));
+    auto *button = prompt.findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QStringLiteral("..."));
+    EXPECT_TRUE(button->font().bold());
+    auto *box = prompt.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("ścieżka względna"));
+    auto *ok = prompt.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    auto *cancel = prompt.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Anuluj"));
+    auto *chooser = prompt.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz plik"));
+    // The file dialog folds runs of spaces in filter texts.
+    const QStringList shown = {QStringLiteral("dokumenty  *.html ; *.htm"),
+                               QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"),
+                               QStringLiteral("wszystkie pliki")};
+    ASSERT_EQ(chooser->nameFilters().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(chooser->nameFilters().at(i).startsWith(shown.at(i).simplified()))
+            << chooser->nameFilters().at(i).toStdString();
+}
+
+TEST_F(GetStringTest, ScriptPromptProposesJavaScriptSelected)
+{
+    const int result = show(ScriptPrompt, [](QWidget *m) {
+        EXPECT_EQ(focused(m), field(m));
+        EXPECT_EQ(field(m)->text(), QStringLiteral("JavaScript"));
+        EXPECT_EQ(field(m)->selectedText(), QStringLiteral("JavaScript"));
+        key(m, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(prompt.answer(), QStringLiteral("JavaScript"));
+}
+
+TEST_F(GetStringTest, TypingReplacesTheProposedAnswer)
+{
+    show(ScriptPrompt, [](QWidget *m) {
+        QTest::keyClicks(focused(m), QStringLiteral("VBScript"));
+        clickOk(m);
+    });
+    EXPECT_EQ(prompt.answer(), QStringLiteral("VBScript"));
+}
+
+TEST_F(GetStringTest, AnswerNeverSurvivesAShowing)
+{
+    show(QStringLiteral("podaj tytuł strony"), [](QWidget *m) {
+        QTest::keyClicks(field(m), QStringLiteral("Moja strona"));
+        clickOk(m);
+    });
+    EXPECT_EQ(prompt.answer(), QStringLiteral("Moja strona"));
+    show(QStringLiteral("podaj tytuł strony"), [](QWidget *m) {
+        EXPECT_EQ(field(m)->text(), QString());
+        QTest::keyClicks(field(m), QStringLiteral("x"));
+        clickOk(m);
+    });
+    show(ScriptPrompt, [](QWidget *m) {
+        EXPECT_EQ(field(m)->text(), QStringLiteral("JavaScript"));
+        clickOk(m);
+    });
+}
+
+TEST_F(GetStringTest, EmptyAnswerIsAnAnswer)
+{
+    EXPECT_EQ(show(LinkPrompt, clickOk), QDialog::Accepted);
+    EXPECT_EQ(prompt.answer(), QString());
+}
+
+TEST_F(GetStringTest, ChosenFileReplacesTypedText)
+{
+    const QString file = path("site/img/pic.gif");
+    show(ImagePrompt, [&](QWidget *m) {
+        QTest::keyClicks(field(m), QStringLiteral("typed"));
+        chooseWithButton(m, file);
+        EXPECT_EQ(field(m)->text(), file);
+        clickOk(m);
+    });
+    EXPECT_EQ(prompt.answer(), file);
+}
+
+TEST_F(GetStringTest, CancelledChooserKeepsTheField)
+{
+    show(LinkPrompt, [&](QWidget *m) {
+        QTest::keyClicks(field(m), QStringLiteral("typed"));
+        chooseWithButton(m, QString());
+        EXPECT_EQ(field(m)->text(), QStringLiteral("typed"));
+    });
+}
+
+TEST_F(GetStringTest, TickedBoxGivesAPathRelativeToTheDocument)
+{
+    prompt.setDocumentPath(path("site/index.html"));
+    show(ImagePrompt, [&](QWidget *m) {
+        relative(m)->setChecked(true);
+        chooseWithButton(m, path("site/img/pic.gif"));
+        EXPECT_EQ(field(m)->text(), QStringLiteral("img/pic.gif"));
+        chooseWithButton(m, path("site/other.html"));
+        EXPECT_EQ(field(m)->text(), QStringLiteral("other.html"));
+    });
+    prompt.setDocumentPath(path("site/img/page.html"));
+    show(LinkPrompt, [&](QWidget *m) {
+        chooseWithButton(m, path("site/index.html"));
+        EXPECT_EQ(field(m)->text(), QStringLiteral("../index.html"));
+    });
+}
+
+TEST_F(GetStringTest, UntickedBoxOrUntitledDocumentGivesTheFullPath)
+{
+    const QString file = path("site/img/pic.gif");
+    prompt.setDocumentPath(path("site/index.html"));
+    show(ImagePrompt, [&](QWidget *m) {
+        relative(m)->setChecked(false);
+        chooseWithButton(m, file);
+        EXPECT_EQ(field(m)->text(), file);
+    });
+    prompt.setDocumentPath(QString());
+    show(ImagePrompt, [&](QWidget *m) {
+        relative(m)->setChecked(true);
+        chooseWithButton(m, file);
+        EXPECT_EQ(field(m)->text(), file);
+    });
+}
+
+TEST_F(GetStringTest, CheckBoxKeepsItsStateBetweenShowings)
+{
+    show(LinkPrompt, [](QWidget *m) {
+        EXPECT_FALSE(relative(m)->isChecked());
+        relative(m)->setFocus();
+        QTest::keyClick(relative(m), Qt::Key_Space);
+        EXPECT_TRUE(relative(m)->isChecked());
+        clickOk(m);
+    });
+    show(QStringLiteral("podaj tytuł strony"), clickOk);
+    show(ImagePrompt, [](QWidget *m) { EXPECT_TRUE(relative(m)->isChecked()); });
+}
+
+TEST_F(GetStringTest, ChooserOpensWithTheFilterTheCallerSet)
+{
+    // The filter text the chooser shows when it opens.
+    auto filterInChooser = [&](const QString &caption) {
+        QString seen;
+        show(caption, [&](QWidget *m) {
+            ModalAnswer chooser([&](QWidget *c) {
+                seen = qobject_cast<QFileDialog *>(c)->selectedNameFilter();
+                Modal::reject(c);
+            });
+            fileButton(m)->click();
+        });
+        return seen;
+    };
+    const QString documents = QStringLiteral("dokumenty *.html ; *.htm");
+    const QString pictures = QStringLiteral("rysunki *.jpg ; *.jpeg ; *.gif");
+    prompt.setFilterIndex(1);
+    EXPECT_EQ(filterInChooser(LinkPrompt), documents);
+    prompt.setFilterIndex(2);
+    EXPECT_EQ(filterInChooser(ImagePrompt), pictures);
+    // Without a new index the chooser keeps the last one.
+    EXPECT_EQ(filterInChooser(LinkPrompt), pictures);
+    prompt.setFilterIndex(3);
+    EXPECT_EQ(filterInChooser(ImagePrompt), QStringLiteral("wszystkie pliki"));
+}
+
+TEST_F(GetStringTest, TabVisitsTheControlsInOrder)
+{
+    show(LinkPrompt, [](QWidget *m) {
+        ASSERT_EQ(focused(m), field(m));
+        for (const char *name : {"SpeedButton1", "CheckBox1", "BitBtn1", "BitBtn2", "Edit1"}) {
+            key(m, Qt::Key_Tab);
+            ASSERT_TRUE(focused(m));
+            EXPECT_EQ(focused(m)->objectName(), QLatin1String(name));
+        }
+    });
+    show(QStringLiteral("podaj tytuł strony"), [](QWidget *m) {
+        key(m, Qt::Key_Tab);
+        EXPECT_EQ(focused(m)->objectName(), QStringLiteral("BitBtn1"));
+    });
+}
+
+TEST_F(GetStringTest, SpaceOnTheFileButtonOpensTheChooser)
+{
+    const QString file = path("site/other.html");
+    show(LinkPrompt, [&](QWidget *m) {
+        key(m, Qt::Key_Tab);
+        ASSERT_EQ(focused(m), fileButton(m));
+        ModalAnswer chooser([&](QWidget *c) {
+            auto *dialog = qobject_cast<QFileDialog *>(c);
+            pick(dialog, file);
+        });
+        QTest::keyClick(fileButton(m), Qt::Key_Space);
+        EXPECT_EQ(field(m)->text(), file);
+    });
+}
+
+TEST_F(GetStringTest, EnterIsOkAndEscIsCancel)
+{
+    EXPECT_EQ(show(LinkPrompt,
+                   [](QWidget *m) {
+                       QTest::keyClicks(field(m), QStringLiteral("a.html"));
+                       key(m, Qt::Key_Return);
+                   }),
+              QDialog::Accepted);
+    EXPECT_EQ(prompt.answer(), QStringLiteral("a.html"));
+    EXPECT_EQ(show(LinkPrompt, [](QWidget *m) { key(m, Qt::Key_Escape); }), QDialog::Rejected);
+    EXPECT_EQ(show(LinkPrompt, [](QWidget *m) { m->close(); }), QDialog::Rejected);
+}
