@@ -51,7 +51,8 @@ void TableCommand::Tabel(InsertionRoad &road, TTableDialog &dialog)
 
 QString TableCommand::TableText(const TTableDialog &dialog, const QString &ind)
 {
-    QString text = QStringLiteral("<TABLE") + optional(QStringLiteral("Height"), dialog.tableHeight())
+    QString text = QStringLiteral("<TABLE")
+                   + optional(QStringLiteral("Height"), dialog.tableHeight())
                    + optional(QStringLiteral("Width"), dialog.tableWidth())
                    + optional(QStringLiteral("bgColor"), dialog.tableColor())
                    + optional(QStringLiteral("Background"), dialog.tableBackground())
@@ -77,6 +78,7 @@ QString TableCommand::CellAttributes(const QString &record)
 {
     const QStringList f = TTableDialog::CellFields(record);
     return optional(QStringLiteral("Height"), f[0]) + optional(QStringLiteral("Width"), f[1])
-           + optional(QStringLiteral("bgColor"), f[2]) + optional(QStringLiteral("Background"), f[3])
+           + optional(QStringLiteral("bgColor"), f[2])
+           + optional(QStringLiteral("Background"), f[3])
            + alignment(f[4]) + verticalAlignment(f[5]);
 }

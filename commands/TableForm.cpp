@@ -118,6 +118,7 @@ TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
     buildCellPart();
     buildButtons();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setCellControlsEnabled(false);
 
     const QList<QWidget *> tabOrder{Edit1,        Edit2,        Edit5,     Edit6,
                                     ComboBox1,    SpeedButton1, Edit3,     SpeedButton2,

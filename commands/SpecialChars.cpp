@@ -1,0 +1,45 @@
+#include "commands/SpecialChars.h"
+
+#include "engine/CodePage.h"
+#include "engine/InsertionRoad.h"
+#include "engine/NationalLetters.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Item captions as the menu holds them ("&&" shows a single ampersand).
+constexpr std::array<std::pair<const char *, const char *>, 7> kEntities = {{
+    {"niełamliwa spacja", "&nbsp;"},
+    {"&&", "&amp;"},
+    {"<", "&lt;"},
+    {">", "&gt;"},
+    {"TM", "&trade;"},
+    {"(R)", "&reg;"},
+    {"(C)", "&copy;"},
+}};
+
+} // namespace
+
+void SpecialChars::PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag)
+{
+    NationalLetters::EnsureCharsetMeta(road, marks);
+    road.InsertAtCaret(QString(CodePage::charForByte(uchar(tag))));
+}
+
+void SpecialChars::SpecZnak(InsertionRoad &road, const QString &caption)
+{
+    const QString entity = EntityOf(caption);
+    if (!entity.isEmpty())
+        road.InsertAtCaret(entity);
+}
+
+QString SpecialChars::EntityOf(const QString &caption)
+{
+    for (const auto &[item, entity] : kEntities) {
+        if (caption == QString::fromUtf8(item))
+            return QString::fromLatin1(entity);
+    }
+    return {};
+}

@@ -1,0 +1,428 @@
+#include "commands/FormCommands.h"
+#include "commands/FormInputForm.h"
+#include "commands/TextareaForm.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fill = std::function<void(QWidget *modal)>;
+
+void type(QWidget *modal, const char *name, const QString &text)
+{
+    QTest::keyClicks(Modal::child<QWidget>(modal, name), text);
+}
+
+QLineEdit *field(QWidget *modal, const char *name)
+{
+    return Modal::child<QLineEdit>(modal, name);
+}
+
+void selectType(QWidget *modal, const QString &type)
+{
+    auto *box = Modal::child<QComboBox>(modal, "ComboBox1");
+    box->setCurrentIndex(box->findText(type));
+}
+
+void pressOk(QWidget *modal)
+{
+    Modal::child<QPushButton>(modal, "BitBtn1")->click();
+}
+
+QStringList tabRound(int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        names << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return names;
+}
+
+class FormControlsTest : public testing::Test
+{
+protected:
+    void start(const QString &text, int caret)
+    {
+        edit.loadText(text);
+        EditorText::setCaret(edit, caret);
+    }
+    void input(const QString &caption, const Fill &fill)
+    {
+        ModalAnswer answer(fill);
+        FormCommands::Submit(edit.road(), inputDialog, caption);
+    }
+    void inputOk(const QString &caption, const Fill &fill)
+    {
+        input(caption, [&](QWidget *m) {
+            fill(m);
+            pressOk(m);
+        });
+    }
+    void textarea(const Fill &fill)
+    {
+        ModalAnswer answer(fill);
+        FormCommands::Wielowierszowepoletekstowe(edit.road(), textareaDialog);
+    }
+    QString text() const { return EditorText::wholeText(edit); }
+    int caret() const { return EditorText::selStart(edit); }
+
+    THTMLCodeEdit edit;
+    TFormInputDialog inputDialog;
+    TTextareaDialog textareaDialog;
+};
+
+} // namespace
+
+TEST_F(FormControlsTest, FormAfterTextOnAnIndentedLine)
+{
+    start(QStringLiteral("  <P>x"), 6);
+    FormCommands::Formularz(edit.road());
+    const QString before = QStringLiteral("  <P>x\r\n  <FORM>\r\n    ");
+    EXPECT_EQ(text(), before + QStringLiteral("\r\n  </FORM>"));
+    EXPECT_EQ(caret(), before.size());
+}
+
+TEST_F(FormControlsTest, SelectOnAnEmptyLine)
+{
+    start(QStringLiteral("<BODY>\r\n"), 8);
+    FormCommands::Polewyboruopcji(edit.road());
+    const QString before = QStringLiteral("<BODY>\r\n<SELECT>\r\n  <OPTION>");
+    EXPECT_EQ(text(), before + QStringLiteral("\r\n</SELECT>"));
+    EXPECT_EQ(caret(), before.size());
+}
+
+TEST_F(FormControlsTest, CheckedCheckbox)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Checkbox..."), [](QWidget *m) {
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(),
+                  QStringLiteral("CHECKBOX"));
+        type(m, "Edit1", QStringLiteral("a"));
+        type(m, "Edit2", QStringLiteral("1"));
+        Modal::child<QCheckBox>(m, "CheckBox1")->click();
+    });
+    EXPECT_EQ(text(),
+              QStringLiteral("<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>\r\n"));
+    EXPECT_EQ(caret(), text().size());
+}
+
+TEST_F(FormControlsTest, TextWithSizeOnly)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Text..."), [](QWidget *m) { type(m, "Edit4", QStringLiteral("20")); });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"TEXT\" Name=\"\" Value=\"\" Size=20>\r\n"));
+}
+
+TEST_F(FormControlsTest, PasswordWithBothNumbers)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Password..."), [](QWidget *m) {
+        type(m, "Edit3", QStringLiteral("8"));
+        type(m, "Edit4", QStringLiteral("10"));
+    });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"PASSWORD\" Name=\"\" Value=\"\""
+                                     " maxLength=8 Size=10>\r\n"));
+}
+
+TEST_F(FormControlsTest, SwitchedTypeKeepsTheTickButDoesNotWriteIt)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Checkbox..."), [](QWidget *m) {
+        auto *box = Modal::child<QCheckBox>(m, "CheckBox1");
+        box->click();
+        selectType(m, QStringLiteral("TEXT"));
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(field(m, "Edit3")->isEnabled());
+        EXPECT_TRUE(Modal::child<QLabel>(m, "Label5")->isEnabled());
+    });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"TEXT\" Name=\"\" Value=\"\">\r\n"));
+}
+
+TEST_F(FormControlsTest, ImageChosenAfterTextDropsLengthAndSize)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Text..."), [](QWidget *m) {
+        type(m, "Edit3", QStringLiteral("5"));
+        type(m, "Edit4", QStringLiteral("20"));
+        selectType(m, QStringLiteral("IMAGE"));
+        EXPECT_FALSE(field(m, "Edit3")->isEnabled());
+        EXPECT_FALSE(field(m, "Edit4")->isEnabled());
+        EXPECT_FALSE(Modal::child<QLabel>(m, "Label4")->isEnabled());
+        EXPECT_TRUE(field(m, "Edit5")->isEnabled());
+        EXPECT_TRUE(Modal::child<QToolButton>(m, "SpeedButton1")->isEnabled());
+        EXPECT_TRUE(Modal::child<QLabel>(m, "Label6")->isEnabled());
+        type(m, "Edit5", QStringLiteral("b.gif"));
+    });
+    EXPECT_EQ(text(),
+              QStringLiteral("<INPUT Type=\"IMAGE\" Name=\"\" Value=\"\" Src=\"b.gif\">\r\n"));
+}
+
+TEST_F(FormControlsTest, InputAfterTwoSpaces)
+{
+    start(QStringLiteral("  "), 2);
+    inputOk(QStringLiteral("&Submit..."),
+            [](QWidget *m) { type(m, "Edit2", QStringLiteral("OK")); });
+    EXPECT_EQ(text(), QStringLiteral("  <INPUT Type=\"SUBMIT\" Name=\"\" Value=\"OK\">\r\n  "));
+    EXPECT_EQ(caret(), text().size());
+}
+
+TEST_F(FormControlsTest, InputAfterTextTakesTheLineIndentation)
+{
+    start(QStringLiteral("   ab\r\nz"), 5);
+    inputOk(QStringLiteral("&Hidden..."), [](QWidget *) {});
+    const QString before =
+        QStringLiteral("   ab<INPUT Type=\"HIDDEN\" Name=\"\" Value=\"\">\r\n   ");
+    EXPECT_EQ(text(), before + QStringLiteral("\r\nz"));
+    EXPECT_EQ(caret(), before.size());
+}
+
+TEST_F(FormControlsTest, EachShowingStartsEmpty)
+{
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Text..."), [](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("n"));
+        type(m, "Edit3", QStringLiteral("4"));
+    });
+    input(QStringLiteral("Ra&dio..."), [](QWidget *m) {
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
+            EXPECT_TRUE(field(m, name)->text().isEmpty()) << name;
+        EXPECT_FALSE(Modal::child<QCheckBox>(m, "CheckBox1")->isChecked());
+        EXPECT_TRUE(Modal::child<QCheckBox>(m, "CheckBox1")->isEnabled());
+        Modal::reject(m);
+    });
+    EXPECT_EQ(inputDialog.InputItemCaption(), QStringLiteral("Ra&dio..."));
+}
+
+TEST_F(FormControlsTest, CancelWritesNothing)
+{
+    start(QStringLiteral("ab"), 1);
+    input(QStringLiteral("&Reset..."), [](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("x"));
+        Modal::child<QPushButton>(m, "BitBtn2")->click();
+    });
+    textarea([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("3"));
+        Modal::child<QPushButton>(m, "BitBtn2")->click();
+    });
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_EQ(caret(), 1);
+}
+
+TEST_F(FormControlsTest, NumericFieldsKeepOnlyDigits)
+{
+    input(QStringLiteral("&Text..."), [](QWidget *m) {
+        type(m, "Edit3", QStringLiteral("1a%2"));
+        type(m, "Edit4", QStringLiteral("-3 "));
+        EXPECT_EQ(field(m, "Edit3")->text(), QStringLiteral("12"));
+        EXPECT_EQ(field(m, "Edit4")->text(), QStringLiteral("3"));
+        type(m, "Edit1", QStringLiteral("a%"));
+        EXPECT_EQ(field(m, "Edit1")->text(), QStringLiteral("a%"));
+        Modal::reject(m);
+    });
+    textarea([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("4x%"));
+        type(m, "Edit2", QStringLiteral("%5"));
+        EXPECT_EQ(field(m, "Edit1")->text(), QStringLiteral("4"));
+        EXPECT_EQ(field(m, "Edit2")->text(), QStringLiteral("5"));
+        Modal::reject(m);
+    });
+}
+
+TEST_F(FormControlsTest, PictureChooserMatchesJpegFiles)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("foto.jpeg"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    start(QString(), 0);
+    inputOk(QStringLiteral("&Image..."), [&](QWidget *m) {
+        auto *chooser = Modal::child<QFileDialog>(m, "OpenDialog1");
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek"));
+        const QStringList filters = chooser->nameFilters();
+        ASSERT_EQ(filters.size(), 2);
+        auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(types);
+        ASSERT_EQ(types->count(), 2);
+        EXPECT_EQ(types->itemText(0),
+                  QStringLiteral("rysunki  *.jpg ; *.jprg ; *.gif"));
+        EXPECT_EQ(types->itemText(1), QStringLiteral("wszystkie"));
+        // The masks are what the last parentheses of a filter hold.
+        const QRegularExpression masks(QStringLiteral("\\(([^()]*)\\)$"));
+        const QStringList pictureMasks =
+            masks.match(filters[0]).captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("foto.jpeg")));
+        EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.jpg")));
+        EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.gif")));
+        EXPECT_FALSE(QDir::match(pictureMasks, QStringLiteral("a.png")));
+        {
+            ModalAnswer pick([&](QWidget *d) { Modal::chooseFile(d, picture); });
+            Modal::child<QToolButton>(m, "SpeedButton1")->click();
+        }
+        EXPECT_EQ(field(m, "Edit5")->text(), picture);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"IMAGE\" Name=\"\" Value=\"\" Src=\"")
+                          + picture + QStringLiteral("\">\r\n"));
+}
+
+// The type that each menu caption preselects.
+struct CaptionCase {
+    const char *caption;
+    const char *type;
+};
+
+class InputCaptionTest : public FormControlsTest, public testing::WithParamInterface<CaptionCase>
+{
+};
+
+TEST_P(InputCaptionTest, PreselectsTheType)
+{
+    const CaptionCase c = GetParam();
+    input(QString::fromUtf8(c.caption), [&](QWidget *m) {
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(),
+                  QString::fromLatin1(c.type));
+        Modal::reject(m);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, InputCaptionTest,
+    testing::Values(CaptionCase{"&Submit...", "SUBMIT"}, CaptionCase{"&Reset...", "RESET"},
+                    CaptionCase{"&Button...", "BUTTON"}, CaptionCase{"&Text...", "TEXT"},
+                    CaptionCase{"&Password...", "PASSWORD"},
+                    CaptionCase{"&Checkbox...", "CHECKBOX"}, CaptionCase{"Ra&dio...", "RADIO"},
+                    CaptionCase{"&Image...", "IMAGE"}, CaptionCase{"&Hidden...", "HIDDEN"}));
+
+TEST_F(FormControlsTest, UnknownCaptionKeepsTheLastType)
+{
+    input(QStringLiteral("&Password..."), Modal::reject);
+    for (const char *caption : {"&pole", "x", "&radio"}) {
+        input(QString::fromLatin1(caption), [](QWidget *m) {
+            EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(),
+                      QStringLiteral("PASSWORD"));
+            EXPECT_TRUE(field(m, "Edit3")->isEnabled());
+            Modal::reject(m);
+        });
+    }
+}
+
+TEST_F(FormControlsTest, TextareaAfterTextOnAnIndentedLine)
+{
+    start(QStringLiteral("  ab cd"), 5);
+    textarea([](QWidget *m) {
+        EXPECT_EQ(QApplication::focusWidget(), Modal::child<QWidget>(m, "Edit1"));
+        type(m, "Edit1", QStringLiteral("20"));
+        type(m, "Edit2", QStringLiteral("3"));
+        auto *memo = Modal::child<QPlainTextEdit>(m, "Memo1");
+        QTest::keyClicks(memo, QStringLiteral("  one"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("two"));
+        EXPECT_TRUE(m->isVisible()) << "Enter in the text is a line break";
+        pressOk(m);
+    });
+    const QString before =
+        QStringLiteral("  ab \r\n<TEXTAREA Cols=20 Rows=3>  one\r\ntwo</TEXTAREA>");
+    EXPECT_EQ(text(), before + QStringLiteral("cd"));
+    EXPECT_EQ(caret(), before.size());
+}
+
+TEST_F(FormControlsTest, TextareaInsideLeadingSpacesGoesToTheLineStart)
+{
+    start(QStringLiteral("x\r\n    y"), 5);
+    textarea([](QWidget *m) {
+        auto *memo = Modal::child<QPlainTextEdit>(m, "Memo1");
+        QTest::keyClicks(memo, QStringLiteral("t"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        pressOk(m);
+    });
+    const QString before = QStringLiteral("x\r\n<TEXTAREA>t\r\n</TEXTAREA>");
+    EXPECT_EQ(text(), before + QStringLiteral("    y"));
+    EXPECT_EQ(caret(), before.size());
+}
+
+TEST_F(FormControlsTest, TextareaShowingStartsEmpty)
+{
+    textarea([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        QTest::keyClicks(Modal::child<QPlainTextEdit>(m, "Memo1"), QStringLiteral("q"));
+        Modal::reject(m);
+    });
+    textarea([](QWidget *m) {
+        EXPECT_TRUE(field(m, "Edit1")->text().isEmpty());
+        EXPECT_TRUE(Modal::child<QPlainTextEdit>(m, "Memo1")->toPlainText().isEmpty());
+        Modal::reject(m);
+    });
+}
+
+TEST_F(FormControlsTest, InputDialogTabOrderFollowsTheType)
+{
+    input(QStringLiteral("&Text..."), [](QWidget *m) {
+        auto *types = Modal::child<QWidget>(m, "ComboBox1");
+        types->setFocus();
+        EXPECT_EQ(tabRound(8), (QStringList{"ComboBox1", "Edit1", "Edit2", "Edit3", "Edit4",
+                                            "BitBtn1", "BitBtn2", "ComboBox1"}));
+        selectType(m, QStringLiteral("IMAGE"));
+        types->setFocus();
+        EXPECT_EQ(tabRound(8), (QStringList{"ComboBox1", "Edit1", "Edit2", "Edit5",
+                                            "SpeedButton1", "BitBtn1", "BitBtn2", "ComboBox1"}));
+        selectType(m, QStringLiteral("RADIO"));
+        types->setFocus();
+        EXPECT_EQ(tabRound(5),
+                  (QStringList{"ComboBox1", "Edit1", "Edit2", "CheckBox1", "BitBtn1"}));
+        Modal::reject(m);
+    });
+}
+
+TEST_F(FormControlsTest, TextareaTabOrder)
+{
+    textarea([](QWidget *m) {
+        EXPECT_EQ(tabRound(6),
+                  (QStringList{"Edit1", "Edit2", "Memo1", "BitBtn1", "BitBtn2", "Edit1"}));
+        Modal::reject(m);
+    });
+}
+
+TEST_F(FormControlsTest, EnterPressesOkAndEscapeCancels)
+{
+    start(QString(), 0);
+    input(QStringLiteral("&Button..."), [](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("b"));
+        QTest::keyClick(field(m, "Edit1"), Qt::Key_Return);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"BUTTON\" Name=\"b\" Value=\"\">\r\n"));
+    input(QStringLiteral("&Button..."), [](QWidget *m) {
+        QTest::keyClick(field(m, "Edit2"), Qt::Key_Escape);
+    });
+    textarea([](QWidget *m) {
+        type(m, "Edit2", QStringLiteral("2"));
+        QTest::keyClick(field(m, "Edit2"), Qt::Key_Return);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"BUTTON\" Name=\"b\" Value=\"\">\r\n"
+                                     "<TEXTAREA Rows=2></TEXTAREA>"));
+    textarea([](QWidget *m) { QTest::keyClick(field(m, "Edit1"), Qt::Key_Escape); });
+    EXPECT_EQ(caret(), text().size());
+}

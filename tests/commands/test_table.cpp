@@ -1,0 +1,500 @@
+#include "commands/TableCommand.h"
+#include "commands/TableForm.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+#include "pickers/Kolory.h"
+
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fill = std::function<void(QWidget *modal)>;
+
+void type(QWidget *modal, const char *name, const QString &text)
+{
+    QTest::keyClicks(Modal::child<QLineEdit>(modal, name), text);
+}
+
+void typeColor(QWidget *modal, const char *name, const QString &text)
+{
+    QTest::keyClicks(Modal::child<QComboBox>(modal, name)->lineEdit(), text);
+}
+
+void click(QWidget *modal, const char *name)
+{
+    Modal::child<QAbstractButton>(modal, name)->click();
+}
+
+// Picks another cell the way the user does: the list opens, then a choice.
+void chooseCell(QWidget *modal, int index)
+{
+    auto *cells = Modal::child<QComboBox>(modal, "ComboBox2");
+    cells->showPopup();
+    cells->hidePopup();
+    cells->setCurrentIndex(index);
+}
+
+void selectItem(QWidget *modal, const char *name, const QString &item)
+{
+    auto *box = Modal::child<QComboBox>(modal, name);
+    box->setCurrentIndex(box->findText(item));
+}
+
+class TableTest : public testing::Test
+{
+protected:
+    // The dialog answered by fill, which ends with OK or Cancel itself.
+    void run(const Fill &fill)
+    {
+        ModalAnswer answer(fill);
+        TableCommand::Tabel(edit.road(), dialog);
+    }
+    void runOk(const Fill &fill)
+    {
+        run([&](QWidget *m) {
+            fill(m);
+            click(m, "BitBtn1");
+        });
+    }
+    QString text() const { return EditorText::wholeText(edit); }
+    int caret() const { return EditorText::selStart(edit); }
+    void start(const QString &text, int caret)
+    {
+        edit.loadText(text);
+        EditorText::setCaret(edit, caret);
+    }
+
+    THTMLCodeEdit edit;
+    TColorDialog colors;
+    TTableDialog dialog{colors};
+};
+
+QString lines(const QStringList &l)
+{
+    return l.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+TEST_F(TableTest, TwoRowsThreeColumnsWholeTable)
+{
+    start(QStringLiteral("<BODY>\r\n"), 8);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("2"));
+        type(m, "Edit2", QStringLiteral("3"));
+    });
+    QStringList expected{QStringLiteral("<BODY>"), QStringLiteral("<TABLE>")};
+    for (int row = 0; row < 2; ++row) {
+        expected << QStringLiteral("  <TR>");
+        for (int cell = 0; cell < 3; ++cell)
+            expected << QStringLiteral("    <TD>") << QStringLiteral("    </TD>");
+        expected << QStringLiteral("  </TR>");
+    }
+    expected << QStringLiteral("</TABLE>");
+    ASSERT_EQ(expected.size(), 19);
+    EXPECT_EQ(text(), lines(expected));
+    EXPECT_EQ(caret(), text().size());
+}
+
+TEST_F(TableTest, TableAttributesInTheirOrder)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit4", QStringLiteral("1"));
+        typeColor(m, "ComboBox1", QStringLiteral("red"));
+        type(m, "Edit5", QStringLiteral("100%"));
+    });
+    EXPECT_EQ(text(), QStringLiteral("<TABLE Height=\"100%\" bgColor=\"red\" Border=\"1\">\r\n"
+                                     "</TABLE>"));
+}
+
+TEST_F(TableTest, EveryTableAttributeAndIndentedBlock)
+{
+    start(QStringLiteral("  <BODY>"), 8);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        type(m, "Edit5", QStringLiteral("10"));
+        type(m, "Edit6", QStringLiteral("90%"));
+        typeColor(m, "ComboBox1", QStringLiteral("#00FF00"));
+        type(m, "Edit3", QStringLiteral("t.gif"));
+        type(m, "Edit4", QStringLiteral("2"));
+    });
+    EXPECT_EQ(text(), lines({QStringLiteral("  <BODY>"),
+                             QStringLiteral("  <TABLE Height=\"10\" Width=\"90%\""
+                                            " bgColor=\"#00FF00\" Background=\"t.gif\""
+                                            " Border=\"2\">"),
+                             QStringLiteral("    <TR>"), QStringLiteral("      <TD>"),
+                             QStringLiteral("      </TD>"), QStringLiteral("    </TR>"),
+                             QStringLiteral("  </TABLE>")}));
+    EXPECT_EQ(caret(), text().size());
+}
+
+TEST_F(TableTest, IndividualAttributesLandOnTheirCell)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("2"));
+        click(m, "RadioButton2");
+        auto *cells = Modal::child<QComboBox>(m, "ComboBox2");
+        ASSERT_EQ(cells->count(), 2);
+        EXPECT_EQ(cells->itemText(1), QStringLiteral("komórka 2"));
+        chooseCell(m, 1);
+        type(m, "Edit8", QStringLiteral("50"));
+        selectItem(m, "ComboBox4", QStringLiteral("center"));
+        selectItem(m, "ComboBox5", QStringLiteral("bottom"));
+    });
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("    <TD Width=\"50\" align=\"center\""
+                                            " valign=\"bottom\">"),
+                             QStringLiteral("    </TD>"), QStringLiteral("  </TR>"),
+                             QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, CellRecordsKeepTheirLineFormatAndReloadOnChoice)
+{
+    start(QString(), 0);
+    runOk([this](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("2"));
+        type(m, "Edit2", QStringLiteral("1"));
+        click(m, "RadioButton2");
+        type(m, "Edit7", QStringLiteral("5"));
+        typeColor(m, "ComboBox3", QStringLiteral("navy"));
+        type(m, "Edit9", QStringLiteral("c.jpg"));
+        selectItem(m, "ComboBox5", QStringLiteral("top"));
+        chooseCell(m, 1);
+        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral("5;;navy;c.jpg;;top;"));
+        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral(";;;;;;"));
+        // The chosen cell's empty record is shown.
+        EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit7")->text().isEmpty());
+        EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox3")->currentText().isEmpty());
+        chooseCell(m, 0);
+        EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit7")->text(), QStringLiteral("5"));
+        EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit9")->text(), QStringLiteral("c.jpg"));
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox5")->currentText(), QStringLiteral("top"));
+    });
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD Height=\"5\" bgColor=\"navy\""
+                                            " Background=\"c.jpg\" valign=\"top\">"),
+                             QStringLiteral("    </TD>"), QStringLiteral("  </TR>"),
+                             QStringLiteral("  <TR>"), QStringLiteral("    <TD>"),
+                             QStringLiteral("    </TD>"), QStringLiteral("  </TR>"),
+                             QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, ArrowKeyChoiceKeepsTheFieldsOfTheCellLeft)
+{
+    start(QString(), 0);
+    runOk([this](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("2"));
+        click(m, "RadioButton2");
+        type(m, "Edit8", QStringLiteral("7"));
+        auto *cells = Modal::child<QComboBox>(m, "ComboBox2");
+        cells->setFocus();
+        QTest::keyClick(cells, Qt::Key_Down);
+        ASSERT_EQ(cells->currentIndex(), 1);
+        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral(";7;;;;;"));
+    });
+    EXPECT_TRUE(text().contains(QStringLiteral("    <TD Width=\"7\">\r\n")));
+}
+
+TEST_F(TableTest, IndividualAgainRebuildsEmptyRecordsButKeepsTheShownFields)
+{
+    start(QString(), 0);
+    runOk([this](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("2"));
+        click(m, "RadioButton2");
+        chooseCell(m, 1);
+        type(m, "Edit7", QStringLiteral("9"));
+        chooseCell(m, 0);
+        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral("9;;;;;;"));
+        type(m, "Edit8", QStringLiteral("3"));
+        click(m, "RadioButton1");
+        EXPECT_FALSE(Modal::child<QLineEdit>(m, "Edit8")->isEnabled());
+        click(m, "RadioButton2");
+        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral(";;;;;;"));
+        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral(";;;;;;"));
+        EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit8")->text(), QStringLiteral("3"));
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox2")->currentIndex(), 0);
+    });
+    // OK stores what the fields show as the first cell's attributes.
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD Width=\"3\">"), QStringLiteral("    </TD>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("  </TR>"), QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, RowsChangeReturnsToWholeTableMode)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        click(m, "RadioButton2");
+        auto *cells = Modal::child<QComboBox>(m, "ComboBox2");
+        EXPECT_EQ(cells->count(), 0);
+        EXPECT_TRUE(cells->isEnabled());
+        type(m, "Edit7", QStringLiteral("4"));
+        type(m, "Edit1", QStringLiteral("1"));
+        EXPECT_TRUE(Modal::child<QRadioButton>(m, "RadioButton1")->isChecked());
+        EXPECT_FALSE(cells->isEnabled());
+        EXPECT_FALSE(Modal::child<QComboBox>(m, "ComboBox5")->isEnabled());
+        EXPECT_TRUE(Modal::child<QGroupBox>(m, "GroupBox1")->isEnabled());
+        EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit7")->text().isEmpty());
+        type(m, "Edit2", QStringLiteral("1"));
+    });
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("  </TR>"), QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, ColumnsRaisedLaterReaddressTheRecords)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("2"));
+        type(m, "Edit2", QStringLiteral("1"));
+        click(m, "RadioButton2");
+        chooseCell(m, 1);
+        type(m, "Edit8", QStringLiteral("50"));
+        QTest::keyClick(Modal::child<QLineEdit>(m, "Edit2"), Qt::Key_Backspace);
+        type(m, "Edit2", QStringLiteral("2"));
+    });
+    // Record 2 is now row 1, column 2; records 3 and 4 do not exist.
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("    <TD Width=\"50\">"), QStringLiteral("    </TD>"),
+                             QStringLiteral("  </TR>"), QStringLiteral("  <TR>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
+                             QStringLiteral("  </TR>"), QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, EachShowingStartsEmptyInWholeTableMode)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        typeColor(m, "ComboBox1", QStringLiteral("red"));
+        click(m, "RadioButton2");
+        type(m, "Edit7", QStringLiteral("4"));
+    });
+    start(QString(), 0);
+    run([](QWidget *m) {
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
+            EXPECT_TRUE(Modal::child<QLineEdit>(m, name)->text().isEmpty()) << name;
+        EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox1")->currentText().isEmpty());
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox2")->count(), 0);
+        EXPECT_TRUE(Modal::child<QRadioButton>(m, "RadioButton1")->isChecked());
+        EXPECT_FALSE(Modal::child<QLineEdit>(m, "Edit7")->isEnabled());
+        Modal::reject(m);
+    });
+    EXPECT_TRUE(text().isEmpty());
+}
+
+TEST_F(TableTest, CancelChangesNothing)
+{
+    start(QStringLiteral("ab\r\n  cd"), 5);
+    EditorText::setSelection(edit, 1, 4);
+    run([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("2"));
+        click(m, "BitBtn2");
+    });
+    EXPECT_EQ(text(), QStringLiteral("ab\r\n  cd"));
+    EXPECT_EQ(EditorText::selStart(edit), 1);
+    EXPECT_EQ(EditorText::selLength(edit), 4);
+}
+
+TEST_F(TableTest, SelectionIsCollapsedAndKept)
+{
+    start(QStringLiteral("xy"), 0);
+    EditorText::setSelection(edit, 1, 1);
+    runOk([](QWidget *) {});
+    EXPECT_EQ(text(), QStringLiteral("x\r\n<TABLE>\r\n</TABLE>y"));
+}
+
+TEST_F(TableTest, ColourButtonsFillTheirBoxesOnlyOnOk)
+{
+    start(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        {
+            ModalAnswer picker(Modal::accept);
+            click(m, "SpeedButton1");
+        }
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(), QStringLiteral("black"));
+        click(m, "RadioButton2");
+        typeColor(m, "ComboBox3", QStringLiteral("red"));
+        {
+            ModalAnswer picker(Modal::reject);
+            click(m, "SpeedButton3");
+        }
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox3")->currentText(), QStringLiteral("red"));
+        {
+            ModalAnswer picker(Modal::accept);
+            click(m, "SpeedButton3");
+        }
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox3")->currentText(), QStringLiteral("black"));
+    });
+    EXPECT_TRUE(text().startsWith(QStringLiteral("<TABLE bgColor=\"black\">\r\n")));
+    EXPECT_TRUE(text().contains(QStringLiteral("    <TD bgColor=\"black\">\r\n")));
+}
+
+TEST_F(TableTest, PictureButtonsPutTheFullPath)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("tlo.gif"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    start(QString(), 0);
+    run([&](QWidget *m) {
+        auto *chooser = Modal::child<QFileDialog>(m, "OpenDialog1");
+        EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek tła"));
+        EXPECT_EQ(chooser->nameFilters().size(), 2);
+        {
+            ModalAnswer pick([&](QWidget *d) { Modal::chooseFile(d, picture); });
+            click(m, "SpeedButton2");
+        }
+        EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit3")->text(), picture);
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        click(m, "RadioButton2");
+        type(m, "Edit9", QStringLiteral("x.jpg"));
+        {
+            ModalAnswer cancel(Modal::reject);
+            click(m, "SpeedButton4");
+        }
+        EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit9")->text(), QStringLiteral("x.jpg"));
+        Modal::reject(m);
+    });
+}
+
+TEST_F(TableTest, CellRecordFieldsReadUpToEachSemicolon)
+{
+    EXPECT_EQ(TTableDialog::CellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
+              (QStringList{"1", "2", "red", "a.gif", "center", "top"}));
+    // A ";" typed into the colour shifts the fields after it.
+    EXPECT_EQ(TableCommand::CellAttributes(QStringLiteral(";;r;d;x.gif;left;bottom;")),
+              QStringLiteral(" bgColor=\"r\" Background=\"d\""));
+    EXPECT_EQ(TableCommand::CellAttributes(QString()), QString());
+    EXPECT_EQ(TableCommand::CellAttributes(QStringLiteral(";;;;lx;mx;")),
+              QStringLiteral(" align=\"left\" valign=\"middle\""));
+}
+
+// Which typed characters each numeric field of the table dialog keeps.
+struct KeyCase {
+    const char *field;
+    QChar typed;
+    bool kept;
+};
+
+class TableKeyFilterTest : public TableTest, public testing::WithParamInterface<KeyCase>
+{
+};
+
+TEST_P(TableKeyFilterTest, TypedCharacter)
+{
+    const KeyCase c = GetParam();
+    run([&](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        click(m, "RadioButton2");
+        auto *field = Modal::child<QLineEdit>(m, c.field);
+        field->clear();
+        QTest::keyClicks(field, QString(c.typed));
+        EXPECT_EQ(field->text(), c.kept ? QString(c.typed) : QString()) << c.field;
+        Modal::reject(m);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TableKeyFilterTest,
+    testing::Values(KeyCase{"Edit1", u'%', false}, KeyCase{"Edit2", u'%', false},
+                    KeyCase{"Edit1", u'7', true}, KeyCase{"Edit2", u'x', false},
+                    KeyCase{"Edit4", u'%', true}, KeyCase{"Edit5", u'%', true},
+                    KeyCase{"Edit6", u'%', true}, KeyCase{"Edit7", u'%', true},
+                    KeyCase{"Edit8", u'%', true}, KeyCase{"Edit5", u'a', false},
+                    KeyCase{"Edit8", u'-', false}, KeyCase{"Edit4", u'0', true},
+                    KeyCase{"Edit3", u'%', true}, KeyCase{"Edit9", u'a', true}));
+
+namespace {
+
+// Object names met by pressing Tab from the focused control, one round.
+QStringList tabRound(int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        // An editable combo box's inner line edit stands for the box.
+        if (qobject_cast<QComboBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        names << focus->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(TableTest, TabVisitsTheControlsInOrder)
+{
+    run([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("1"));
+        click(m, "RadioButton2");
+        Modal::child<QWidget>(m, "Edit1")->setFocus();
+        // The two radio buttons are one Tab stop; the arrow keys move between them.
+        EXPECT_EQ(tabRound(22),
+                  (QStringList{"Edit1", "Edit2", "Edit5", "Edit6", "ComboBox1", "SpeedButton1",
+                               "Edit3", "SpeedButton2", "Edit4", "BitBtn1", "BitBtn2",
+                               "RadioButton1", "ComboBox2", "Edit7", "Edit8", "ComboBox3",
+                               "SpeedButton3", "Edit9", "SpeedButton4", "ComboBox4", "ComboBox5",
+                               "Edit1"}));
+        Modal::reject(m);
+    });
+}
+
+TEST_F(TableTest, EnterInAFieldPressesOk)
+{
+    start(QString(), 0);
+    run([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        auto *color = Modal::child<QComboBox>(m, "ComboBox1");
+        QTest::keyClicks(color->lineEdit(), QStringLiteral("red"));
+        QTest::keyClick(color->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(text(), lines({QStringLiteral("<TABLE bgColor=\"red\">"), QStringLiteral("  <TR>"),
+                             QStringLiteral("  </TR>"), QStringLiteral("</TABLE>")}));
+}
+
+TEST_F(TableTest, EscapeCancels)
+{
+    start(QStringLiteral("a"), 1);
+    run([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        QTest::keyClick(Modal::child<QLineEdit>(m, "Edit1"), Qt::Key_Escape);
+    });
+    EXPECT_EQ(text(), QStringLiteral("a"));
+    EXPECT_EQ(caret(), 1);
+}
