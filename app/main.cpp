@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("HTML Veltrane"));
 
     // The toolkit's own buttons and dialogs speak Polish too.
     QTranslator qtTranslator;

@@ -1,0 +1,57 @@
+# Shared set-up of scripts/run and scripts/test (sourced, not run):
+# installs the Debian packages the build and the tests need, then
+# configures and builds everything into build/.
+
+VELTRANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VELTRANE_BUILD="$VELTRANE_ROOT/build"
+
+# Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
+# GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xclip
+# for the clipboard, ImageMagick for screenshots, DejaVu for Polish letters.
+VELTRANE_PACKAGES=(
+  g++ cmake ninja-build
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  libgtest-dev
+  xvfb xauth x11-xkb-utils xkb-data xdotool xclip imagemagick
+  fonts-dejavu-core
+)
+
+veltrane_missing_packages() {
+  local p
+  for p in "${VELTRANE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$p"
+    fi
+  done
+}
+
+veltrane_install_packages() {
+  local missing
+  mapfile -t missing < <(veltrane_missing_packages)
+  ((${#missing[@]} == 0)) && return 0
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q </dev/null
+  apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Builds the named targets, or everything when none is named.
+veltrane_build() {
+  local generator=() targets=()
+  (($# > 0)) && targets=(--target "$@")
+  # A fresh build folder gets Ninja; an existing one keeps its generator.
+  [[ -f "$VELTRANE_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
+  cmake -S "$VELTRANE_ROOT" -B "$VELTRANE_BUILD" "${generator[@]}"
+  cmake --build "$VELTRANE_BUILD" --parallel "$(nproc)" "${targets[@]}"
+}
+
+veltrane_setup() {
+  veltrane_install_packages
+  veltrane_build "$@"
+}

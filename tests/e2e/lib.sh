@@ -1,0 +1,196 @@
+# Shared harness of the end-to-end scenarios: a private Xvfb, the real
+# program driven with xdotool, the clipboard through xclip, byte checks.
+# A scenario sources this file with the program's path as its first argument
+# (CTest passes it), calls e2e_start_app, acts, and checks; cleanup is
+# automatic, also when a check fails or a command times out.
+
+set -euo pipefail
+
+E2E_PROGRAM="$(readlink -f "${1:?usage: $0 PATH_TO_VELTRANE}")"
+E2E_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/veltrane-e2e.XXXXXX")"
+E2E_NAME="$(basename "$0" .sh)"
+E2E_XVFB_PID=""
+E2E_APP_PID=""
+E2E_WINDOW=""
+E2E_CAPTION="HTML Editor"
+
+# Pauses after actions; the waits that follow them are bounded polls.
+E2E_KEY_PAUSE=0.15
+E2E_TYPE_DELAY=12
+
+# The path of an ImageMagick tool: Debian's own, not a stand-in earlier on
+# the PATH.
+e2e_im() {
+  if [[ -x "/usr/bin/$1" ]]; then echo "/usr/bin/$1"; else command -v "$1"; fi
+}
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*"; }
+
+e2e_fail() {
+  printf '[%s] FAIL: %s\n' "$E2E_NAME" "$*" >&2
+  if [[ -s "$E2E_TMP/app.log" ]]; then
+    echo "--- program output ---" >&2
+    cat "$E2E_TMP/app.log" >&2
+  fi
+  exit 1
+}
+
+e2e_require() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+  done
+}
+
+e2e_stop_app() {
+  [[ -n "$E2E_APP_PID" ]] || return 0
+  kill "$E2E_APP_PID" 2>/dev/null || true
+  # A program still running after three seconds is killed outright.
+  local i
+  for i in $(seq 30); do
+    kill -0 "$E2E_APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$E2E_APP_PID" 2>/dev/null || true
+  wait "$E2E_APP_PID" 2>/dev/null || true
+  E2E_APP_PID=""
+  E2E_WINDOW=""
+}
+
+e2e_cleanup() {
+  local rc=$?
+  e2e_stop_app
+  if [[ -n "$E2E_XVFB_PID" ]]; then
+    # xclip helpers still serving a selection end with the server.
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+  rm -rf "$E2E_TMP"
+  if ((rc == 0)); then e2e_log "PASS"; fi
+  exit "$rc"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A virtual X server on a display number it picks itself, so parallel runs
+# never collide.
+e2e_start_x() {
+  e2e_require Xvfb xdotool timeout
+  local fdfile="$E2E_TMP/display" i
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$fdfile" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for i in $(seq 100); do
+    [[ -s "$fdfile" ]] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -s "$fdfile" ]] || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  unset WAYLAND_DISPLAY XAUTHORITY
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# Starts the program with the given arguments and waits for its window,
+# which then has the keyboard focus (there is no window manager).
+e2e_start_app() {
+  [[ -n "$E2E_XVFB_PID" ]] || e2e_start_x
+  (cd "$E2E_TMP" && exec env QT_QPA_PLATFORM=xcb "$E2E_PROGRAM" "$@") \
+    </dev/null >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "^$E2E_CAPTION" 2>/dev/null |
+    head -n1)" || true
+  [[ -n "$E2E_WINDOW" ]] || e2e_fail "no window \"$E2E_CAPTION\" within 20 s"
+  timeout 10 xdotool windowfocus --sync "$E2E_WINDOW" || e2e_fail "the window took no focus"
+  sleep 0.4
+  kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended at start-up"
+}
+
+e2e_window_name() { timeout 5 xdotool getwindowname "$E2E_WINDOW"; }
+
+# Typed text; each newline is pressed as Enter (xdotool would type it as
+# the Linefeed key, which no keyboard sends).
+e2e_type() {
+  local rest="$1" part
+  while :; do
+    part="${rest%%$'\n'*}"
+    if [[ -n "$part" ]]; then
+      timeout 30 xdotool type --delay "$E2E_TYPE_DELAY" -- "$part" || e2e_fail "typing timed out"
+    fi
+    [[ "$rest" == *$'\n'* ]] || break
+    rest="${rest#*$'\n'}"
+    timeout 10 xdotool key Return || e2e_fail "Enter timed out"
+  done
+  sleep "$E2E_KEY_PAUSE"
+}
+
+# Key chords in xdotool spelling: e2e_key ctrl+Home shift+Right
+e2e_key() {
+  timeout 10 xdotool key --delay 40 -- "$@" || e2e_fail "keys timed out: $*"
+  sleep "$E2E_KEY_PAUSE"
+}
+
+# Ctrl+S, then waits until FILE was written: its time stamp is put far in
+# the past first, so even a save of unchanged bytes shows.
+e2e_save() {
+  local file="$1" i
+  touch -d '2001-01-01 00:00:00' "$file"
+  local before
+  before="$(stat -c %Y "$file")"
+  e2e_key ctrl+s
+  for i in $(seq 100); do
+    [[ -e "$file" && "$(stat -c %Y "$file")" != "$before" ]] && return 0
+    sleep 0.1
+  done
+  e2e_fail "Ctrl+S did not write $file within 10 s"
+}
+
+# Fails unless FILE holds exactly the bytes of EXPECTED (a file).
+e2e_expect_bytes() {
+  local file="$1" expected="$2"
+  if ! cmp -s "$file" "$expected"; then
+    echo "--- expected bytes ---" >&2
+    od -A d -t x1z "$expected" | head -n 40 >&2
+    echo "--- bytes of $file ---" >&2
+    od -A d -t x1z "$file" | head -n 40 >&2
+    cmp "$file" "$expected" >&2 || true
+    e2e_fail "$(basename "$file") does not hold the expected bytes"
+  fi
+}
+
+# The clipboard through xclip. xclip keeps serving what it put on the
+# clipboard from the background until another client takes it over.
+e2e_clip_set_text() {
+  printf '%s' "$1" | timeout 5 xclip -selection clipboard -i >/dev/null 2>&1 ||
+    e2e_fail "xclip could not set the clipboard"
+  sleep "$E2E_KEY_PAUSE"
+}
+
+e2e_clip_set_file() {
+  local type="$1" file="$2"
+  timeout 5 xclip -selection clipboard -t "$type" -i "$file" </dev/null >/dev/null 2>&1 ||
+    e2e_fail "xclip could not set the clipboard"
+  sleep "$E2E_KEY_PAUSE"
+}
+
+# Prints the clipboard in TYPE (default text); empty when it holds none.
+e2e_clip_get() {
+  local type="${1:-UTF8_STRING}"
+  timeout 5 xclip -selection clipboard -t "$type" -o 2>/dev/null || true
+}
+
+# Raw RGB bytes of a picture, so that two encodings of the same pixels compare.
+e2e_pixels() { timeout 10 "$(e2e_im convert)" "$1" -depth 8 rgb:-; }
+
+# Screenshot of the main window with everything on the screen above it
+# (an open menu included).
+e2e_screenshot() {
+  local out="$1" geometry
+  geometry="$(timeout 5 xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+  local X Y WIDTH HEIGHT
+  eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+  timeout 20 "$(e2e_im import)" -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
+    "$out" || e2e_fail "screenshot failed"
+}
