@@ -287,8 +287,8 @@ TEST_F(GetStringTest, ChooserOpensWithTheFilterTheCallerSet)
         });
         return seen;
     };
-    const QString documents = QStringLiteral("dokumenty *.html ; *.htm");
-    const QString pictures = QStringLiteral("rysunki *.jpg ; *.jpeg ; *.gif");
+    const QString documents = QStringLiteral("dokumenty  *.html ; *.htm");
+    const QString pictures = QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif");
     prompt.setFilterIndex(1);
     EXPECT_EQ(filterInChooser(LinkPrompt), documents);
     prompt.setFilterIndex(2);
