@@ -1,8 +1,10 @@
 #include "app/MainForm.h"
 
 #include "app/DocumentFile.h"
+#include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/SaveDialog.h"
+#include "app/TextSearch.h"
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/AppletForm.h"
@@ -141,6 +143,8 @@ void TForm1::createDialogs()
     AppletDialog = new TAppletDialog(this);
     AboutBox = new TAboutBox(MenuIcons::program(), this);
     TextareaDialog = new TTextareaDialog(this);
+    FindDialog1 = new TFindDialog(this);
+    connect(FindDialog1, &TFindDialog::findNext, this, &TForm1::FindDialog1Find);
 }
 
 // ---- menus
@@ -492,6 +496,14 @@ void TForm1::Zaznaczwszystko1Click()
 
 void TForm1::Znajdz1Click()
 {
+    FindDialog1->show();
+    FindDialog1->raise();
+    FindDialog1->activateWindow();
+}
+
+void TForm1::FindDialog1Find()
+{
+    TextSearch::FindNext(*HTMLCode, *FindDialog1);
 }
 
 // ---- characters

@@ -70,6 +70,7 @@ public:
     void Zaznaczwszystko1Click();
 
     void Znajdz1Click();
+    void FindDialog1Find();
 
     // Polish letters and special characters.
     void PolZnakClick(QAction *item);

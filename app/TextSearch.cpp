@@ -4,6 +4,7 @@
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
+#include "engine/NationalLetters.h"
 
 #include <QMessageBox>
 
@@ -59,7 +60,8 @@ void TextSearch::FindNext(THTMLCodeEdit &edit, TFindDialog &dialog)
 {
     const int length = EditorText::selLength(edit);
     const int from = length == 0 ? 1 : EditorText::selStart(edit) + length + 1;
-    const QString word = dialog.findText();
+    // A Polish letter typed into the dialog is looked for as the editor stores it.
+    const QString word = NationalLetters::TypedText(dialog.findText());
     const int r = SearchEditorText(EditorText::wholeText(edit), word, from, dialog.matchCase(),
                                    dialog.wholeWord());
     if (r < 0) {
@@ -69,6 +71,7 @@ void TextSearch::FindNext(THTMLCodeEdit &edit, TFindDialog &dialog)
         box.exec();
         return;
     }
+    edit.window()->activateWindow();
     edit.setFocus();
     EditorText::setSelection(edit, r, int(word.size()));
 }

@@ -186,12 +186,12 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
 
 void THTMLCodeEdit::insertCode(int code)
 {
-    QTextCursor cursor = textCursor();
+    // The editor's own cursor follows an insertion at its place, as when
+    // the editor types a key itself.
     if (code == kEnter)
-        cursor.insertBlock();
+        textCursor().insertBlock();
     else
-        cursor.insertText(QString(CodePage::charForByte(uchar(code))));
-    setTextCursor(cursor);
+        textCursor().insertText(QString(CodePage::charForByte(uchar(code))));
 }
 
 int THTMLCodeEdit::HTMLCodeKeyPress(int key)

@@ -1,5 +1,6 @@
 #include "engine/NationalLetters.h"
 
+#include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
@@ -43,6 +44,17 @@ int NationalLetters::ConvertTypedLetter(int key)
             return written;
     }
     return key;
+}
+
+QString NationalLetters::TypedText(QStringView typed)
+{
+    QString text = CodePage::toEditorText(typed);
+    for (QChar &c : text) {
+        const int code = CodePage::byteForChar(c);
+        if (code >= 0 && IsNationalLetter(code))
+            c = CodePage::charForByte(uchar(ConvertTypedLetter(code)));
+    }
+    return text;
 }
 
 void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks)

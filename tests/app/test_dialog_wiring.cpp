@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -82,4 +84,34 @@ TEST_F(MainFormFixture, NumberedListItemThenEnterContinuesIt)
     QTest::keyClicks(form->HTMLCode, QStringLiteral("one"));
     key(Qt::Key_Return);
     EXPECT_EQ(text(), QStringLiteral("  <P>x\r\n  <OL>\r\n    <LI>one\r\n    <LI>\r\n  </OL>"));
+}
+
+TEST_F(MainFormFixture, FindKeyOpensTheFindDialogBesideTheEditor)
+{
+    setText(QStringLiteral("one two one"));
+    key(Qt::Key_F, Qt::ControlModifier);
+    auto *find = form->findChild<QDialog *>(QStringLiteral("FindDialog1"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_FALSE(find->isModal());
+    auto *field = find->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    field->setText(QStringLiteral("one"));
+    find->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(selStart(), 0);
+    EXPECT_EQ(selLength(), 3);
+    find->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(selStart(), 8);
+}
+
+TEST_F(MainFormFixture, PolishLetterTypedInTheFindFieldFindsTheStoredLetter)
+{
+    form->HTMLCode->setFocus();
+    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ą"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ś"), Qt::NoModifier);
+    form->Znajdz1Click();
+    auto *find = form->findChild<QDialog *>(QStringLiteral("FindDialog1"));
+    find->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ś"));
+    find->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(selStart(), 1);
+    EXPECT_EQ(selLength(), 1);
 }

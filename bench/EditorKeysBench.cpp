@@ -1,0 +1,254 @@
+// Per-key cost of the document editor against a bare QPlainTextEdit holding
+// the same text: letters, Enter on an indented list item line and a Polish
+// letter, for documents of growing size and one very long line. A second
+// plain editor writes the same text as the document editor for each key (the
+// new "<LI>" line, the converted letter) by a direct insert, so that the
+// difference left is the cost of the editor's own handling.
+
+#include "engine/HTMLCodeEdit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Key {
+    int qtKey;
+    QString text;
+};
+
+const std::vector<Key> &roundKeys()
+{
+    static const std::vector<Key> keys = {
+        {Qt::Key_A, QStringLiteral("a")},
+        {Qt::Key_B, QStringLiteral("b")},
+        {Qt::Key_C, QStringLiteral("c")},
+        {Qt::Key_Return, QStringLiteral("\r")},
+        {Qt::Key_unknown, QStringLiteral("ą")},
+    };
+    return keys;
+}
+
+// A page of typical markup; the list item lines are indented.
+QString markupLines(int lineCount)
+{
+    static const QStringList section = {
+        QStringLiteral("  <H2>Rozdział</H2>"),
+        QStringLiteral("  <P>Tekst akapitu z <B>pogrubieniem</B> i <A href=\"strona.html\">odnośnikiem</A>.</P>"),
+        QStringLiteral("  <UL>"),
+        QStringLiteral("    <LI>pierwszy punkt listy"),
+        QStringLiteral("    <LI>drugi punkt listy"),
+        QStringLiteral("  </UL>"),
+        QStringLiteral("  <TABLE border=\"1\" cellPadding=\"2\">"),
+        QStringLiteral("    <TR><TD>komórka</TD><TD>komórka</TD></TR>"),
+        QStringLiteral("  </TABLE>"),
+    };
+    QStringList lines = {QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
+                         QStringLiteral("  <TITLE>Strona</TITLE>"), QStringLiteral("</HEAD>"),
+                         QStringLiteral("<BODY>")};
+    while (lines.size() < lineCount - 2)
+        lines << section.at(lines.size() % section.size());
+    lines << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+    return lines.join(u'\n');
+}
+
+QString oneLongLine(int length)
+{
+    const QString piece = QStringLiteral("<B>tekst</B> <I>kursywa</I> <A href=\"x.html\">link</A> ");
+    QString line = QStringLiteral("    <LI>");
+    line.reserve(length + piece.size());
+    while (line.size() < length)
+        line += piece;
+    line.truncate(length);
+    return line;
+}
+
+// Writes for each key what the document editor writes, with no handling.
+class SameTextEdit : public QPlainTextEdit
+{
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return) {
+            textCursor().insertText(QStringLiteral("\n    <LI>"));
+        } else if (e->text() == QStringLiteral("ą")) {
+            textCursor().insertText(QStringLiteral("\u00B1"));
+        } else {
+            QPlainTextEdit::keyPressEvent(e);
+            return;
+        }
+        ensureCursorVisible();
+        e->accept();
+    }
+};
+
+void pump()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// One key as the user types it: press, events handled, release, events handled.
+qint64 typeKey(QWidget &editor, const Key &key)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(&editor, &press);
+    pump();
+    QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(&editor, &release);
+    pump();
+    return clock.nsecsElapsed();
+}
+
+// Types one round; perKey collects each key's time by its place in the round.
+qint64 typeRound(QWidget &editor, std::vector<qint64> *perKey = nullptr)
+{
+    qint64 total = 0;
+    for (size_t i = 0; i < roundKeys().size(); ++i) {
+        const qint64 t = typeKey(editor, roundKeys()[i]);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+            std::printf("%s:%.1f ", editor.metaObject()->className(), double(t) / 1e6);
+        if (perKey)
+            (*perKey)[i] += t;
+        total += t;
+    }
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+        std::printf("\n");
+    return total;
+}
+
+void prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
+{
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.resize(900, 600);
+    editor.setPlainText(text);
+    QTextDocument *doc = editor.document();
+    QTextCursor cursor(doc);
+    if (middleOfLine) {
+        cursor.setPosition(doc->firstBlock().length() / 2);
+    } else {
+        // The end of a list item line near the middle of the document.
+        QTextBlock block = doc->findBlockByNumber(doc->blockCount() / 2);
+        while (block.isValid() && !block.text().contains(QLatin1String("<LI>")))
+            block = block.next();
+        cursor = QTextCursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+    }
+    editor.setTextCursor(cursor);
+    editor.show();
+    editor.ensureCursorVisible();
+    pump();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Side {
+    QPlainTextEdit *editor;
+    qint64 total = 0;
+    std::vector<qint64> perKey = std::vector<qint64>(roundKeys().size());
+    std::vector<double> rounds;
+};
+
+void printRatio(const char *against, const Side &ours, const Side &other, double keys)
+{
+    const double oursMs = double(ours.total) / keys / 1e6;
+    const double otherMs = double(other.total) / keys / 1e6;
+    std::vector<double> ratios;
+    for (size_t r = 0; r < ours.rounds.size(); ++r)
+        ratios.push_back(ours.rounds[r] / other.rounds[r]);
+    std::printf("    %-12s %9.3f ms/key  ratio %6.3f  median %6.3f   by key:", against, otherMs,
+                oursMs / otherMs, median(ratios));
+    for (size_t i = 0; i < roundKeys().size(); ++i) {
+        const QString name = roundKeys()[i].qtKey == Qt::Key_Return ? QStringLiteral("Enter")
+                                                                    : roundKeys()[i].text;
+        std::printf(" %s %.2f", name.toUtf8().constData(),
+                    double(ours.perKey[i]) / double(other.perKey[i]));
+    }
+    std::printf("\n");
+}
+
+void measure(const char *label, const QString &text, bool middleOfLine, int rounds)
+{
+    THTMLCodeEdit ours;
+    QPlainTextEdit bare;
+    SameTextEdit same;
+    for (QPlainTextEdit *other : {static_cast<QPlainTextEdit *>(&bare),
+                                  static_cast<QPlainTextEdit *>(&same)})
+        other->setFont(ours.font());
+    std::vector<Side> sides = {{&ours}, {&bare}, {&same}};
+    for (Side &side : sides)
+        prepare(*side.editor, text, middleOfLine);
+
+    // The first round settles one-time work (the charset line) in all.
+    for (Side &side : sides)
+        typeRound(*side.editor);
+
+    for (int r = 0; r < rounds; ++r) {
+        // Rotate who goes first so that drift hurts no side.
+        for (size_t i = 0; i < sides.size(); ++i) {
+            Side &side = sides[(i + size_t(r)) % sides.size()];
+            const qint64 t = typeRound(*side.editor, &side.perKey);
+            side.total += t;
+            side.rounds.push_back(double(t));
+        }
+    }
+    const double keys = double(rounds) * double(roundKeys().size());
+    std::printf("%-28s editor %9.3f ms/key\n", label, double(sides[0].total) / keys / 1e6);
+    printRatio("bare", sides[0], sides[1], keys);
+    printRatio("same text", sides[0], sides[2], keys);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // --quick: fewer rounds; --only=N: just the case of that row (1 to 4);
+    // --rounds=N: that many measured rounds for every case. BENCH_VERBOSE=1
+    // prints every key's time in milliseconds.
+    bool quick = false;
+    int only = 0;
+    int roundsWanted = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--quick")
+            quick = true;
+        else if (arg.startsWith("--only="))
+            only = arg.mid(7).toInt();
+        else if (arg.startsWith("--rounds="))
+            roundsWanted = arg.mid(9).toInt();
+    }
+
+    const auto rounds = [&](int full, int few) {
+        return roundsWanted > 0 ? roundsWanted : quick ? few : full;
+    };
+    std::printf("keys per round: a b c Enter(<LI> line) ą\n");
+    std::printf("ratio = editor time / other editor's time for the same keys (goal <= 1.10)\n");
+    if (only == 0 || only == 1)
+        measure("1,000 lines", markupLines(1000), false, rounds(200, 10));
+    if (only == 0 || only == 2)
+        measure("100,000 lines", markupLines(100000), false, rounds(60, 5));
+    if (only == 0 || only == 3)
+        measure("400,000 lines", markupLines(400000), false, rounds(40, 3));
+    if (only == 0 || only == 4)
+        measure("1 line of 1,000,000 chars", oneLongLine(1000000), true, rounds(3, 1));
+    return 0;
+}

@@ -1,0 +1,180 @@
+#include "engine/CodePage.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+#include "engine/NationalLetters.h"
+
+#include "support/QtPrinters.h"
+
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NationalLettersTest : public testing::Test
+{
+protected:
+    void load(const QString &text, int start, int length = 0)
+    {
+        edit.setPlainText(text);
+        EditorText::setSelection(edit, start, length);
+    }
+    void type(const QString &letter, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, letter, mods);
+    }
+    QString text() const { return EditorText::wholeText(edit); }
+    QByteArray bytes() const { return CodePage::encode(text()); }
+    int caret() const { return EditorText::selStart(edit); }
+    static QString byte(int b) { return QString(CodePage::charForByte(uchar(b))); }
+    static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
+
+    THTMLCodeEdit edit;
+};
+
+struct LetterCase {
+    const char16_t *typed;
+    int written;
+};
+
+class TypedLetterTest : public NationalLettersTest, public testing::WithParamInterface<LetterCase>
+{
+};
+
+} // namespace
+
+TEST_P(TypedLetterTest, IsStoredInIso88592)
+{
+    load(QStringLiteral("x"), 1);
+    type(QString::fromUtf16(GetParam().typed));
+    EXPECT_EQ(bytes(), QByteArray("x") + char(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, TypedLetterTest,
+    testing::Values(LetterCase{u"ą", 177}, LetterCase{u"Ą", 161}, LetterCase{u"ę", 234},
+                    LetterCase{u"Ę", 202}, LetterCase{u"ć", 230}, LetterCase{u"Ć", 198},
+                    LetterCase{u"ł", 179}, LetterCase{u"Ł", 163}, LetterCase{u"ń", 241},
+                    LetterCase{u"Ń", 209}, LetterCase{u"ó", 243}, LetterCase{u"Ó", 211},
+                    LetterCase{u"ś", 182}, LetterCase{u"Ś", 166}, LetterCase{u"ż", 191},
+                    LetterCase{u"Ż", 175}, LetterCase{u"ź", 188}, LetterCase{u"Ź", 172}));
+
+TEST_F(NationalLettersTest, ConversionTableLeavesOtherCodes)
+{
+    EXPECT_EQ(NationalLetters::ConvertTypedLetter(185), 177);
+    EXPECT_EQ(NationalLetters::ConvertTypedLetter(143), 172);
+    EXPECT_EQ(NationalLetters::ConvertTypedLetter(177), 177);
+    EXPECT_EQ(NationalLetters::ConvertTypedLetter(int('a')), int('a'));
+    EXPECT_FALSE(NationalLetters::IsNationalLetter(177));
+    EXPECT_EQ(NationalLetters::CharsetLine.size(), 76);
+}
+
+TEST_F(NationalLettersTest, FirstLetterAddsTheCharsetLineAfterTheHead)
+{
+    load(QStringLiteral("<HEAD>"), 6);
+    type(QStringLiteral("ą"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177));
+    EXPECT_EQ(caret(), 85);
+    EXPECT_EQ(byte(177), QStringLiteral("\u00B1"));
+}
+
+TEST_F(NationalLettersTest, SecondLetterAddsNoSecondLine)
+{
+    load(QStringLiteral("<head>\r\n</head>"), 6);
+    type(QStringLiteral("ą"));
+    type(QStringLiteral("ę"));
+    EXPECT_EQ(text(), QStringLiteral("<head>") + meta() + byte(177) + byte(234)
+                          + QStringLiteral("\r\n</head>"));
+    EXPECT_EQ(text().count(QStringLiteral("charset=iso-8859-2")), 1);
+}
+
+TEST_F(NationalLettersTest, DeclarationAnywhereIsEnough)
+{
+    const QString page = QStringLiteral("<P>CHARSET=ISO-8859-2</P>\r\n<HEAD>\r\n");
+    load(page, int(page.size()));
+    type(QStringLiteral("ś"));
+    EXPECT_EQ(text(), page + byte(182));
+}
+
+TEST_F(NationalLettersTest, WithoutAHeadOnlyTheLetterGoesIn)
+{
+    load(QStringLiteral("<BODY>"), 6);
+    type(QStringLiteral("ę"));
+    EXPECT_EQ(bytes(), QByteArray("<BODY>\xEA"));
+}
+
+TEST_F(NationalLettersTest, LetterBeforeTheHeadStaysBeforeIt)
+{
+    load(QStringLiteral("x\r\n<HEAD>\r\n<TITLE>"), 0);
+    type(QStringLiteral("Ź"));
+    EXPECT_EQ(text(), byte(172) + QStringLiteral("x\r\n<HEAD>") + meta() + QStringLiteral("\r\n<TITLE>"));
+    EXPECT_EQ(caret(), 1);
+}
+
+TEST_F(NationalLettersTest, LetterBehindTheHeadMovesOnWithItsText)
+{
+    load(QStringLiteral("<HEAD>\r\n<TITLE>"), 15);
+    type(QStringLiteral("ś"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n<TITLE>") + byte(182));
+    EXPECT_EQ(caret(), 15 + 78 + 1);
+}
+
+TEST_F(NationalLettersTest, SelectionBehindTheHeadIsReplaced)
+{
+    load(QStringLiteral("<HEAD>\r\nabc"), 8, 3);
+    type(QStringLiteral("ż"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n") + byte(191));
+}
+
+TEST_F(NationalLettersTest, HeadFoundAfterEarlierLines)
+{
+    load(QStringLiteral("<HTML>\r\n  <Head>\r\n"), 18);
+    type(QStringLiteral("ł"));
+    EXPECT_EQ(text(), QStringLiteral("<HTML>\r\n  <Head>") + meta() + QStringLiteral("\r\n") + byte(179));
+}
+
+TEST_F(NationalLettersTest, CharacterWithoutAByteBecomesAReference)
+{
+    load(QStringLiteral("<HEAD>"), 6);
+    type(QStringLiteral("à"));
+    type(QStringLiteral("\U0001F600"));
+    type(QStringLiteral("€"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>&#224;&#128512;\u20AC"));
+}
+
+TEST_F(NationalLettersTest, AltGrTextIsConverted)
+{
+    load(QStringLiteral("a"), 1);
+    type(QStringLiteral("ą"), Qt::ControlModifier | Qt::AltModifier);
+    type(QStringLiteral("ś"), Qt::GroupSwitchModifier);
+    type(QStringLiteral("Ź"), Qt::ShiftModifier);
+    EXPECT_EQ(bytes(), QByteArray("a\xB1\xB6\xAC"));
+}
+
+TEST_F(NationalLettersTest, ControlChordsTypeNothing)
+{
+    load(QStringLiteral("a"), 1);
+    type(QStringLiteral("ą"), Qt::ControlModifier);
+    type(QStringLiteral("Ą"), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(), QStringLiteral("a"));
+}
+
+TEST_F(NationalLettersTest, InputMethodCommitIsTypedLikeKeys)
+{
+    load(QStringLiteral("<HEAD>"), 6);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ąà"));
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177) + QStringLiteral("&#224;"));
+    EXPECT_EQ(caret(), 85 + 6);
+}
+
+TEST_F(NationalLettersTest, InputMethodCommitReplacesItsRange)
+{
+    load(QStringLiteral("xab"), 3);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ó"), -2, 2);
+    QCoreApplication::sendEvent(&edit, &commit);
+    EXPECT_EQ(bytes(), QByteArray("x\xF3"));
+}

@@ -1,0 +1,104 @@
+#include "commands/SpecialChars.h"
+#include "engine/CodePage.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+#include "engine/NationalLetters.h"
+
+#include "support/QtPrinters.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpecialCharsTest : public testing::Test
+{
+protected:
+    void load(const QString &text, int start, int length = 0)
+    {
+        edit.setPlainText(text);
+        EditorText::setSelection(edit, start, length);
+    }
+    QString text() const { return EditorText::wholeText(edit); }
+    QByteArray bytes() const { return CodePage::encode(text()); }
+    static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
+
+    THTMLCodeEdit edit;
+};
+
+struct EntityCase {
+    const char *caption;
+    const char *entity;
+};
+
+class EntityTest : public SpecialCharsTest, public testing::WithParamInterface<EntityCase>
+{
+};
+
+} // namespace
+
+TEST_F(SpecialCharsTest, PolishLetterAddsTheCharsetLineFirst)
+{
+    load(QStringLiteral("<HEAD>"), 6);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 175);
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\u017B"));
+    EXPECT_TRUE(bytes().endsWith('\xAF'));
+    EXPECT_EQ(EditorText::selStart(edit), 85);
+}
+
+TEST_F(SpecialCharsTest, PolishLetterWithoutAHeadIsTheByteAlone)
+{
+    load(QStringLiteral("ab"), 1);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 177);
+    EXPECT_EQ(bytes(), QByteArray("a\xB1" "b"));
+}
+
+TEST_F(SpecialCharsTest, PolishLetterReplacesTheSelection)
+{
+    load(QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\nxyz"), 86, 3);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 182);
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n\u00B6"));
+}
+
+TEST_F(SpecialCharsTest, PolishLetterKeepsTheClipboard)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("held"));
+    load(QStringLiteral("<HEAD>"), 6);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 172);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("held"));
+}
+
+TEST_P(EntityTest, CaptionInsertsItsEntity)
+{
+    load(QStringLiteral("<HEAD>x"), 7);
+    SpecialChars::SpecZnak(edit.road(), QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>x") + QString::fromLatin1(GetParam().entity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entities, EntityTest,
+                         testing::Values(EntityCase{"niełamliwa spacja", "&nbsp;"},
+                                         EntityCase{"&&", "&amp;"}, EntityCase{"<", "&lt;"},
+                                         EntityCase{">", "&gt;"}, EntityCase{"TM", "&trade;"},
+                                         EntityCase{"(R)", "&reg;"},
+                                         EntityCase{"(C)", "&copy;"},
+                                         EntityCase{"(c)", ""}, EntityCase{"", ""},
+                                         EntityCase{"&", ""}));
+
+TEST_F(SpecialCharsTest, EntityKeepsTheClipboardText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    load(QString(), 0);
+    SpecialChars::SpecZnak(edit.road(), QStringLiteral("(C)"));
+    EXPECT_EQ(text(), QStringLiteral("&copy;"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(SpecialCharsTest, EntityReplacesTheSelection)
+{
+    load(QStringLiteral("a < b"), 2, 1);
+    SpecialChars::SpecZnak(edit.road(), QStringLiteral("<"));
+    EXPECT_EQ(text(), QStringLiteral("a &lt; b"));
+    EXPECT_EQ(EditorText::selStart(edit), 6);
+}
