@@ -43,6 +43,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <type_traits>
@@ -435,6 +436,13 @@ bool TForm1::matchesItemOf(const QMenu *menu, const QKeyEvent &key) const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    // A closed dialog gives the activation back to the window it was shown
+    // over, also where no window manager does it.
+    if (e->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && dialog->parentWidget())
+            reactivateAfter(dialog);
+    }
     // The rules run before an item is carried out by its shortcut, so that a
     // disabled item's key does nothing; only the keys of their items count.
     if (e->type() == QEvent::ShortcutOverride && watched == QApplication::focusWidget()
@@ -446,6 +454,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
             HEAD1Click();
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void TForm1::reactivateAfter(QDialog *dialog)
+{
+    QWidget *owner = dialog->parentWidget()->window();
+    QTimer::singleShot(0, owner, [owner] {
+        if (owner->isVisible() && QApplication::activeWindow() == nullptr)
+            owner->activateWindow();
+    });
 }
 
 void TForm1::Edycja1Click()

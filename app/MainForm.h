@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -148,6 +149,7 @@ private:
     void addSeparator(QMenu *menu, const char *name);
     void reserveMenuShortcuts();
     bool matchesItemOf(const QMenu *menu, const QKeyEvent &key) const;
+    void reactivateAfter(QDialog *dialog);
 
     void HTMLCodeChange();
     void setFileName(const QString &path);

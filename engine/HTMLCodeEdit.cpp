@@ -20,6 +20,13 @@ bool isEnterKey(const QKeyEvent &e)
     return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
 }
 
+// Alt with a letter and without Ctrl belongs to the menus: it never types.
+bool isMenuChord(const QKeyEvent &e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e.text().isEmpty();
+}
+
 // A key that types a character: Enter without Ctrl or Alt, or text that the
 // editor itself would insert. Only Ctrl and Ctrl+Shift make text a command;
 // AltGr (Ctrl+Alt on some systems) and Alt still type, so every character
@@ -34,6 +41,8 @@ bool typesCharacter(const QKeyEvent &e)
         return false;
     const Qt::KeyboardModifiers chord = mods & ~Qt::KeypadModifier;
     if (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    if (isMenuChord(e))
         return false;
     const QChar c = text.at(0);
     return c.isPrint() || c.category() == QChar::Other_Format
@@ -99,6 +108,10 @@ void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
         HTMLCodeKeyDown(*e);
     if (!m_road.isSimulatingKey() && isReserved(*e)) {
         e->accept();
+        return;
+    }
+    if (isMenuChord(*e)) {
+        e->ignore();
         return;
     }
     if (typesCharacter(*e)) {

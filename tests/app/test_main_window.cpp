@@ -223,3 +223,12 @@ TEST_F(MainFormFixture, TypingMarksTheDocumentModified)
     EXPECT_TRUE(form->Modified);
     EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 2"));
 }
+
+TEST_F(MainFormFixture, AltWithALetterTypesNothing)
+{
+    setText(QStringLiteral("ab"));
+    form->HTMLCode->moveCursor(QTextCursor::End);
+    QTest::keyClick(form->HTMLCode, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_FALSE(form->Modified);
+}
