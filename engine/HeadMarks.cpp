@@ -37,6 +37,34 @@ private:
     bool m_headEnd = false;
 };
 
+// Whether text holds needle, ASCII letters compared without case. The search
+// jumps between occurrences of the needle's first non-letter character,
+// which is far quicker than folding every character of a long document.
+bool containsIgnoringAsciiCase(QStringView text, QLatin1String needle)
+{
+    qsizetype anchor = 0;
+    while (anchor < needle.size() && QChar::isLetter(uchar(needle[anchor].toLatin1())))
+        ++anchor;
+    if (anchor == needle.size())
+        anchor = 0;
+    const QChar anchorChar = needle[anchor];
+    for (qsizetype at = text.indexOf(anchorChar, anchor); at >= 0; at = text.indexOf(anchorChar, at + 1)) {
+        const qsizetype start = at - anchor;
+        if (start + needle.size() > text.size())
+            return false;
+        bool same = true;
+        for (qsizetype i = 0; i < needle.size() && same; ++i) {
+            char16_t c = text[start + i].unicode();
+            if (c >= u'a' && c <= u'z')
+                c -= 32;
+            same = c == char16_t(uchar(needle[i].toLatin1()));
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HeadMarks::HeadMarks(QTextDocument &document)
@@ -52,8 +80,15 @@ void HeadMarks::contentsChange(int position, int, int charsAdded)
 {
     QTextBlock block = m_document.findBlock(position);
     const QTextBlock last = m_document.findBlock(position + charsAdded);
+    // A large change (a load, a big paste) is read in one piece instead of
+    // line by line, which would copy every line.
+    const bool large = last.blockNumber() - block.blockNumber() > 256;
+    const QString whole = large ? m_document.toRawText() : QString();
     while (block.isValid()) {
-        markBlock(block);
+        if (large)
+            markBlock(block, QStringView(whole).mid(block.position(), block.length() - 1));
+        else
+            markBlock(block, block.text());
         if (block == last)
             break;
         block = block.next();
@@ -74,12 +109,11 @@ int HeadMarks::firstHeadOffset() const
     return -1;
 }
 
-void HeadMarks::markBlock(QTextBlock &block)
+void HeadMarks::markBlock(QTextBlock &block, QStringView text)
 {
-    const QString upper = EditorText::upperAscii(block.text());
-    const bool charset = upper.contains(QLatin1String("CHARSET=ISO-8859-2"));
-    const bool head = upper.contains(QLatin1String("<HEAD>"));
-    const bool headEnd = upper.contains(QLatin1String("</HEAD>"));
+    const bool charset = containsIgnoringAsciiCase(text, QLatin1String("CHARSET=ISO-8859-2"));
+    const bool head = containsIgnoringAsciiCase(text, QLatin1String("<HEAD>"));
+    const bool headEnd = containsIgnoringAsciiCase(text, QLatin1String("</HEAD>"));
     auto *marks = static_cast<LineMarks *>(block.userData());
     if (!marks) {
         if (!charset && !head && !headEnd)

@@ -32,7 +32,7 @@ public:
 
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);
-    void markBlock(QTextBlock &block);
+    void markBlock(QTextBlock &block, QStringView text);
 
     QTextDocument &m_document;
     std::shared_ptr<Counts> m_counts;

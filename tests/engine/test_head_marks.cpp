@@ -1,0 +1,87 @@
+#include "engine/HeadMarks.h"
+
+#include "support/QtPrinters.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MarksCase {
+    const char *text;
+    bool charset;
+    bool head;
+    bool headEnd;
+};
+
+void PrintTo(const MarksCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class LineMarksOf : public testing::TestWithParam<MarksCase>
+{
+};
+
+} // namespace
+
+TEST_P(LineMarksOf, TextIsFoundWithoutRegardToAsciiCase)
+{
+    QPlainTextEdit edit;
+    HeadMarks marks(*edit.document());
+    edit.setPlainText(QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(marks.hasCharset(), GetParam().charset);
+    EXPECT_EQ(marks.hasHead(), GetParam().head);
+    EXPECT_EQ(marks.hasHeadEnd(), GetParam().headEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineMarksOf,
+    testing::Values(MarksCase{"<HEAD>", false, true, false}, MarksCase{"x<head>y", false, true, false},
+                    MarksCase{"<HeAd></hEaD>", false, true, true}, MarksCase{"<HEAD >", false, false, false},
+                    MarksCase{"<HEA\nD>", false, false, false}, MarksCase{"</HEAD>", false, false, true},
+                    MarksCase{"content=\"text/html; Charset=Iso-8859-2\"", true, false, false},
+                    MarksCase{"charset=iso-8859-1", false, false, false},
+                    MarksCase{"=iso-8859-2", false, false, false}, MarksCase{"<", false, false, false},
+                    MarksCase{"", false, false, false}));
+
+TEST(HeadMarks, FollowLinesThatChangeOrGo)
+{
+    QPlainTextEdit edit;
+    HeadMarks marks(*edit.document());
+    edit.setPlainText(QStringLiteral("<html>\n<head>\n</head>"));
+    EXPECT_TRUE(marks.hasHead());
+    EXPECT_TRUE(marks.hasHeadEnd());
+    // Deleting the line that holds the tag takes its mark away.
+    QTextCursor c(edit.document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    EXPECT_FALSE(marks.hasHead());
+    EXPECT_TRUE(marks.hasHeadEnd());
+    // Joining two lines into a tag marks the joined line.
+    edit.setPlainText(QStringLiteral("<HE\nAD>"));
+    EXPECT_FALSE(marks.hasHead());
+    QTextCursor join(edit.document()->findBlockByNumber(0));
+    join.movePosition(QTextCursor::EndOfBlock);
+    join.deleteChar();
+    EXPECT_TRUE(marks.hasHead());
+    edit.undo();
+    EXPECT_FALSE(marks.hasHead());
+}
+
+TEST(HeadMarks, LargeTextIsMarkedLikeSmallOne)
+{
+    QPlainTextEdit edit;
+    HeadMarks marks(*edit.document());
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("<P>line\n");
+    edit.setPlainText(text + QStringLiteral("<meta charset=ISO-8859-2>"));
+    EXPECT_TRUE(marks.hasCharset());
+    EXPECT_FALSE(marks.hasHead());
+    edit.clear();
+    EXPECT_FALSE(marks.hasCharset());
+}
