@@ -1,5 +1,7 @@
 #include "app/FindDialog.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,31 +10,28 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+using Parts = DialogParts;
 
 TFindDialog::TFindDialog(QWidget *parent)
     : QDialog(parent)
-    , Edit1(new QLineEdit(this))
-    , CheckBox1(new QCheckBox(QStringLiteral("Uwzględniaj &wielkość liter"), this))
-    , CheckBox2(new QCheckBox(QStringLiteral("&Tylko całe wyrazy"), this))
-    , Button1(new QPushButton(QStringLiteral("&Znajdź następny"), this))
-    , Button2(new QPushButton(QStringLiteral("Anuluj"), this))
+    , Edit1(Parts::named(new QLineEdit(this), "Edit1"))
+    , CheckBox1(Parts::named(new QCheckBox(QStringLiteral("Uwzględniaj &wielkość liter"), this),
+                             "CheckBox1"))
+    , CheckBox2(
+          Parts::named(new QCheckBox(QStringLiteral("&Tylko całe wyrazy"), this), "CheckBox2"))
+    , Button1(Parts::named(new QPushButton(QStringLiteral("&Znajdź następny"), this), "Button1"))
+    , Button2(Parts::cancelButton(this, "Button2"))
 {
     setObjectName(QStringLiteral("FindDialog1"));
     setWindowTitle(QStringLiteral("Znajdź"));
     setModal(false);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
 
     auto *label = new QLabel(QStringLiteral("Z&najdź:"), this);
     label->setBuddy(Edit1);
 
     // The search always goes down; the direction is shown but cannot change.
-    auto *direction = new QGroupBox(QStringLiteral("Kierunek"), this);
-    direction->setObjectName(QStringLiteral("GroupBox1"));
+    auto *direction = Parts::named(new QGroupBox(QStringLiteral("Kierunek"), this), "GroupBox1");
     auto *up = new QRadioButton(QStringLiteral("W górę"), direction);
     auto *down = new QRadioButton(QStringLiteral("W dół"), direction);
     down->setChecked(true);
@@ -48,23 +47,14 @@ TFindDialog::TFindDialog(QWidget *parent)
     grid->addWidget(direction, 1, 2, 3, 1);
     grid->addWidget(CheckBox2, 2, 0, 1, 2);
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addStretch();
-
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(Parts::buttonColumn(Button1, Button2));
 
     Button1->setDefault(true);
-    setTabOrder(Edit1, CheckBox1);
-    setTabOrder(CheckBox1, CheckBox2);
-    setTabOrder(CheckBox2, Button1);
-    setTabOrder(Button1, Button2);
+    Parts::tabOrder({Edit1, CheckBox1, CheckBox2, Button1, Button2});
 
     connect(Button1, &QPushButton::clicked, this, &TFindDialog::findNext);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Edit1, &QLineEdit::textChanged, this, &TFindDialog::updateFindButton);
     updateFindButton();
 }

@@ -1,47 +1,39 @@
 #include "commands/AboutForm.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-} // namespace
+using Parts = DialogParts;
 
 TAboutBox::TAboutBox(const QIcon &programIcon, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programie"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto *panel = Parts::named(new QFrame(this), "Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
 
-    auto *icon = namedLabel(panel, "ProgramIcon", QString());
+    auto *icon = Parts::named(new QLabel(panel), "ProgramIcon");
     icon->setFixedSize(33, 33);
     icon->setScaledContents(true);
     icon->setPixmap(programIcon.pixmap(32, 32));
-    auto *name = namedLabel(panel, "ProductName", QStringLiteral("Edytor HTML"));
-    auto *version = namedLabel(panel, "Version", QStringLiteral("Wersja: 2.0 (beta)"));
-    auto *comments = namedLabel(
-        panel, "Comments",
-        QStringLiteral("Edytor HTML w stylu notatnika, który automatyzuje pracę i przyspiesza "
-                       "pisanie kodu stron WWW, zostawiając Ci pełną kontrolę nad kodem."));
+    auto *name = Parts::named(new QLabel(QStringLiteral("Edytor HTML"), panel), "ProductName");
+    auto *version =
+        Parts::named(new QLabel(QStringLiteral("Wersja: 2.0 (beta)"), panel), "Version");
+    auto *comments = Parts::named(
+        new QLabel(
+            QStringLiteral("Edytor HTML w stylu notatnika, który automatyzuje pracę i przyspiesza "
+                           "pisanie kodu stron WWW, zostawiając Ci pełną kontrolę nad kodem."),
+            panel),
+        "Comments");
     comments->setAlignment(Qt::AlignCenter);
     comments->setWordWrap(true);
     comments->setFixedWidth(204);
@@ -59,10 +51,7 @@ TAboutBox::TAboutBox(const QIcon &programIcon, QWidget *parent)
     inside->addSpacing(16);
     inside->addWidget(comments, 0, Qt::AlignHCenter);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *ok = Parts::okButton(this, "OKButton");
 
     auto *main = new QVBoxLayout(this);
     main->addWidget(panel);

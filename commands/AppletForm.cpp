@@ -1,54 +1,38 @@
 #include "commands/AppletForm.h"
 
 #include "engine/EditorText.h"
+#include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
-#include "pickers/NumericKeyFilter.h"
 
 #include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
+using Parts = DialogParts;
 
 TAppletDialog::TAppletDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("AppletDialog"));
     setWindowTitle(QStringLiteral("Wstaw Applet"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
     OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
                                    QStringLiteral("Znajdź applet"),
                                    {{QStringLiteral("pliki *.class"), QStringLiteral("*.class")},
                                     {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
 
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    NumericKeyFilter::install(Edit2);
-    Edit3 = named(new QLineEdit(this), "Edit3");
-    NumericKeyFilter::install(Edit3);
-    Edit4 = named(new QLineEdit(this), "Edit4");
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn1->setDefault(true);
+    Edit1 = Parts::named(new QLineEdit(this), "Edit1");
+    SpeedButton1 = Parts::dotsButton(this, "SpeedButton1");
+    Edit2 = Parts::numericField(this, "Edit2");
+    Edit3 = Parts::numericField(this, "Edit3");
+    Edit4 = Parts::named(new QLineEdit(this), "Edit4");
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
     BitBtn1->setEnabled(false);
-    BitBtn2 = named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn2");
+    BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Klasa appletu:"), this), 0, 0);
@@ -60,25 +44,17 @@ TAppletDialog::TAppletDialog(QWidget *parent)
     grid->addWidget(Edit3, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Adres bazowy :"), this), 3, 0);
     grid->addWidget(Edit4, 3, 1, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addStretch();
-    main->addLayout(buttons);
+    main->addLayout(Parts::buttonRow(buttons));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QList<QWidget *> tabOrder{Edit1, SpeedButton1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Parts::tabOrder({Edit1, SpeedButton1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2});
 
     for (QLineEdit *field : {Edit1, Edit2, Edit3})
         connect(field, &QLineEdit::textChanged, this, &TAppletDialog::Edit1Change);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAppletDialog::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TAppletDialog::appletClass() const { return Edit1->text(); }

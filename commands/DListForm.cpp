@@ -1,6 +1,7 @@
 #include "commands/DListForm.h"
 
 #include "commands/NewDListItemForm.h"
+#include "pickers/DialogParts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using Parts = DialogParts;
 
 namespace {
 
@@ -34,8 +37,7 @@ public:
 
 QToolButton *signButton(QWidget *parent, const char *name, const QString &sign)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = Parts::named(new QToolButton(parent), name);
     button->setText(sign);
     button->setFocusPolicy(Qt::StrongFocus);
     QFont font = button->font();
@@ -49,16 +51,13 @@ QToolButton *signButton(QWidget *parent, const char *name, const QString &sign)
 } // namespace
 
 TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
     , m_newItem(newItem)
 {
     setObjectName(QStringLiteral("DListDialog"));
     setWindowTitle(QStringLiteral("Lista opisowa"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1 = Parts::named(new QTreeWidget(this), "ListView1");
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({QStringLiteral("nagłówek"), QStringLiteral("definicja")});
     ListView1->setColumnWidth(kTermColumn, 120);
@@ -69,11 +68,9 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     ListView1->setFixedSize(360, 200);
     SpeedButton1 = signButton(this, "SpeedButton1", QStringLiteral("+"));
     SpeedButton2 = signButton(this, "SpeedButton2", QStringLiteral("-"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
 
     auto *side = new QVBoxLayout;
     side->addWidget(SpeedButton1);
@@ -82,24 +79,15 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(ListView1);
     top->addLayout(side);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(top);
-    main->addLayout(buttons);
+    main->addLayout(Parts::buttonRow(buttons));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(ListView1, SpeedButton1);
-    setTabOrder(SpeedButton1, SpeedButton2);
-    setTabOrder(SpeedButton2, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    Parts::tabOrder({ListView1, SpeedButton1, SpeedButton2, BitBtn1, BitBtn2});
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TDListDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TDListDialog::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int TDListDialog::itemCount() const { return ListView1->topLevelItemCount(); }

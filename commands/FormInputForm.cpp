@@ -1,26 +1,20 @@
 #include "commands/FormInputForm.h"
 
+#include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
-#include "pickers/NumericKeyFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+using Parts = DialogParts;
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+namespace {
 
 const QStringList &inputTypes()
 {
@@ -52,32 +46,28 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
                                      QStringLiteral("*.jpg;*.jpeg;*.gif")},
                                     {QStringLiteral("wszystkie"), QStringLiteral("*.*")}});
 
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems(inputTypes());
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit2 = named(new QLineEdit(this), "Edit2");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Zaznaczony"), this), "CheckBox1");
-    Label4 = named(new QLabel(QStringLiteral("Max. długość tekstu :"), this), "Label4");
-    Edit3 = named(new QLineEdit(this), "Edit3");
-    NumericKeyFilter::install(Edit3);
-    Label5 = named(new QLabel(QStringLiteral("Wielkość :"), this), "Label5");
-    Edit4 = named(new QLineEdit(this), "Edit4");
-    NumericKeyFilter::install(Edit4);
-    Label6 = named(new QLabel(QStringLiteral("Rysunek :"), this), "Label6");
-    Edit5 = named(new QLineEdit(this), "Edit5");
-    SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn2");
+    Edit1 = Parts::named(new QLineEdit(this), "Edit1");
+    Edit2 = Parts::named(new QLineEdit(this), "Edit2");
+    CheckBox1 = Parts::named(new QCheckBox(QStringLiteral("Zaznaczony"), this), "CheckBox1");
+    Label4 = Parts::named(new QLabel(QStringLiteral("Max. długość tekstu :"), this), "Label4");
+    Edit3 = Parts::numericField(this, "Edit3");
+    Label5 = Parts::named(new QLabel(QStringLiteral("Wielkość :"), this), "Label5");
+    Edit4 = Parts::numericField(this, "Edit4");
+    Label6 = Parts::named(new QLabel(QStringLiteral("Rysunek :"), this), "Label6");
+    Edit5 = Parts::named(new QLineEdit(this), "Edit5");
+    SpeedButton1 = Parts::dotsButton(this, "SpeedButton1");
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(named(new QLabel(QStringLiteral("Typ :"), this), "Label1"), 0, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Typ :"), this), "Label1"), 0, 0);
     grid->addWidget(ComboBox1, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(QStringLiteral("Nazwa :"), this), "Label2"), 1, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Nazwa :"), this), "Label2"), 1, 0);
     grid->addWidget(Edit1, 1, 1, 1, 2);
-    grid->addWidget(named(new QLabel(QStringLiteral("Napis :"), this), "Label3"), 2, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Napis :"), this), "Label3"), 2, 0);
     grid->addWidget(Edit2, 2, 1, 1, 2);
     grid->addWidget(CheckBox1, 3, 1, 1, 2);
     grid->addWidget(Label4, 4, 0);
@@ -87,25 +77,17 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
     grid->addWidget(Label6, 6, 0);
     grid->addWidget(Edit5, 6, 1);
     grid->addWidget(SpeedButton1, 6, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addStretch();
-    main->addLayout(buttons);
+    main->addLayout(Parts::buttonRow(buttons));
     resize(294, 225);
 
-    const QList<QWidget *> tabOrder{ComboBox1, Edit1, Edit2, CheckBox1,    Edit3,
-                                    Edit4,     Edit5, SpeedButton1, BitBtn1, BitBtn2};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Parts::tabOrder({ComboBox1, Edit1, Edit2, CheckBox1, Edit3, Edit4, Edit5, SpeedButton1,
+                     BitBtn1, BitBtn2});
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormInputDialog::ComboBox1Change);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormInputDialog::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TFormInputDialog::inputType() const { return ComboBox1->currentText(); }

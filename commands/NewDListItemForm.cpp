@@ -1,7 +1,8 @@
 #include "commands/NewDListItemForm.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,69 +10,45 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+using Parts = DialogParts;
+
 TNewDListItem::TNewDListItem(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("NewDListItem"));
     setWindowTitle(QStringLiteral("Nowy element listy opisowej"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto *label1 = new QLabel(QStringLiteral("Nagłówek :"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    auto *label2 = new QLabel(QStringLiteral("Definicja :"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Nagłówek :"), this), "Label1");
+    Edit1 = Parts::named(new QLineEdit(this), "Edit1");
+    auto *label2 = Parts::named(new QLabel(QStringLiteral("Definicja :"), this), "Label2");
+    Memo1 = Parts::multiLineField(this, "Memo1");
     Memo1->setFixedSize(300, 140);
     label1->setBuddy(Edit1);
     label2->setBuddy(Memo1);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
     BitBtn1->setEnabled(false);
-    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
     grid->addWidget(label1, 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(label2, 1, 0, Qt::AlignTop);
     grid->addWidget(Memo1, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(buttons);
+    main->addLayout(Parts::buttonRow(buttons));
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(Edit1, Memo1);
-    setTabOrder(Memo1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    Parts::tabOrder({Edit1, Memo1, BitBtn1, BitBtn2});
 
     connect(Edit1, &QLineEdit::textChanged, this, &TNewDListItem::Edit1Change);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TNewDListItem::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TNewDListItem::term() const { return Edit1->text(); }
 
-QString TNewDListItem::definition() const
-{
-    // The raw text keeps a no-break space; only the block separators change.
-    QString text = Memo1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
-}
+QString TNewDListItem::definition() const { return Parts::crLfText(Memo1); }
 
 void TNewDListItem::showEvent(QShowEvent *event)
 {

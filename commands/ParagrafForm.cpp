@@ -1,5 +1,7 @@
 #include "commands/ParagrafForm.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,50 +9,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using Parts = DialogParts;
+
 TParagrafDialog::TParagrafDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("ParagrafDialog"));
     setWindowTitle(QStringLiteral("Właściwości akapitu"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto *label1 = new QLabel(QStringLiteral("Wyrównanie akapitu :"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Wyrównanie akapitu :"), this), "Label1");
+    ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems({QString(), QStringLiteral("left"), QStringLiteral("right"),
                          QStringLiteral("center"), QStringLiteral("justify")});
     label1->setBuddy(ComboBox1);
-    auto *bevel1 = new QFrame(this);
-    bevel1->setObjectName(QStringLiteral("Bevel1"));
-    bevel1->setFrameShape(QFrame::HLine);
-    bevel1->setFrameShadow(QFrame::Sunken);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    QFrame *bevel1 = Parts::bevel(this, "Bevel1");
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
 
     auto *row = new QHBoxLayout;
     row->addWidget(label1);
     row->addWidget(ComboBox1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto *main = new QVBoxLayout(this);
     main->addLayout(row);
     main->addWidget(bevel1);
-    main->addLayout(buttons);
+    main->addLayout(Parts::buttonRow(buttons));
     main->setSizeConstraint(QLayout::SetFixedSize);
     ComboBox1->setMinimumWidth(120);
 
-    setTabOrder(ComboBox1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Parts::tabOrder({ComboBox1, BitBtn1, BitBtn2});
 }
 
 QString TParagrafDialog::alignment() const { return ComboBox1->currentText(); }

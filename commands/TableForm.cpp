@@ -1,5 +1,6 @@
 #include "commands/TableForm.h"
 
+#include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 #include "pickers/NumericKeyFilter.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <functional>
+
+using Parts = DialogParts;
 
 namespace {
 
@@ -42,48 +45,21 @@ private:
 
 const QString kFreshRecord = QStringLiteral(";;;;;;");
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLineEdit *numericField(QWidget *parent, const char *name, NumericKeyFilter::Percent percent)
-{
-    auto *field = named(new QLineEdit(parent), name);
-    NumericKeyFilter::install(field, percent);
-    return field;
-}
-
-QComboBox *colorBox(QWidget *parent, const char *name)
-{
-    auto *box = named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(TColorDialog::NamedColors());
-    box->setCurrentIndex(-1);
-    return box;
-}
-
-QToolButton *dotsButton(QWidget *parent, const char *name, bool bold)
-{
-    auto *button = named(new QToolButton(parent), name);
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::StrongFocus);
-    if (bold) {
-        QFont font = button->font();
-        font.setBold(true);
-        button->setFont(font);
-    }
-    return button;
-}
-
 QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *box = named(new QComboBox(parent), name);
+    auto *box = Parts::named(new QComboBox(parent), name);
     box->addItems(items);
     return box;
+}
+
+// A labelled row of a grid: the label, the field and its button, if any.
+void addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *field,
+                 QWidget *button = nullptr)
+{
+    grid->addWidget(new QLabel(label, field->parentWidget()), row, 0);
+    grid->addWidget(field, row, 1);
+    if (button)
+        grid->addWidget(button, row, 2);
 }
 
 // Selects the item whose text starts with the record field's first letter.
@@ -102,13 +78,11 @@ void selectByFirstLetter(QComboBox *box, const QString &field)
 } // namespace
 
 TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
     , m_colors(colors)
 {
     setObjectName(QStringLiteral("TableDialog"));
     setWindowTitle(QStringLiteral("Wstaw tabelę"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
     OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
                                    QStringLiteral("Wybierz rysunek tła"),
                                    {{QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"),
@@ -120,43 +94,32 @@ TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setCellControlsEnabled(false);
 
-    const QList<QWidget *> tabOrder{Edit1,        Edit2,        Edit5,     Edit6,
-                                    ComboBox1,    SpeedButton1, Edit3,     SpeedButton2,
-                                    Edit4,        BitBtn1,      BitBtn2,   RadioButton1,
-                                    RadioButton2, ComboBox2,    Edit7,     Edit8,
-                                    ComboBox3,    SpeedButton3, Edit9,     SpeedButton4,
-                                    ComboBox4,    ComboBox5};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Parts::tabOrder({Edit1, Edit2, Edit5, Edit6, ComboBox1, SpeedButton1, Edit3, SpeedButton2,
+                     Edit4, BitBtn1, BitBtn2, RadioButton1, RadioButton2, ComboBox2, Edit7, Edit8,
+                     ComboBox3, SpeedButton3, Edit9, SpeedButton4, ComboBox4, ComboBox5});
 }
 
 void TTableDialog::buildTablePart()
 {
     using Percent = NumericKeyFilter::Percent;
-    Edit1 = numericField(this, "Edit1", Percent::Refused);
-    Edit2 = numericField(this, "Edit2", Percent::Refused);
-    Edit5 = numericField(this, "Edit5", Percent::Allowed);
-    Edit6 = numericField(this, "Edit6", Percent::Allowed);
-    ComboBox1 = colorBox(this, "ComboBox1");
-    SpeedButton1 = dotsButton(this, "SpeedButton1", false);
-    Edit3 = named(new QLineEdit(this), "Edit3");
-    SpeedButton2 = dotsButton(this, "SpeedButton2", true);
-    Edit4 = numericField(this, "Edit4", Percent::Allowed);
+    Edit1 = Parts::numericField(this, "Edit1", Percent::Refused);
+    Edit2 = Parts::numericField(this, "Edit2", Percent::Refused);
+    Edit5 = Parts::numericField(this, "Edit5", Percent::Allowed);
+    Edit6 = Parts::numericField(this, "Edit6", Percent::Allowed);
+    ComboBox1 = Parts::colorBox(this, "ComboBox1");
+    SpeedButton1 = Parts::dotsButton(this, "SpeedButton1");
+    Edit3 = Parts::named(new QLineEdit(this), "Edit3");
+    SpeedButton2 = Parts::dotsButton(this, "SpeedButton2", true);
+    Edit4 = Parts::numericField(this, "Edit4", Percent::Allowed);
 
     auto *grid = new QGridLayout;
-    const auto row = [&](int r, const QString &label, QWidget *field, QWidget *button = nullptr) {
-        grid->addWidget(new QLabel(label, this), r, 0);
-        grid->addWidget(field, r, 1);
-        if (button)
-            grid->addWidget(button, r, 2);
-    };
-    row(0, QStringLiteral("Ilość wierszy :"), Edit1);
-    row(1, QStringLiteral("Ilość kolumn :"), Edit2);
-    row(2, QStringLiteral("Wysokość tabeli :"), Edit5);
-    row(3, QStringLiteral("Szerokość tabeli :"), Edit6);
-    row(4, QStringLiteral("Kolor tabeli :"), ComboBox1, SpeedButton1);
-    row(5, QStringLiteral("Rysunek tła :"), Edit3, SpeedButton2);
-    row(6, QStringLiteral("Grubość obramowania : "), Edit4);
+    addFieldRow(grid, 0, QStringLiteral("Ilość wierszy :"), Edit1);
+    addFieldRow(grid, 1, QStringLiteral("Ilość kolumn :"), Edit2);
+    addFieldRow(grid, 2, QStringLiteral("Wysokość tabeli :"), Edit5);
+    addFieldRow(grid, 3, QStringLiteral("Szerokość tabeli :"), Edit6);
+    addFieldRow(grid, 4, QStringLiteral("Kolor tabeli :"), ComboBox1, SpeedButton1);
+    addFieldRow(grid, 5, QStringLiteral("Rysunek tła :"), Edit3, SpeedButton2);
+    addFieldRow(grid, 6, QStringLiteral("Grubość obramowania : "), Edit4);
 
     auto *top = new QHBoxLayout;
     top->addLayout(grid, 1);
@@ -171,23 +134,22 @@ void TTableDialog::buildTablePart()
 void TTableDialog::buildCellPart()
 {
     using Percent = NumericKeyFilter::Percent;
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Takie jak dla całej tabeli"), this),
-                         "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Indywidualne"), this), "RadioButton2");
+    QFrame *line = Parts::bevel(this);
+    RadioButton1 = Parts::named(
+        new QRadioButton(QStringLiteral("Takie jak dla całej tabeli"), this), "RadioButton1");
+    RadioButton2 =
+        Parts::named(new QRadioButton(QStringLiteral("Indywidualne"), this), "RadioButton2");
     RadioButton1->setChecked(true);
 
-    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
-    ComboBox2 = named(new DropDownComboBox(GroupBox1, [this] { ComboBox2DropDown(); }),
-                      "ComboBox2");
-    Edit7 = numericField(GroupBox1, "Edit7", Percent::Allowed);
-    Edit8 = numericField(GroupBox1, "Edit8", Percent::Allowed);
-    ComboBox3 = colorBox(GroupBox1, "ComboBox3");
-    SpeedButton3 = dotsButton(GroupBox1, "SpeedButton3", false);
-    Edit9 = named(new QLineEdit(GroupBox1), "Edit9");
-    SpeedButton4 = dotsButton(GroupBox1, "SpeedButton4", true);
+    GroupBox1 = Parts::named(new QGroupBox(this), "GroupBox1");
+    ComboBox2 = Parts::named(new DropDownComboBox(GroupBox1, [this] { ComboBox2DropDown(); }),
+                             "ComboBox2");
+    Edit7 = Parts::numericField(GroupBox1, "Edit7", Percent::Allowed);
+    Edit8 = Parts::numericField(GroupBox1, "Edit8", Percent::Allowed);
+    ComboBox3 = Parts::colorBox(GroupBox1, "ComboBox3");
+    SpeedButton3 = Parts::dotsButton(GroupBox1, "SpeedButton3");
+    Edit9 = Parts::named(new QLineEdit(GroupBox1), "Edit9");
+    SpeedButton4 = Parts::dotsButton(GroupBox1, "SpeedButton4", true);
     ComboBox4 = listBox(GroupBox1, "ComboBox4",
                         {QString(), QStringLiteral("left"), QStringLiteral("center"),
                          QStringLiteral("right")});
@@ -197,19 +159,13 @@ void TTableDialog::buildCellPart()
 
     auto *grid = new QGridLayout(GroupBox1);
     grid->addWidget(ComboBox2, 0, 0, 1, 3);
-    const auto row = [&](int r, const QString &label, QWidget *field, QWidget *button = nullptr) {
-        grid->addWidget(new QLabel(label, GroupBox1), r, 0);
-        grid->addWidget(field, r, 1);
-        if (button)
-            grid->addWidget(button, r, 2);
-    };
-    row(1, QStringLiteral("Wysokość komórki :"), Edit7);
-    row(2, QStringLiteral("Szerokość komórki:"), Edit8);
-    row(3, QStringLiteral("Kolor komórki :"), ComboBox3, SpeedButton3);
-    row(4, QStringLiteral("Rysunek tła :"), Edit9, SpeedButton4);
+    addFieldRow(grid, 1, QStringLiteral("Wysokość komórki :"), Edit7);
+    addFieldRow(grid, 2, QStringLiteral("Szerokość komórki:"), Edit8);
+    addFieldRow(grid, 3, QStringLiteral("Kolor komórki :"), ComboBox3, SpeedButton3);
+    addFieldRow(grid, 4, QStringLiteral("Rysunek tła :"), Edit9, SpeedButton4);
     grid->addWidget(new QLabel(QStringLiteral("Rozłożenie tekstu : "), GroupBox1), 5, 0);
-    row(6, QStringLiteral("w poziomie :"), ComboBox4);
-    row(7, QStringLiteral("w pionie :"), ComboBox5);
+    addFieldRow(grid, 6, QStringLiteral("w poziomie :"), ComboBox4);
+    addFieldRow(grid, 7, QStringLiteral("w pionie :"), ComboBox5);
 
     auto *main = static_cast<QVBoxLayout *>(layout());
     main->addWidget(line);
@@ -232,17 +188,13 @@ void TTableDialog::buildCellPart()
 
 void TTableDialog::buildButtons()
 {
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = named(new QPushButton(QStringLiteral("Anuluj"), this), "BitBtn2");
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
+    // OK keeps the fields of the cell shown before it accepts.
+    const Parts::OkCancel buttons = Parts::okCancel(this, Parts::OkPress::Handled);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
     auto *top = static_cast<QHBoxLayout *>(layout()->itemAt(0)->layout());
-    top->addLayout(buttons);
+    top->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
     connect(BitBtn1, &QPushButton::clicked, this, &TTableDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TTableDialog::rowsText() const { return Edit1->text(); }

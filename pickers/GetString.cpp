@@ -1,5 +1,6 @@
 #include "pickers/GetString.h"
 
+#include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
 
 #include <QCheckBox>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using Parts = DialogParts;
+
 namespace {
 
 const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
@@ -16,44 +19,29 @@ const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
 const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
 const QString ScriptDefault = QStringLiteral("JavaScript");
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int left)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 66, 75, 25);
-    return button;
-}
-
 } // namespace
 
 TGetStringForm::TGetStringForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("GetStringForm"));
     setWindowTitle(QStringLiteral("GetStringForm"));
     setFixedSize(332, 98);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Parts::named(new QLineEdit(this), "Edit1");
     Edit1->setGeometry(8, 16, 313, 21);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    QFont bold = SpeedButton1->font();
-    bold.setBold(true);
-    SpeedButton1->setFont(bold);
+    SpeedButton1 = Parts::dotsButton(this, "SpeedButton1", true);
     SpeedButton1->setGeometry(299, 16, 23, 22);
-    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("ścieżka względna"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = Parts::named(new QCheckBox(QStringLiteral("ścieżka względna"), this), "CheckBox1");
     CheckBox1->setGeometry(8, 40, 160, 17);
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("OK"), 168);
-    BitBtn1->setDefault(true);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Anuluj"), 248);
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn1->setGeometry(168, 66, 75, 25);
+    BitBtn2 = buttons.cancel;
+    BitBtn2->setGeometry(248, 66, 75, 25);
 
     OpenDialog1 = new TFileChooser(
         this, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"),
@@ -61,14 +49,9 @@ TGetStringForm::TGetStringForm(QWidget *parent)
          {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
          {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
 
-    setTabOrder(Edit1, SpeedButton1);
-    setTabOrder(SpeedButton1, CheckBox1);
-    setTabOrder(CheckBox1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    Parts::tabOrder({Edit1, SpeedButton1, CheckBox1, BitBtn1, BitBtn2});
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TGetStringForm::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TGetStringForm::setFilterIndex(int index)

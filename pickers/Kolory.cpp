@@ -1,5 +1,7 @@
 #include "pickers/Kolory.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,22 +9,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+using Parts = DialogParts;
+
 namespace {
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int top)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = Parts::named(new QLabel(text, parent), name);
     label->setGeometry(80, top, 14, 16);
     return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int top)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(296, top, 75, 25);
-    return button;
 }
 
 QString twoHexDigits(int value)
@@ -33,22 +28,19 @@ QString twoHexDigits(int value)
 } // namespace
 
 TColorDialog::TColorDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("ColorDialog"));
     setWindowTitle(QStringLiteral("Wybierz Kolor"));
     setFixedSize(379, 244);
 
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = Parts::named(new QListWidget(this), "ListBox1");
     ListBox1->setGeometry(8, 8, 65, 225);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->addItems(NamedColors());
     ListBox1->addItem(QStringLiteral("inny ->"));
 
-    Panel1 = new QLabel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Parts::named(new QLabel(this), "Panel1");
     Panel1->setGeometry(80, 8, 193, 145);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
@@ -62,20 +54,16 @@ TColorDialog::TColorDialog(QWidget *parent)
     ScrollBar2 = makeSlider("ScrollBar2", 192);
     ScrollBar3 = makeSlider("ScrollBar3", 216);
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("OK"), 8);
-    BitBtn1->setDefault(true);
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Anuluj"), 40);
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn1->setGeometry(296, 8, 75, 25);
+    BitBtn2 = buttons.cancel;
+    BitBtn2->setGeometry(296, 40, 75, 25);
 
-    setTabOrder(ListBox1, ScrollBar1);
-    setTabOrder(ScrollBar1, ScrollBar2);
-    setTabOrder(ScrollBar2, ScrollBar3);
-    setTabOrder(ScrollBar3, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    Parts::tabOrder({ListBox1, ScrollBar1, ScrollBar2, ScrollBar3, BitBtn1, BitBtn2});
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TColorDialog::ListBox1Click);
     connect(ListBox1, &QListWidget::itemPressed, this, &TColorDialog::ListBox1MouseDown);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     FormShow();
 }
@@ -205,8 +193,7 @@ bool TColorDialog::eventFilter(QObject *watched, QEvent *event)
 
 QScrollBar *TColorDialog::makeSlider(const char *name, int top)
 {
-    auto *slider = new QScrollBar(Qt::Horizontal, this);
-    slider->setObjectName(QLatin1String(name));
+    auto *slider = Parts::named(new QScrollBar(Qt::Horizontal, this), name);
     slider->setGeometry(96, top, 177, 16);
     slider->setRange(0, 255);
     slider->setSingleStep(1);

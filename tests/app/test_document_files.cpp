@@ -75,6 +75,11 @@ struct BreakCase {
     QString text;
 };
 
+void PrintTo(const BreakCase &c, std::ostream *os)
+{
+    *os << '"' << c.bytes.toPercentEncoding().toStdString() << '"';
+}
+
 class LineBreaks : public testing::TestWithParam<BreakCase>
 {
 };

@@ -14,6 +14,11 @@ struct WrapCase {
     const char *close;
 };
 
+void PrintTo(const WrapCase &c, std::ostream *os)
+{
+    *os << c.item;
+}
+
 class WrapCommands : public MainFormFixture, public testing::WithParamInterface<WrapCase>
 {
 };

@@ -1,9 +1,8 @@
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/AppletForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -26,16 +25,9 @@
 namespace {
 
 using Fill = std::function<void(QWidget *modal)>;
-
-QLineEdit *field(QWidget *modal, const char *name)
-{
-    return Modal::child<QLineEdit>(modal, name);
-}
-
-void type(QWidget *modal, const char *name, const QString &text)
-{
-    QTest::keyClicks(field(modal, name), text);
-}
+using Modal::field;
+using Modal::tabRound;
+using Modal::type;
 
 QPushButton *okButton(QWidget *modal)
 {
@@ -49,24 +41,12 @@ void fillApplet(QWidget *m, const QString &cls, const QString &width, const QStr
     type(m, "Edit3", height);
 }
 
-QStringList tabRound(int presses)
-{
-    QStringList names;
-    for (int i = 0; i < presses; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus)
-            break;
-        names << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return names;
-}
-
-class AppletTest : public testing::Test
+class AppletTest : public EditorFixture
 {
 protected:
     void SetUp() override
     {
+        EditorFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Strona/Applety")));
         classFile = dir.filePath(QStringLiteral("Strona/Applety/Demo.class"));
@@ -81,19 +61,11 @@ protected:
     // Picks the class file with "...".
     void pickClass(QWidget *m)
     {
-        ModalAnswer pick([this](QWidget *d) {
+        Modal::clickAnswered(m, "SpeedButton1", [this](QWidget *d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Znajdź applet"));
             Modal::chooseFile(d, classFile);
         });
-        Modal::child<QToolButton>(m, "SpeedButton1")->click();
     }
-    void start(const QString &text, int caret)
-    {
-        edit.loadText(text);
-        EditorText::setCaret(edit, caret);
-    }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
     QString classFolder() const
     {
         return QDir::toNativeSeparators(QFileInfo(classFile).path()) + QDir::separator();
@@ -101,7 +73,6 @@ protected:
 
     QTemporaryDir dir;
     QString classFile;
-    THTMLCodeEdit edit;
     TAppletDialog dialog;
 };
 
@@ -109,7 +80,7 @@ protected:
 
 TEST_F(AppletTest, AfterTextOnAnIndentedLine)
 {
-    start(QStringLiteral("  <P>x"), 6);
+    load(QStringLiteral("  <P>x"), 6);
     run(QString(), [](QWidget *m) {
         fillApplet(m, QStringLiteral("A.class"), QStringLiteral("100"), QStringLiteral("50"));
         okButton(m)->click();
@@ -119,12 +90,12 @@ TEST_F(AppletTest, AfterTextOnAnIndentedLine)
                                           "          Width=100\r\n"
                                           "          Height=50>");
     EXPECT_EQ(text(), before + QStringLiteral("\r\n  </APPLET>"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(AppletTest, ClassFromAnotherFolderBringsItsCodeBase)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     const QString document = dir.filePath(QStringLiteral("Strona/index.html"));
     run(document, [this](QWidget *m) {
         pickClass(m);
@@ -140,12 +111,12 @@ TEST_F(AppletTest, ClassFromAnotherFolderBringsItsCodeBase)
                                           " CodeBase=\"")
                            + classFolder() + QStringLiteral("\">");
     EXPECT_EQ(text(), before + QStringLiteral("\r\n</APPLET>"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(AppletTest, FolderDifferingOnlyInCaseGivesNoCodeBase)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     const QString document =
         EditorText::upperAscii(classFolder()) + QStringLiteral("index.html");
     ASSERT_NE(QFileInfo(document).path(), QFileInfo(classFile).path());
@@ -178,10 +149,7 @@ TEST_F(AppletTest, CancelledChooserChangesNothing)
     run(QString(), [](QWidget *m) {
         type(m, "Edit1", QStringLiteral("X.class"));
         type(m, "Edit4", QStringLiteral("baza/"));
-        {
-            ModalAnswer cancel(Modal::reject);
-            Modal::child<QToolButton>(m, "SpeedButton1")->click();
-        }
+        Modal::clickAnswered(m, "SpeedButton1", Modal::reject);
         EXPECT_EQ(field(m, "Edit1")->text(), QStringLiteral("X.class"));
         EXPECT_EQ(field(m, "Edit4")->text(), QStringLiteral("baza/"));
         Modal::reject(m);
@@ -190,7 +158,7 @@ TEST_F(AppletTest, CancelledChooserChangesNothing)
 
 TEST_F(AppletTest, CodeBaseIsKeptBetweenShowings)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     run(QStringLiteral("/strona/a.html"), [](QWidget *m) {
         fillApplet(m, QStringLiteral("A.class"), QStringLiteral("1"), QStringLiteral("2"));
         type(m, "Edit4", QStringLiteral("klasy/"));
@@ -243,18 +211,18 @@ TEST_F(AppletTest, WidthAndHeightKeepOnlyDigits)
 
 TEST_F(AppletTest, CancelChangesNothing)
 {
-    start(QStringLiteral("ab\r\ncd"), 5);
+    load(QStringLiteral("ab\r\ncd"), 5);
     run(QString(), [](QWidget *m) {
         fillApplet(m, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
         Modal::child<QPushButton>(m, "BitBtn2")->click();
     });
     EXPECT_EQ(text(), QStringLiteral("ab\r\ncd"));
-    EXPECT_EQ(caret(), 5);
+    EXPECT_EQ(selStart(), 5);
 }
 
 TEST_F(AppletTest, KeyboardTabOrderEnterAndEscape)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     run(QString(), [](QWidget *m) {
         fillApplet(m, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("2"));
         field(m, "Edit1")->setFocus();

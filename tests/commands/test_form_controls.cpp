@@ -1,9 +1,8 @@
 #include "commands/FormCommands.h"
 #include "commands/FormInputForm.h"
 #include "commands/TextareaForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -26,49 +25,18 @@
 namespace {
 
 using Fill = std::function<void(QWidget *modal)>;
-
-void type(QWidget *modal, const char *name, const QString &text)
-{
-    QTest::keyClicks(Modal::child<QWidget>(modal, name), text);
-}
-
-QLineEdit *field(QWidget *modal, const char *name)
-{
-    return Modal::child<QLineEdit>(modal, name);
-}
+using Modal::field;
+using Modal::tabRound;
+using Modal::type;
 
 void selectType(QWidget *modal, const QString &type)
 {
-    auto *box = Modal::child<QComboBox>(modal, "ComboBox1");
-    box->setCurrentIndex(box->findText(type));
+    Modal::selectItem(modal, "ComboBox1", type);
 }
 
-void pressOk(QWidget *modal)
-{
-    Modal::child<QPushButton>(modal, "BitBtn1")->click();
-}
-
-QStringList tabRound(int presses)
-{
-    QStringList names;
-    for (int i = 0; i < presses; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus)
-            break;
-        names << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return names;
-}
-
-class FormControlsTest : public testing::Test
+class FormControlsTest : public EditorFixture
 {
 protected:
-    void start(const QString &text, int caret)
-    {
-        edit.loadText(text);
-        EditorText::setCaret(edit, caret);
-    }
     void input(const QString &caption, const Fill &fill)
     {
         ModalAnswer answer(fill);
@@ -78,7 +46,7 @@ protected:
     {
         input(caption, [&](QWidget *m) {
             fill(m);
-            pressOk(m);
+            Modal::clickOk(m);
         });
     }
     void textarea(const Fill &fill)
@@ -86,10 +54,6 @@ protected:
         ModalAnswer answer(fill);
         FormCommands::Wielowierszowepoletekstowe(edit.road(), textareaDialog);
     }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
-
-    THTMLCodeEdit edit;
     TFormInputDialog inputDialog;
     TTextareaDialog textareaDialog;
 };
@@ -98,25 +62,25 @@ protected:
 
 TEST_F(FormControlsTest, FormAfterTextOnAnIndentedLine)
 {
-    start(QStringLiteral("  <P>x"), 6);
+    load(QStringLiteral("  <P>x"), 6);
     FormCommands::Formularz(edit.road());
     const QString before = QStringLiteral("  <P>x\r\n  <FORM>\r\n    ");
     EXPECT_EQ(text(), before + QStringLiteral("\r\n  </FORM>"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(FormControlsTest, SelectOnAnEmptyLine)
 {
-    start(QStringLiteral("<BODY>\r\n"), 8);
+    load(QStringLiteral("<BODY>\r\n"), 8);
     FormCommands::Polewyboruopcji(edit.road());
     const QString before = QStringLiteral("<BODY>\r\n<SELECT>\r\n  <OPTION>");
     EXPECT_EQ(text(), before + QStringLiteral("\r\n</SELECT>"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(FormControlsTest, CheckedCheckbox)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Checkbox..."), [](QWidget *m) {
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(),
                   QStringLiteral("CHECKBOX"));
@@ -126,19 +90,19 @@ TEST_F(FormControlsTest, CheckedCheckbox)
     });
     EXPECT_EQ(text(),
               QStringLiteral("<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>\r\n"));
-    EXPECT_EQ(caret(), text().size());
+    EXPECT_EQ(selStart(), text().size());
 }
 
 TEST_F(FormControlsTest, TextWithSizeOnly)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Text..."), [](QWidget *m) { type(m, "Edit4", QStringLiteral("20")); });
     EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"TEXT\" Name=\"\" Value=\"\" Size=20>\r\n"));
 }
 
 TEST_F(FormControlsTest, PasswordWithBothNumbers)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Password..."), [](QWidget *m) {
         type(m, "Edit3", QStringLiteral("8"));
         type(m, "Edit4", QStringLiteral("10"));
@@ -149,7 +113,7 @@ TEST_F(FormControlsTest, PasswordWithBothNumbers)
 
 TEST_F(FormControlsTest, SwitchedTypeKeepsTheTickButDoesNotWriteIt)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Checkbox..."), [](QWidget *m) {
         auto *box = Modal::child<QCheckBox>(m, "CheckBox1");
         box->click();
@@ -164,7 +128,7 @@ TEST_F(FormControlsTest, SwitchedTypeKeepsTheTickButDoesNotWriteIt)
 
 TEST_F(FormControlsTest, ImageChosenAfterTextDropsLengthAndSize)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Text..."), [](QWidget *m) {
         type(m, "Edit3", QStringLiteral("5"));
         type(m, "Edit4", QStringLiteral("20"));
@@ -183,26 +147,26 @@ TEST_F(FormControlsTest, ImageChosenAfterTextDropsLengthAndSize)
 
 TEST_F(FormControlsTest, InputAfterTwoSpaces)
 {
-    start(QStringLiteral("  "), 2);
+    load(QStringLiteral("  "), 2);
     inputOk(QStringLiteral("&Submit..."),
             [](QWidget *m) { type(m, "Edit2", QStringLiteral("OK")); });
     EXPECT_EQ(text(), QStringLiteral("  <INPUT Type=\"SUBMIT\" Name=\"\" Value=\"OK\">\r\n  "));
-    EXPECT_EQ(caret(), text().size());
+    EXPECT_EQ(selStart(), text().size());
 }
 
 TEST_F(FormControlsTest, InputAfterTextTakesTheLineIndentation)
 {
-    start(QStringLiteral("   ab\r\nz"), 5);
+    load(QStringLiteral("   ab\r\nz"), 5);
     inputOk(QStringLiteral("&Hidden..."), [](QWidget *) {});
     const QString before =
         QStringLiteral("   ab<INPUT Type=\"HIDDEN\" Name=\"\" Value=\"\">\r\n   ");
     EXPECT_EQ(text(), before + QStringLiteral("\r\nz"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(FormControlsTest, EachShowingStartsEmpty)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Text..."), [](QWidget *m) {
         type(m, "Edit1", QStringLiteral("n"));
         type(m, "Edit3", QStringLiteral("4"));
@@ -219,7 +183,7 @@ TEST_F(FormControlsTest, EachShowingStartsEmpty)
 
 TEST_F(FormControlsTest, CancelWritesNothing)
 {
-    start(QStringLiteral("ab"), 1);
+    load(QStringLiteral("ab"), 1);
     input(QStringLiteral("&Reset..."), [](QWidget *m) {
         type(m, "Edit1", QStringLiteral("x"));
         Modal::child<QPushButton>(m, "BitBtn2")->click();
@@ -229,7 +193,7 @@ TEST_F(FormControlsTest, CancelWritesNothing)
         Modal::child<QPushButton>(m, "BitBtn2")->click();
     });
     EXPECT_EQ(text(), QStringLiteral("ab"));
-    EXPECT_EQ(caret(), 1);
+    EXPECT_EQ(selStart(), 1);
 }
 
 TEST_F(FormControlsTest, NumericFieldsKeepOnlyDigits)
@@ -259,7 +223,7 @@ TEST_F(FormControlsTest, PictureChooserMatchesJpegFiles)
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    start(QString(), 0);
+    load(QString(), 0);
     inputOk(QStringLiteral("&Image..."), [&](QWidget *m) {
         auto *chooser = Modal::child<QFileDialog>(m, "OpenDialog1");
         EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek"));
@@ -279,15 +243,14 @@ TEST_F(FormControlsTest, PictureChooserMatchesJpegFiles)
         EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.jpg")));
         EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.gif")));
         EXPECT_FALSE(QDir::match(pictureMasks, QStringLiteral("a.png")));
-        {
-            ModalAnswer pick([&](QWidget *d) { Modal::chooseFile(d, picture); });
-            Modal::child<QToolButton>(m, "SpeedButton1")->click();
-        }
+        Modal::clickChoosingFile(m, "SpeedButton1", picture);
         EXPECT_EQ(field(m, "Edit5")->text(), picture);
     });
     EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"IMAGE\" Name=\"\" Value=\"\" Src=\"")
                           + picture + QStringLiteral("\">\r\n"));
 }
+
+namespace {
 
 // The type that each menu caption preselects.
 struct CaptionCase {
@@ -295,9 +258,16 @@ struct CaptionCase {
     const char *type;
 };
 
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.type;
+}
+
 class InputCaptionTest : public FormControlsTest, public testing::WithParamInterface<CaptionCase>
 {
 };
+
+} // namespace
 
 TEST_P(InputCaptionTest, PreselectsTheType)
 {
@@ -332,7 +302,7 @@ TEST_F(FormControlsTest, UnknownCaptionKeepsTheLastType)
 
 TEST_F(FormControlsTest, TextareaAfterTextOnAnIndentedLine)
 {
-    start(QStringLiteral("  ab cd"), 5);
+    load(QStringLiteral("  ab cd"), 5);
     textarea([](QWidget *m) {
         EXPECT_EQ(QApplication::focusWidget(), Modal::child<QWidget>(m, "Edit1"));
         type(m, "Edit1", QStringLiteral("20"));
@@ -342,26 +312,26 @@ TEST_F(FormControlsTest, TextareaAfterTextOnAnIndentedLine)
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, QStringLiteral("two"));
         EXPECT_TRUE(m->isVisible()) << "Enter in the text is a line break";
-        pressOk(m);
+        Modal::clickOk(m);
     });
     const QString before =
         QStringLiteral("  ab \r\n<TEXTAREA Cols=20 Rows=3>  one\r\ntwo</TEXTAREA>");
     EXPECT_EQ(text(), before + QStringLiteral("cd"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(FormControlsTest, TextareaInsideLeadingSpacesGoesToTheLineStart)
 {
-    start(QStringLiteral("x\r\n    y"), 5);
+    load(QStringLiteral("x\r\n    y"), 5);
     textarea([](QWidget *m) {
         auto *memo = Modal::child<QPlainTextEdit>(m, "Memo1");
         QTest::keyClicks(memo, QStringLiteral("t"));
         QTest::keyClick(memo, Qt::Key_Return);
-        pressOk(m);
+        Modal::clickOk(m);
     });
     const QString before = QStringLiteral("x\r\n<TEXTAREA>t\r\n</TEXTAREA>");
     EXPECT_EQ(text(), before + QStringLiteral("    y"));
-    EXPECT_EQ(caret(), before.size());
+    EXPECT_EQ(selStart(), before.size());
 }
 
 TEST_F(FormControlsTest, TextareaShowingStartsEmpty)
@@ -408,7 +378,7 @@ TEST_F(FormControlsTest, TextareaTabOrder)
 
 TEST_F(FormControlsTest, EnterPressesOkAndEscapeCancels)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     input(QStringLiteral("&Button..."), [](QWidget *m) {
         type(m, "Edit1", QStringLiteral("b"));
         QTest::keyClick(field(m, "Edit1"), Qt::Key_Return);
@@ -424,5 +394,5 @@ TEST_F(FormControlsTest, EnterPressesOkAndEscapeCancels)
     EXPECT_EQ(text(), QStringLiteral("<INPUT Type=\"BUTTON\" Name=\"b\" Value=\"\">\r\n"
                                      "<TEXTAREA Rows=2></TEXTAREA>"));
     textarea([](QWidget *m) { QTest::keyClick(field(m, "Edit1"), Qt::Key_Escape); });
-    EXPECT_EQ(caret(), text().size());
+    EXPECT_EQ(selStart(), text().size());
 }

@@ -1,10 +1,9 @@
 #include "commands/FontForm.h"
 #include "commands/FormatCommands.h"
 #include "commands/ParagrafForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "pickers/Kolory.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -20,24 +19,9 @@
 namespace {
 
 // A shown editor with the font and paragraph dialogs of one run.
-class FormatCommandsTest : public testing::Test
+class FormatCommandsTest : public EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        edit.show();
-        edit.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        edit.setFocus();
-    }
-
-    void setText(const QString &text) { edit.loadText(text); }
-    void caretAt(int offset) { EditorText::setCaret(edit, offset); }
-    void select(int start, int length) { EditorText::setSelection(edit, start, length); }
-    QString text() const { return EditorText::wholeText(edit); }
-    int selStart() const { return EditorText::selStart(edit); }
-    int selLength() const { return EditorText::selLength(edit); }
-
     // Runs the font command, the dialog answered with these fields.
     void font(const QString &size, const QString &color, bool ok = true)
     {
@@ -60,7 +44,6 @@ protected:
         FormatCommands::Akapit(edit.road(), paragrafDialog);
     }
 
-    THTMLCodeEdit edit;
     TColorDialog colorDialog;
     TFontDialog fontDialog{colorDialog};
     TParagrafDialog paragrafDialog;
@@ -71,6 +54,11 @@ struct FontCase {
     const char *color;
     const char *open;
 };
+
+void PrintTo(const FontCase &c, std::ostream *os)
+{
+    *os << "size \"" << c.size << "\", color \"" << c.color << '"';
+}
 
 class FontTags : public FormatCommandsTest, public testing::WithParamInterface<FontCase>
 {

@@ -24,17 +24,8 @@
 
 namespace {
 
-// The control that receives typed keys inside a modal.
-QWidget *focused(QWidget *modal)
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w : modal->focusWidget();
-}
-
-void press(QWidget *modal, Qt::Key key)
-{
-    QTest::keyClick(focused(modal), key);
-}
+using Modal::clickOk;
+using Modal::focused;
 
 // True when the focus is on w or inside it (an editable combo's line edit).
 bool hasFocusIn(QWidget *modal, QWidget *w)
@@ -42,20 +33,6 @@ bool hasFocusIn(QWidget *modal, QWidget *w)
     QWidget *f = focused(modal);
     return f == w || (f && w->isAncestorOf(f));
 }
-
-// Shows a dialog, lets work run inside it, and gives the exec() result; a
-// dialog that work leaves open is cancelled.
-int showAnswered(QDialog &dialog, const std::function<void(QWidget *)> &work)
-{
-    ModalAnswer answer([&](QWidget *modal) {
-        work(modal);
-        if (modal->isVisible())
-            Modal::reject(modal);
-    });
-    return dialog.exec();
-}
-
-void clickOk(QWidget *m) { Modal::child<QPushButton>(m, "BitBtn1")->click(); }
 
 // Tab walks the controls in their table order, from the first one on.
 void expectTabOrder(QWidget *modal, const std::vector<const char *> &names)
@@ -65,7 +42,7 @@ void expectTabOrder(QWidget *modal, const std::vector<const char *> &names)
         controls.push_back(Modal::child<QWidget>(modal, name));
     controls.front()->setFocus();
     for (size_t i = 1; i < controls.size(); ++i) {
-        press(modal, Qt::Key_Tab);
+        Modal::key(modal, Qt::Key_Tab);
         EXPECT_TRUE(hasFocusIn(modal, controls[i])) << "Tab should reach " << names[i];
     }
 }
@@ -138,7 +115,7 @@ TEST_F(FontDialogTest, NamesAndControls)
 
 TEST_F(FontDialogTest, SizeTakesOnlyTypedDigitsAndEnterIsOk)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         auto *size = Modal::child<QLineEdit>(m, "Edit1");
         EXPECT_TRUE(hasFocusIn(m, size));
         QTest::keyClicks(size, QStringLiteral("1a2-%3"));
@@ -151,11 +128,11 @@ TEST_F(FontDialogTest, SizeTakesOnlyTypedDigitsAndEnterIsOk)
 
 TEST_F(FontDialogTest, EnterInTheColourBoxIsOk)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         auto *combo = Modal::child<QComboBox>(m, "ComboBox1");
         combo->setFocus();
         QTest::keyClicks(focused(m), QStringLiteral("Pink"));
-        press(m, Qt::Key_Return);
+        Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.fontColor(), QStringLiteral("Pink"));
@@ -163,19 +140,20 @@ TEST_F(FontDialogTest, EnterInTheColourBoxIsOk)
 
 TEST_F(FontDialogTest, EscCancels)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) { press(m, Qt::Key_Escape); });
+    const int result =
+        Modal::execAnswered(dialog, [](QWidget *m) { Modal::key(m, Qt::Key_Escape); });
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
 TEST_F(FontDialogTest, FieldsAreEmptyOnEveryShowing)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         Modal::child<QLineEdit>(m, "Edit1")->setText(QStringLiteral("5"));
         Modal::child<QComboBox>(m, "ComboBox1")->setCurrentIndex(4);
         clickOk(m);
     });
     EXPECT_EQ(dialog.fontColor(), QStringLiteral("red"));
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit1")->text().isEmpty());
         EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox1")->currentText().isEmpty());
         clickOk(m);
@@ -186,14 +164,14 @@ TEST_F(FontDialogTest, FieldsAreEmptyOnEveryShowing)
 
 TEST_F(FontDialogTest, TabOrder)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         expectTabOrder(m, {"Edit1", "ComboBox1", "SpeedButton1", "BitBtn1", "BitBtn2"});
     });
 }
 
 TEST_F(FontDialogTest, PickerOkPutsTheColourTextIntoTheBox)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         Modal::child<QComboBox>(m, "ComboBox1")->setEditText(QStringLiteral("typed"));
         ModalAnswer picker([](QWidget *p) { Modal::child<QPushButton>(p, "BitBtn1")->click(); });
         Modal::child<QToolButton>(m, "SpeedButton1")->click();
@@ -205,7 +183,7 @@ TEST_F(FontDialogTest, PickerOkPutsTheColourTextIntoTheBox)
 
 TEST_F(FontDialogTest, PickerCancelLeavesTheBoxUnchanged)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         Modal::child<QComboBox>(m, "ComboBox1")->setEditText(QStringLiteral("typed"));
         ModalAnswer picker([](QWidget *p) { Modal::child<QPushButton>(p, "BitBtn2")->click(); });
         Modal::child<QToolButton>(m, "SpeedButton1")->click();
@@ -230,15 +208,15 @@ TEST_F(ParagrafDialogTest, NamesAndItems)
 
 TEST_F(ParagrafDialogTest, OkIsFocusedAndTheEmptyItemChosenOnEveryShowing)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         Modal::child<QComboBox>(m, "ComboBox1")->setCurrentIndex(3);
         clickOk(m);
     });
     EXPECT_EQ(dialog.alignment(), QStringLiteral("center"));
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(hasFocusIn(m, Modal::child<QPushButton>(m, "BitBtn1")));
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentIndex(), 0);
-        press(m, Qt::Key_Return);
+        Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(dialog.alignment().isEmpty());
@@ -246,14 +224,14 @@ TEST_F(ParagrafDialogTest, OkIsFocusedAndTheEmptyItemChosenOnEveryShowing)
 
 TEST_F(ParagrafDialogTest, KeyboardChoosesAlignmentAndEscCancels)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         expectTabOrder(m, {"ComboBox1", "BitBtn1", "BitBtn2"});
         auto *combo = Modal::child<QComboBox>(m, "ComboBox1");
         combo->setFocus();
-        press(m, Qt::Key_Down);
-        press(m, Qt::Key_Down);
+        Modal::key(m, Qt::Key_Down);
+        Modal::key(m, Qt::Key_Down);
         EXPECT_EQ(combo->currentText(), QStringLiteral("right"));
-        press(m, Qt::Key_Escape);
+        Modal::key(m, Qt::Key_Escape);
     });
     EXPECT_EQ(result, QDialog::Rejected);
 }
@@ -262,7 +240,7 @@ TEST_F(NewDListItemTest, OkIsEnabledOnlyWhileBothFieldsHoldText)
 {
     EXPECT_EQ(dialog.objectName(), QStringLiteral("NewDListItem"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nowy element listy opisowej"));
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_FALSE(ok(m)->isEnabled());
         QTest::keyClicks(term(m), QStringLiteral("T"));
         EXPECT_FALSE(ok(m)->isEnabled());
@@ -279,18 +257,18 @@ TEST_F(NewDListItemTest, OkIsEnabledOnlyWhileBothFieldsHoldText)
 
 TEST_F(NewDListItemTest, EnterInTheTermDoesNothingWhileOkIsDisabled)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         QTest::keyClicks(term(m), QStringLiteral("T"));
         QTest::keyClick(term(m), Qt::Key_Return);
         EXPECT_TRUE(m->isVisible());
-        press(m, Qt::Key_Escape);
+        Modal::key(m, Qt::Key_Escape);
         EXPECT_FALSE(m->isVisible());
     });
 }
 
 TEST_F(NewDListItemTest, MemoTakesEnterTabLeavesItAndEnterInTheTermIsOk)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(hasFocusIn(m, term(m)));
         QTest::keyClicks(term(m), QStringLiteral("T"));
         QTest::keyClick(term(m), Qt::Key_Tab);
@@ -312,14 +290,26 @@ TEST_F(NewDListItemTest, MemoTakesEnterTabLeavesItAndEnterInTheTermIsOk)
     EXPECT_EQ(dialog.definition(), QStringLiteral("a\r\nb"));
 }
 
+TEST_F(NewDListItemTest, ShiftEnterInTheDefinitionIsALineBreakToo)
+{
+    Modal::execAnswered(dialog, [](QWidget *m) {
+        QTest::keyClicks(term(m), QStringLiteral("T"));
+        QTest::keyClicks(memo(m), QStringLiteral("a"));
+        QTest::keyClick(memo(m), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(memo(m), QStringLiteral("b"));
+        clickOk(m);
+    });
+    EXPECT_EQ(dialog.definition(), QStringLiteral("a\r\nb"));
+}
+
 TEST_F(NewDListItemTest, FieldsAreClearedOnEveryShowing)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         term(m)->setText(QStringLiteral("T"));
         memo(m)->setPlainText(QStringLiteral("d"));
         clickOk(m);
     });
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(term(m)->text().isEmpty());
         EXPECT_TRUE(memo(m)->toPlainText().isEmpty());
         EXPECT_FALSE(ok(m)->isEnabled());
@@ -346,7 +336,7 @@ TEST_F(DListDialogTest, NamesAndColumns)
 
 TEST_F(DListDialogTest, RowsKeepTheirDefinitionsExactly)
 {
-    const int result = showAnswered(dialog, [](QWidget *m) {
+    const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         add(m, QStringLiteral("A"), QStringLiteral("x\ny"));
         add(m, QStringLiteral("B"), QStringLiteral("z"));
         EXPECT_EQ(list(m)->topLevelItemCount(), 2);
@@ -363,7 +353,7 @@ TEST_F(DListDialogTest, RowsKeepTheirDefinitionsExactly)
 
 TEST_F(DListDialogTest, CancelInTheItemDialogAddsNothing)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         add(m, QString(), QString());
         EXPECT_EQ(list(m)->topLevelItemCount(), 0);
         clickOk(m);
@@ -373,7 +363,7 @@ TEST_F(DListDialogTest, CancelInTheItemDialogAddsNothing)
 
 TEST_F(DListDialogTest, MinusRemovesOnlyTheSelectedRow)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         add(m, QStringLiteral("A"), QStringLiteral("a"));
         add(m, QStringLiteral("B"), QStringLiteral("b"));
         list(m)->clearSelection();
@@ -391,7 +381,7 @@ TEST_F(DListDialogTest, MinusRemovesOnlyTheSelectedRow)
 
 TEST_F(DListDialogTest, TermIsEditableInPlaceButNotTheDefinition)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         add(m, QStringLiteral("A"), QStringLiteral("a"));
         QTreeWidget *view = list(m);
         // The item dialog has just closed: the list dialog takes the keys again.
@@ -419,11 +409,11 @@ TEST_F(DListDialogTest, TermIsEditableInPlaceButNotTheDefinition)
 
 TEST_F(DListDialogTest, ListIsEmptiedOnEveryShowing)
 {
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         add(m, QStringLiteral("A"), QStringLiteral("a"));
         clickOk(m);
     });
-    showAnswered(dialog, [](QWidget *m) {
+    Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_EQ(list(m)->topLevelItemCount(), 0);
         clickOk(m);
     });
@@ -432,14 +422,14 @@ TEST_F(DListDialogTest, ListIsEmptiedOnEveryShowing)
 
 TEST_F(DListDialogTest, KeyboardTabOrderEnterAndEsc)
 {
-    const int rejected = showAnswered(dialog, [](QWidget *m) {
+    const int rejected = Modal::execAnswered(dialog, [](QWidget *m) {
         expectTabOrder(m, {"ListView1", "SpeedButton1", "SpeedButton2", "BitBtn1", "BitBtn2"});
-        press(m, Qt::Key_Escape);
+        Modal::key(m, Qt::Key_Escape);
     });
     EXPECT_EQ(rejected, QDialog::Rejected);
-    const int accepted = showAnswered(dialog, [](QWidget *m) {
+    const int accepted = Modal::execAnswered(dialog, [](QWidget *m) {
         list(m)->setFocus();
-        press(m, Qt::Key_Return);
+        Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(accepted, QDialog::Accepted);
 }

@@ -1,9 +1,8 @@
 #include "commands/DListForm.h"
 #include "commands/ListCommands.h"
 #include "commands/NewDListItemForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -23,24 +22,9 @@ namespace {
 using Item = std::pair<QString, QString>;
 
 // A shown editor with the definition list dialogs of one run.
-class ListCommandsTest : public testing::Test
+class ListCommandsTest : public EditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        edit.show();
-        edit.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        edit.setFocus();
-    }
-
-    void setText(const QString &text) { edit.loadText(text); }
-    void caretAt(int offset) { EditorText::setCaret(edit, offset); }
-    void select(int start, int length) { EditorText::setSelection(edit, start, length); }
-    QString text() const { return EditorText::wholeText(edit); }
-    int selStart() const { return EditorText::selStart(edit); }
-    int selLength() const { return EditorText::selLength(edit); }
-
     // Adds one item with "+": the term typed, the definition's lines typed
     // with Enter between them.
     static void addItem(QWidget *listModal, const Item &item)
@@ -70,7 +54,6 @@ protected:
         ListCommands::Listaopisowa(edit.road(), dlistDialog);
     }
 
-    THTMLCodeEdit edit;
     TNewDListItem newItem;
     TDListDialog dlistDialog{newItem};
 };
@@ -79,6 +62,11 @@ struct ListCase {
     void (*command)(InsertionRoad &);
     const char *tag;
 };
+
+void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.tag;
+}
 
 class SimpleLists : public ListCommandsTest, public testing::WithParamInterface<ListCase>
 {

@@ -1,10 +1,9 @@
 #include "commands/PromptCommands.h"
 
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -23,20 +22,14 @@ namespace {
 
 using Command = void (*)(InsertionRoad &, TGetStringForm &);
 
-class PromptCommandsTest : public testing::Test
+class PromptCommandsTest : public EditorFixture
 {
 protected:
-    void SetUp() override { QApplication::clipboard()->setText(QStringLiteral("clip")); }
-
-    void setText(const QString &text, int caret)
+    void SetUp() override
     {
-        edit.loadText(text);
-        EditorText::setCaret(edit, caret);
+        EditorFixture::SetUp();
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
     }
-    void select(int start, int length) { EditorText::setSelection(edit, start, length); }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
-    int selected() const { return EditorText::selLength(edit); }
 
     // Runs a command whose prompt is answered with typed text and OK; the
     // caption the prompt showed is kept for checks.
@@ -51,12 +44,11 @@ protected:
                 if (typed.isEmpty())
                     field->clear();
             }
-            Modal::child<QPushButton>(m, "BitBtn1")->click();
+            Modal::clickOk(m);
         });
         command(edit.road(), prompt);
     }
 
-    THTMLCodeEdit edit;
     TGetStringForm prompt;
     QString caption;
 };
@@ -67,22 +59,22 @@ const QString Image = QStringLiteral("<IMG src=\"a.gif\">");
 
 TEST_F(PromptCommandsTest, ImageGoesAtTheCaret)
 {
-    setText(QStringLiteral("abcd"), 2);
+    load(QStringLiteral("abcd"), 2);
     run(&PromptCommands::Rysunek, QStringLiteral("a.gif"));
     EXPECT_EQ(caption, QStringLiteral("podaj adres URL rysunku"));
     EXPECT_EQ(text(), QStringLiteral("ab") + Image + QStringLiteral("cd"));
-    EXPECT_EQ(caret(), 2 + Image.size());
+    EXPECT_EQ(selStart(), 2 + Image.size());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
 }
 
 TEST_F(PromptCommandsTest, ImageGoesInFrontOfTheSelection)
 {
-    setText(QStringLiteral("abc"), 0);
+    load(QStringLiteral("abc"), 0);
     select(0, 3);
     run(&PromptCommands::Rysunek, QStringLiteral("a.gif"));
     EXPECT_EQ(text(), Image + QStringLiteral("abc"));
-    EXPECT_EQ(caret(), Image.size());
-    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(selStart(), Image.size());
+    EXPECT_EQ(selLength(), 0);
 }
 
 TEST_F(PromptCommandsTest, ImageTakesAChosenFileAsItsFullPath)
@@ -90,17 +82,10 @@ TEST_F(PromptCommandsTest, ImageTakesAChosenFileAsItsFullPath)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("pic.gif"));
     QFile(file).open(QIODevice::WriteOnly);
-    setText(QString(), 0);
+    load(QString(), 0);
     ModalAnswer answer([&](QWidget *m) {
-        ModalAnswer chooser([&](QWidget *c) {
-            auto *dialog = qobject_cast<QFileDialog *>(c);
-            if (QWidget *f = dialog->focusWidget())
-                f->clearFocus();
-            dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        Modal::child<QToolButton>(m, "SpeedButton1")->click();
-        Modal::child<QPushButton>(m, "BitBtn1")->click();
+        Modal::clickAnswered(m, "SpeedButton1", [&](QWidget *c) { Modal::selectFile(c, file); });
+        Modal::clickOk(m);
     });
     PromptCommands::Rysunek(edit.road(), prompt);
     EXPECT_EQ(text(), QStringLiteral("<IMG src=\"") + file + QStringLiteral("\">"));
@@ -108,87 +93,87 @@ TEST_F(PromptCommandsTest, ImageTakesAChosenFileAsItsFullPath)
 
 TEST_F(PromptCommandsTest, LinkWrapsTheSelection)
 {
-    setText(QStringLiteral("xabcy"), 0);
+    load(QStringLiteral("xabcy"), 0);
     select(1, 3);
     run(&PromptCommands::Odsyacz, QStringLiteral("x.html"));
     EXPECT_EQ(caption, QStringLiteral("podaj adres URL dla odsyłacza"));
     const QString linked = QStringLiteral("<A href=\"x.html\">abc</A>");
     EXPECT_EQ(text(), QStringLiteral("x") + linked + QStringLiteral("y"));
-    EXPECT_EQ(caret(), 1 + linked.size());
-    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(selStart(), 1 + linked.size());
+    EXPECT_EQ(selLength(), 0);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
 }
 
 TEST_F(PromptCommandsTest, LinkWrapsASelectionAcrossLines)
 {
-    setText(QStringLiteral("ab\r\ncd\r\nef"), 0);
+    load(QStringLiteral("ab\r\ncd\r\nef"), 0);
     select(1, 8); // "b", CR LF, "cd", CR LF, "e": each break counts two
     run(&PromptCommands::Odsyacz, QStringLiteral("x.html"));
     EXPECT_EQ(text(), QStringLiteral("a<A href=\"x.html\">b\r\ncd\r\ne</A>f"));
-    EXPECT_EQ(caret(), 30);
+    EXPECT_EQ(selStart(), 30);
 }
 
 TEST_F(PromptCommandsTest, LinkWrapsWholeLines)
 {
-    setText(QStringLiteral("ab\r\ncd"), 0);
+    load(QStringLiteral("ab\r\ncd"), 0);
     select(0, 6);
     run(&PromptCommands::Odsyacz, QStringLiteral("x.html"));
     EXPECT_EQ(text(), QStringLiteral("<A href=\"x.html\">ab\r\ncd</A>"));
-    EXPECT_EQ(caret(), 27);
+    EXPECT_EQ(selStart(), 27);
 }
 
 TEST_F(PromptCommandsTest, LinkWithoutSelectionPutsTheCaretInside)
 {
-    setText(QStringLiteral("ab"), 1);
+    load(QStringLiteral("ab"), 1);
     run(&PromptCommands::Odsyacz, QStringLiteral("x.html"));
     const QString open = QStringLiteral("<A href=\"x.html\">");
     EXPECT_EQ(text(), QStringLiteral("a") + open + QStringLiteral("</A>b"));
-    EXPECT_EQ(caret(), 1 + open.size());
+    EXPECT_EQ(selStart(), 1 + open.size());
 }
 
 TEST_F(PromptCommandsTest, EmptyAnswerGivesAnEmptyAttribute)
 {
-    setText(QString(), 0);
+    load(QString(), 0);
     run(&PromptCommands::Odsyacz, QStringLiteral(""));
     EXPECT_EQ(text(), QStringLiteral("<A href=\"\"></A>"));
-    EXPECT_EQ(caret(), 11);
+    EXPECT_EQ(selStart(), 11);
 }
 
 TEST_F(PromptCommandsTest, AnswerIsWrittenAsTyped)
 {
-    setText(QString(), 0);
+    load(QString(), 0);
     run(&PromptCommands::Rysunek, QStringLiteral(" a b&\"c "));
     EXPECT_EQ(text(), QStringLiteral("<IMG src=\" a b&\"c \">"));
 }
 
 TEST_F(PromptCommandsTest, ScriptAfterTextOpensAnIndentedBlock)
 {
-    setText(QStringLiteral("    foo"), 7);
+    load(QStringLiteral("    foo"), 7);
     run(&PromptCommands::Skrypt, QString());
     EXPECT_EQ(caption, QStringLiteral("podaj język skryptu"));
     const QString opening = QStringLiteral("    <SCRIPT Language=\"JavaScript\">");
     EXPECT_EQ(text(), QStringLiteral("    foo\r\n") + opening
                           + QStringLiteral("\r\n      \r\n    </SCRIPT>"));
-    EXPECT_EQ(caret(), 9 + opening.size() + 2 + 6);
+    EXPECT_EQ(selStart(), 9 + opening.size() + 2 + 6);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
 }
 
 TEST_F(PromptCommandsTest, ScriptInsideALineTakesTheRestAfterTheBlock)
 {
-    setText(QStringLiteral("    foobar"), 7);
+    load(QStringLiteral("    foobar"), 7);
     run(&PromptCommands::Skrypt, QString());
     EXPECT_EQ(text(), QStringLiteral("    foo\r\n    <SCRIPT Language=\"JavaScript\">\r\n      \r\n"
                                      "    </SCRIPT>bar"));
     EXPECT_EQ(EditorText::lineText(edit, 2), QStringLiteral("      "));
-    EXPECT_EQ(caret(), 9 + 34 + 2 + 6);
+    EXPECT_EQ(selStart(), 9 + 34 + 2 + 6);
 }
 
 TEST_F(PromptCommandsTest, ScriptInAnEmptyDocumentUsesTheTypedLanguage)
 {
-    setText(QString(), 0);
+    load(QString(), 0);
     run(&PromptCommands::Skrypt, QStringLiteral("VBScript"));
     EXPECT_EQ(text(), QStringLiteral("<SCRIPT Language=\"VBScript\">\r\n  \r\n</SCRIPT>"));
-    EXPECT_EQ(caret(), 28 + 2 + 2);
+    EXPECT_EQ(selStart(), 28 + 2 + 2);
 }
 
 TEST_F(PromptCommandsTest, EachAddressCommandSetsItsFilterBeforeShowing)
@@ -196,7 +181,7 @@ TEST_F(PromptCommandsTest, EachAddressCommandSetsItsFilterBeforeShowing)
     auto *chooser = prompt.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
     ASSERT_TRUE(chooser);
     auto filterShown = [&](Command command) {
-        setText(QString(), 0);
+        load(QString(), 0);
         QString shown;
         ModalAnswer answer([&](QWidget *m) {
             shown = chooser->selectedNameFilter();
@@ -213,25 +198,40 @@ TEST_F(PromptCommandsTest, EachAddressCommandSetsItsFilterBeforeShowing)
     EXPECT_EQ(filterShown(&PromptCommands::Skrypt), QStringLiteral("wszystkie pliki"));
 }
 
-class CancelledCommand : public PromptCommandsTest, public testing::WithParamInterface<Command>
+namespace {
+
+struct PromptCase {
+    const char *name;
+    Command command;
+};
+
+void PrintTo(const PromptCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CancelledCommand : public PromptCommandsTest, public testing::WithParamInterface<PromptCase>
 {
 };
 
+} // namespace
+
 TEST_P(CancelledCommand, ChangesNothing)
 {
-    setText(QStringLiteral("    foo\r\nbar"), 0);
+    load(QStringLiteral("    foo\r\nbar"), 0);
     select(5, 4);
     ModalAnswer answer([](QWidget *m) {
         QTest::keyClicks(Modal::child<QLineEdit>(m, "Edit1"), QStringLiteral("x"));
         Modal::child<QPushButton>(m, "BitBtn2")->click();
     });
-    GetParam()(edit.road(), prompt);
+    GetParam().command(edit.road(), prompt);
     EXPECT_EQ(text(), QStringLiteral("    foo\r\nbar"));
-    EXPECT_EQ(caret(), 5);
-    EXPECT_EQ(selected(), 4);
+    EXPECT_EQ(selStart(), 5);
+    EXPECT_EQ(selLength(), 4);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PromptCommands, CancelledCommand,
-                         testing::Values(&PromptCommands::Rysunek, &PromptCommands::Odsyacz,
-                                         &PromptCommands::Skrypt));
+                         testing::Values(PromptCase{"Rysunek", &PromptCommands::Rysunek},
+                                         PromptCase{"Odsyacz", &PromptCommands::Odsyacz},
+                                         PromptCase{"Skrypt", &PromptCommands::Skrypt}));

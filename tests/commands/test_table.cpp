@@ -1,9 +1,8 @@
 #include "commands/TableCommand.h"
 #include "commands/TableForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "pickers/Kolory.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -23,20 +22,13 @@
 namespace {
 
 using Fill = std::function<void(QWidget *modal)>;
-
-void type(QWidget *modal, const char *name, const QString &text)
-{
-    QTest::keyClicks(Modal::child<QLineEdit>(modal, name), text);
-}
+using Modal::click;
+using Modal::selectItem;
+using Modal::type;
 
 void typeColor(QWidget *modal, const char *name, const QString &text)
 {
     QTest::keyClicks(Modal::child<QComboBox>(modal, name)->lineEdit(), text);
-}
-
-void click(QWidget *modal, const char *name)
-{
-    Modal::child<QAbstractButton>(modal, name)->click();
 }
 
 // Picks another cell the way the user does: the list opens, then a choice.
@@ -48,13 +40,7 @@ void chooseCell(QWidget *modal, int index)
     cells->setCurrentIndex(index);
 }
 
-void selectItem(QWidget *modal, const char *name, const QString &item)
-{
-    auto *box = Modal::child<QComboBox>(modal, name);
-    box->setCurrentIndex(box->findText(item));
-}
-
-class TableTest : public testing::Test
+class TableTest : public EditorFixture
 {
 protected:
     // The dialog answered by fill, which ends with OK or Cancel itself.
@@ -70,15 +56,7 @@ protected:
             click(m, "BitBtn1");
         });
     }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
-    void start(const QString &text, int caret)
-    {
-        edit.loadText(text);
-        EditorText::setCaret(edit, caret);
-    }
 
-    THTMLCodeEdit edit;
     TColorDialog colors;
     TTableDialog dialog{colors};
 };
@@ -92,7 +70,7 @@ QString lines(const QStringList &l)
 
 TEST_F(TableTest, TwoRowsThreeColumnsWholeTable)
 {
-    start(QStringLiteral("<BODY>\r\n"), 8);
+    load(QStringLiteral("<BODY>\r\n"), 8);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("2"));
         type(m, "Edit2", QStringLiteral("3"));
@@ -107,12 +85,12 @@ TEST_F(TableTest, TwoRowsThreeColumnsWholeTable)
     expected << QStringLiteral("</TABLE>");
     ASSERT_EQ(expected.size(), 19);
     EXPECT_EQ(text(), lines(expected));
-    EXPECT_EQ(caret(), text().size());
+    EXPECT_EQ(selStart(), text().size());
 }
 
 TEST_F(TableTest, TableAttributesInTheirOrder)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         type(m, "Edit4", QStringLiteral("1"));
         typeColor(m, "ComboBox1", QStringLiteral("red"));
@@ -124,7 +102,7 @@ TEST_F(TableTest, TableAttributesInTheirOrder)
 
 TEST_F(TableTest, EveryTableAttributeAndIndentedBlock)
 {
-    start(QStringLiteral("  <BODY>"), 8);
+    load(QStringLiteral("  <BODY>"), 8);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("1"));
@@ -141,12 +119,12 @@ TEST_F(TableTest, EveryTableAttributeAndIndentedBlock)
                              QStringLiteral("    <TR>"), QStringLiteral("      <TD>"),
                              QStringLiteral("      </TD>"), QStringLiteral("    </TR>"),
                              QStringLiteral("  </TABLE>")}));
-    EXPECT_EQ(caret(), text().size());
+    EXPECT_EQ(selStart(), text().size());
 }
 
 TEST_F(TableTest, IndividualAttributesLandOnTheirCell)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("2"));
@@ -169,7 +147,7 @@ TEST_F(TableTest, IndividualAttributesLandOnTheirCell)
 
 TEST_F(TableTest, CellRecordsKeepTheirLineFormatAndReloadOnChoice)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([this](QWidget *m) {
         type(m, "Edit1", QStringLiteral("2"));
         type(m, "Edit2", QStringLiteral("1"));
@@ -200,7 +178,7 @@ TEST_F(TableTest, CellRecordsKeepTheirLineFormatAndReloadOnChoice)
 
 TEST_F(TableTest, ArrowKeyChoiceKeepsTheFieldsOfTheCellLeft)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([this](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("2"));
@@ -217,7 +195,7 @@ TEST_F(TableTest, ArrowKeyChoiceKeepsTheFieldsOfTheCellLeft)
 
 TEST_F(TableTest, IndividualAgainRebuildsEmptyRecordsButKeepsTheShownFields)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([this](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("2"));
@@ -244,7 +222,7 @@ TEST_F(TableTest, IndividualAgainRebuildsEmptyRecordsButKeepsTheShownFields)
 
 TEST_F(TableTest, RowsChangeReturnsToWholeTableMode)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         click(m, "RadioButton2");
         auto *cells = Modal::child<QComboBox>(m, "ComboBox2");
@@ -266,7 +244,7 @@ TEST_F(TableTest, RowsChangeReturnsToWholeTableMode)
 
 TEST_F(TableTest, ColumnsRaisedLaterReaddressTheRecords)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("2"));
         type(m, "Edit2", QStringLiteral("1"));
@@ -288,7 +266,7 @@ TEST_F(TableTest, ColumnsRaisedLaterReaddressTheRecords)
 
 TEST_F(TableTest, EachShowingStartsEmptyInWholeTableMode)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("1"));
@@ -296,7 +274,7 @@ TEST_F(TableTest, EachShowingStartsEmptyInWholeTableMode)
         click(m, "RadioButton2");
         type(m, "Edit7", QStringLiteral("4"));
     });
-    start(QString(), 0);
+    load(QString(), 0);
     run([](QWidget *m) {
         for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
             EXPECT_TRUE(Modal::child<QLineEdit>(m, name)->text().isEmpty()) << name;
@@ -311,7 +289,7 @@ TEST_F(TableTest, EachShowingStartsEmptyInWholeTableMode)
 
 TEST_F(TableTest, CancelChangesNothing)
 {
-    start(QStringLiteral("ab\r\n  cd"), 5);
+    load(QStringLiteral("ab\r\n  cd"), 5);
     EditorText::setSelection(edit, 1, 4);
     run([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("2"));
@@ -324,7 +302,7 @@ TEST_F(TableTest, CancelChangesNothing)
 
 TEST_F(TableTest, SelectionIsCollapsedAndKept)
 {
-    start(QStringLiteral("xy"), 0);
+    load(QStringLiteral("xy"), 0);
     EditorText::setSelection(edit, 1, 1);
     runOk([](QWidget *) {});
     EXPECT_EQ(text(), QStringLiteral("x\r\n<TABLE>\r\n</TABLE>y"));
@@ -332,26 +310,17 @@ TEST_F(TableTest, SelectionIsCollapsedAndKept)
 
 TEST_F(TableTest, ColourButtonsFillTheirBoxesOnlyOnOk)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     runOk([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("1"));
-        {
-            ModalAnswer picker(Modal::accept);
-            click(m, "SpeedButton1");
-        }
+        Modal::clickAnswered(m, "SpeedButton1", Modal::accept);
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(), QStringLiteral("black"));
         click(m, "RadioButton2");
         typeColor(m, "ComboBox3", QStringLiteral("red"));
-        {
-            ModalAnswer picker(Modal::reject);
-            click(m, "SpeedButton3");
-        }
+        Modal::clickAnswered(m, "SpeedButton3", Modal::reject);
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox3")->currentText(), QStringLiteral("red"));
-        {
-            ModalAnswer picker(Modal::accept);
-            click(m, "SpeedButton3");
-        }
+        Modal::clickAnswered(m, "SpeedButton3", Modal::accept);
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox3")->currentText(), QStringLiteral("black"));
     });
     EXPECT_TRUE(text().startsWith(QStringLiteral("<TABLE bgColor=\"black\">\r\n")));
@@ -365,24 +334,18 @@ TEST_F(TableTest, PictureButtonsPutTheFullPath)
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    start(QString(), 0);
+    load(QString(), 0);
     run([&](QWidget *m) {
         auto *chooser = Modal::child<QFileDialog>(m, "OpenDialog1");
         EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek tła"));
         EXPECT_EQ(chooser->nameFilters().size(), 2);
-        {
-            ModalAnswer pick([&](QWidget *d) { Modal::chooseFile(d, picture); });
-            click(m, "SpeedButton2");
-        }
+        Modal::clickChoosingFile(m, "SpeedButton2", picture);
         EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit3")->text(), picture);
         type(m, "Edit1", QStringLiteral("1"));
         type(m, "Edit2", QStringLiteral("1"));
         click(m, "RadioButton2");
         type(m, "Edit9", QStringLiteral("x.jpg"));
-        {
-            ModalAnswer cancel(Modal::reject);
-            click(m, "SpeedButton4");
-        }
+        Modal::clickAnswered(m, "SpeedButton4", Modal::reject);
         EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit9")->text(), QStringLiteral("x.jpg"));
         Modal::reject(m);
     });
@@ -400,6 +363,8 @@ TEST_F(TableTest, CellRecordFieldsReadUpToEachSemicolon)
               QStringLiteral(" align=\"left\" valign=\"middle\""));
 }
 
+namespace {
+
 // Which typed characters each numeric field of the table dialog keeps.
 struct KeyCase {
     const char *field;
@@ -407,9 +372,16 @@ struct KeyCase {
     bool kept;
 };
 
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.field << " typed " << QString(c.typed).toStdString();
+}
+
 class TableKeyFilterTest : public TableTest, public testing::WithParamInterface<KeyCase>
 {
 };
+
+} // namespace
 
 TEST_P(TableKeyFilterTest, TypedCharacter)
 {
@@ -436,27 +408,6 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Edit8", u'-', false}, KeyCase{"Edit4", u'0', true},
                     KeyCase{"Edit3", u'%', true}, KeyCase{"Edit9", u'a', true}));
 
-namespace {
-
-// Object names met by pressing Tab from the focused control, one round.
-QStringList tabRound(int presses)
-{
-    QStringList names;
-    for (int i = 0; i < presses; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus)
-            break;
-        // An editable combo box's inner line edit stands for the box.
-        if (qobject_cast<QComboBox *>(focus->parentWidget()))
-            focus = focus->parentWidget();
-        names << focus->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    return names;
-}
-
-} // namespace
-
 TEST_F(TableTest, TabVisitsTheControlsInOrder)
 {
     run([](QWidget *m) {
@@ -465,7 +416,7 @@ TEST_F(TableTest, TabVisitsTheControlsInOrder)
         click(m, "RadioButton2");
         Modal::child<QWidget>(m, "Edit1")->setFocus();
         // The two radio buttons are one Tab stop; the arrow keys move between them.
-        EXPECT_EQ(tabRound(22),
+        EXPECT_EQ(Modal::tabRound(22),
                   (QStringList{"Edit1", "Edit2", "Edit5", "Edit6", "ComboBox1", "SpeedButton1",
                                "Edit3", "SpeedButton2", "Edit4", "BitBtn1", "BitBtn2",
                                "RadioButton1", "ComboBox2", "Edit7", "Edit8", "ComboBox3",
@@ -477,7 +428,7 @@ TEST_F(TableTest, TabVisitsTheControlsInOrder)
 
 TEST_F(TableTest, EnterInAFieldPressesOk)
 {
-    start(QString(), 0);
+    load(QString(), 0);
     run([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         auto *color = Modal::child<QComboBox>(m, "ComboBox1");
@@ -490,11 +441,11 @@ TEST_F(TableTest, EnterInAFieldPressesOk)
 
 TEST_F(TableTest, EscapeCancels)
 {
-    start(QStringLiteral("a"), 1);
+    load(QStringLiteral("a"), 1);
     run([](QWidget *m) {
         type(m, "Edit1", QStringLiteral("1"));
         QTest::keyClick(Modal::child<QLineEdit>(m, "Edit1"), Qt::Key_Escape);
     });
     EXPECT_EQ(text(), QStringLiteral("a"));
-    EXPECT_EQ(caret(), 1);
+    EXPECT_EQ(selStart(), 1);
 }

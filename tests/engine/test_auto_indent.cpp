@@ -1,6 +1,4 @@
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
-
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QClipboard>
@@ -20,19 +18,12 @@ struct EnterCase {
     int caret;
 };
 
-class AutoIndentTest : public testing::Test
+void PrintTo(const EnterCase &c, std::ostream *os)
 {
-protected:
-    void load(const QString &text, int start, int length = 0)
-    {
-        edit.setPlainText(text);
-        EditorText::setSelection(edit, start, length);
-    }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
+    *os << c.name;
+}
 
-    THTMLCodeEdit edit;
-};
+using AutoIndentTest = EditorFixture;
 
 class EnterTest : public AutoIndentTest, public testing::WithParamInterface<EnterCase>
 {
@@ -51,7 +42,7 @@ TEST_P(EnterTest, TypedEnterIndentsTheNewLine)
     load(QString::fromLatin1(c.text), c.start, c.length);
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(text(), QString::fromLatin1(c.after));
-    EXPECT_EQ(caret(), c.caret);
+    EXPECT_EQ(selStart(), c.caret);
     EXPECT_EQ(EditorText::selLength(edit), 0);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/CaretGeometry.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +9,9 @@ namespace {
 
 using Padding = CaretGeometry::Padding;
 
-class CaretGeometryTest : public testing::Test
+class CaretGeometryTest : public EditorFixture
 {
 protected:
-    void load(const QString &text, int caret, int length = 0)
-    {
-        edit.setPlainText(text);
-        EditorText::setSelection(edit, caret, length);
-    }
-    QString text() const { return EditorText::wholeText(edit); }
-    int caret() const { return EditorText::selStart(edit); }
-
-    THTMLCodeEdit edit;
     InsertionRoad &road = edit.road();
 };
 
@@ -33,6 +23,15 @@ struct CaretCase {
     const char *before;
     const char *shown;
 };
+
+// The caret (and selection) and the place shown for it: "at 3 sel 2 shows 1: 4".
+void PrintTo(const CaretCase &c, std::ostream *os)
+{
+    *os << "at " << c.start;
+    if (c.length)
+        *os << " sel " << c.length;
+    *os << " shows " << c.shown;
+}
 
 class CaretPlaceTest : public CaretGeometryTest, public testing::WithParamInterface<CaretCase>
 {
@@ -90,6 +89,11 @@ struct BlockLineCase {
     int column;
 };
 
+void PrintTo(const BlockLineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BlockLineTest : public CaretGeometryTest, public testing::WithParamInterface<BlockLineCase>
 {
 };
@@ -107,7 +111,7 @@ TEST_P(BlockLineTest, PutsTheCaretWhereTheBlockStarts)
     load(QString::fromLatin1(c.text), c.start, c.length);
     EXPECT_EQ(CaretGeometry::PrepareBlockLine(road, c.breakLine, c.padding), c.column);
     EXPECT_EQ(text(), QString::fromLatin1(c.after));
-    EXPECT_EQ(caret(), c.caret);
+    EXPECT_EQ(selStart(), c.caret);
     EXPECT_EQ(EditorText::selLength(edit), 0);
 }
 
@@ -139,7 +143,7 @@ TEST_F(CaretGeometryTest, StartBlockLineBreaksAfterText)
     load(QStringLiteral("ab"), 2);
     EXPECT_EQ(CaretGeometry::StartBlockLine(road), 2);
     EXPECT_EQ(text(), QStringLiteral("ab\r\n"));
-    EXPECT_EQ(caret(), 4);
+    EXPECT_EQ(selStart(), 4);
 }
 
 TEST_F(CaretGeometryTest, StartBlockLineAmongSpacesGoesHome)
@@ -147,7 +151,7 @@ TEST_F(CaretGeometryTest, StartBlockLineAmongSpacesGoesHome)
     load(QStringLiteral("x\r\n   y"), 5, 2);
     EXPECT_EQ(CaretGeometry::StartBlockLine(road), 0);
     EXPECT_EQ(text(), QStringLiteral("x\r\n   y"));
-    EXPECT_EQ(caret(), 3);
+    EXPECT_EQ(selStart(), 3);
     EXPECT_EQ(EditorText::selLength(edit), 0);
 }
 
@@ -158,7 +162,7 @@ TEST_F(CaretGeometryTest, CaretBlockColumnNeitherInsertsNorMoves)
     load(QStringLiteral("x\r\n  ab cd"), 9);
     EXPECT_EQ(CaretGeometry::CaretBlockColumn(road), 3);
     EXPECT_EQ(text(), QStringLiteral("x\r\n  ab cd"));
-    EXPECT_EQ(caret(), 9);
+    EXPECT_EQ(selStart(), 9);
 }
 
 namespace {
@@ -171,6 +175,11 @@ struct WrapCase {
     const char *after;
     int newStart;
 };
+
+void PrintTo(const WrapCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WrapLineTest : public CaretGeometryTest, public testing::WithParamInterface<WrapCase>
 {

@@ -14,14 +14,23 @@ TEST(CodePage, EveryByteSurvivesDecodeAndEncode)
     EXPECT_EQ(CodePage::encode(text), all);
 }
 
+namespace {
+
 struct ByteCase {
     int byte;
     char16_t shown;
 };
 
+void PrintTo(const ByteCase &c, std::ostream *os)
+{
+    *os << "0x" << QString::number(c.byte, 16).toUpper().toStdString();
+}
+
 class CodePageBytes : public testing::TestWithParam<ByteCase>
 {
 };
+
+} // namespace
 
 TEST_P(CodePageBytes, ByteShowsAsItsCharacter)
 {

@@ -1,6 +1,4 @@
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
-
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QScrollBar>
@@ -12,19 +10,13 @@
 
 namespace {
 
-class EditorKeysTest : public testing::Test
+class EditorKeysTest : public EditorFixture
 {
 protected:
     void SetUp() override
     {
         edit.resize(400, 200);
-        edit.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
-    }
-    void load(const QString &text, int caret)
-    {
-        edit.setPlainText(text);
-        EditorText::setCaret(edit, caret);
+        EditorFixture::SetUp();
     }
     QStringList shown(QSignalSpy &spy) const
     {
@@ -47,8 +39,6 @@ protected:
             lines << QStringLiteral("  <LI>line %1").arg(i);
         return lines.join(QStringLiteral("\r\n"));
     }
-
-    THTMLCodeEdit edit;
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "app/FindDialog.h"
 #include "app/TextSearch.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -17,15 +16,14 @@
 
 namespace {
 
-class FindDialogTest : public testing::Test
+class FindDialogTest : public EditorFixture
 {
 protected:
     void SetUp() override
     {
         QObject::connect(&dialog, &TFindDialog::findNext, &edit,
                          [this] { TextSearch::FindNext(edit, dialog); });
-        edit.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        EditorFixture::SetUp();
     }
     void open(const QString &word)
     {
@@ -33,16 +31,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         Modal::child<QLineEdit>(&dialog, "Edit1")->setText(word);
     }
-    void load(const QString &text, int start = 0, int length = 0)
-    {
-        edit.setPlainText(text);
-        EditorText::setSelection(edit, start, length);
-    }
     void findNext() { Modal::child<QPushButton>(&dialog, "Button1")->click(); }
-    std::pair<int, int> selection() const
-    {
-        return {EditorText::selStart(edit), EditorText::selLength(edit)};
-    }
+    std::pair<int, int> selection() const { return {selStart(), selLength()}; }
     // Presses find-next expecting the report that nothing was found.
     void findNothing()
     {
@@ -60,7 +50,6 @@ protected:
         EXPECT_TRUE(caption.isEmpty());
     }
 
-    THTMLCodeEdit edit;
     TFindDialog dialog;
 };
 

@@ -1,7 +1,6 @@
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "engine/InsertionRoad.h"
 
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -13,12 +12,14 @@
 
 namespace {
 
-class InsertionRoadTest : public testing::Test
+class InsertionRoadTest : public EditorFixture
 {
 protected:
-    void SetUp() override { QApplication::clipboard()->clear(); }
-    QString text() const { return EditorText::wholeText(edit); }
-    THTMLCodeEdit edit;
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        QApplication::clipboard()->clear();
+    }
     InsertionRoad &road = edit.road();
 };
 
@@ -85,15 +86,24 @@ TEST_F(InsertionRoadTest, RightAfterSelectedHeadLandsAfterTheTag)
     EXPECT_EQ(EditorText::selLength(edit), 0);
 }
 
+namespace {
+
 struct KeyCase {
     int key;
     int caretBefore;
     int caretAfter;
 };
 
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << "key " << c.key << " from " << c.caretBefore;
+}
+
 class SimulatedKeys : public InsertionRoadTest, public testing::WithParamInterface<KeyCase>
 {
 };
+
+} // namespace
 
 TEST_P(SimulatedKeys, MoveTheCaret)
 {

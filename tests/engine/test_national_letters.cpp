@@ -1,8 +1,7 @@
 #include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "engine/NationalLetters.h"
 
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QInputMethodEvent>
@@ -12,31 +11,27 @@
 
 namespace {
 
-class NationalLettersTest : public testing::Test
+class NationalLettersTest : public EditorFixture
 {
 protected:
-    void load(const QString &text, int start, int length = 0)
-    {
-        edit.setPlainText(text);
-        EditorText::setSelection(edit, start, length);
-    }
     void type(const QString &letter, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, letter, mods);
     }
-    QString text() const { return EditorText::wholeText(edit); }
     QByteArray bytes() const { return CodePage::encode(text()); }
-    int caret() const { return EditorText::selStart(edit); }
     static QString byte(int b) { return QString(CodePage::charForByte(uchar(b))); }
     static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
-
-    THTMLCodeEdit edit;
 };
 
 struct LetterCase {
     const char16_t *typed;
     int written;
 };
+
+void PrintTo(const LetterCase &c, std::ostream *os)
+{
+    *os << QString::fromUtf16(c.typed).toStdString();
+}
 
 class TypedLetterTest : public NationalLettersTest, public testing::WithParamInterface<LetterCase>
 {
@@ -75,7 +70,7 @@ TEST_F(NationalLettersTest, FirstLetterAddsTheCharsetLineAfterTheHead)
     load(QStringLiteral("<HEAD>"), 6);
     type(QStringLiteral("ą"));
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177));
-    EXPECT_EQ(caret(), 85);
+    EXPECT_EQ(selStart(), 85);
     EXPECT_EQ(byte(177), QStringLiteral("\u00B1"));
 }
 
@@ -109,7 +104,7 @@ TEST_F(NationalLettersTest, LetterBeforeTheHeadStaysBeforeIt)
     load(QStringLiteral("x\r\n<HEAD>\r\n<TITLE>"), 0);
     type(QStringLiteral("Ź"));
     EXPECT_EQ(text(), byte(172) + QStringLiteral("x\r\n<HEAD>") + meta() + QStringLiteral("\r\n<TITLE>"));
-    EXPECT_EQ(caret(), 1);
+    EXPECT_EQ(selStart(), 1);
 }
 
 TEST_F(NationalLettersTest, LetterBehindTheHeadMovesOnWithItsText)
@@ -117,7 +112,7 @@ TEST_F(NationalLettersTest, LetterBehindTheHeadMovesOnWithItsText)
     load(QStringLiteral("<HEAD>\r\n<TITLE>"), 15);
     type(QStringLiteral("ś"));
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n<TITLE>") + byte(182));
-    EXPECT_EQ(caret(), 15 + 78 + 1);
+    EXPECT_EQ(selStart(), 15 + 78 + 1);
 }
 
 TEST_F(NationalLettersTest, SelectionBehindTheHeadIsReplaced)
@@ -167,7 +162,7 @@ TEST_F(NationalLettersTest, InputMethodCommitIsTypedLikeKeys)
     commit.setCommitString(QStringLiteral("ąà"));
     QCoreApplication::sendEvent(&edit, &commit);
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177) + QStringLiteral("&#224;"));
-    EXPECT_EQ(caret(), 85 + 6);
+    EXPECT_EQ(selStart(), 85 + 6);
 }
 
 TEST_F(NationalLettersTest, InputMethodCommitReplacesItsRange)

@@ -1,9 +1,8 @@
 #include "commands/SpecialChars.h"
 #include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
 #include "engine/NationalLetters.h"
 
+#include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QClipboard>
@@ -13,25 +12,22 @@
 
 namespace {
 
-class SpecialCharsTest : public testing::Test
+class SpecialCharsTest : public EditorFixture
 {
 protected:
-    void load(const QString &text, int start, int length = 0)
-    {
-        edit.setPlainText(text);
-        EditorText::setSelection(edit, start, length);
-    }
-    QString text() const { return EditorText::wholeText(edit); }
     QByteArray bytes() const { return CodePage::encode(text()); }
     static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
-
-    THTMLCodeEdit edit;
 };
 
 struct EntityCase {
     const char *caption;
     const char *entity;
 };
+
+void PrintTo(const EntityCase &c, std::ostream *os)
+{
+    *os << '"' << c.caption << '"';
+}
 
 class EntityTest : public SpecialCharsTest, public testing::WithParamInterface<EntityCase>
 {

@@ -16,6 +16,11 @@ struct SearchCase {
     int found;
 };
 
+void PrintTo(const SearchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SearchTest : public testing::TestWithParam<SearchCase>
 {
 };

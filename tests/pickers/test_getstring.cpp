@@ -25,22 +25,9 @@ const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
 QLineEdit *field(QWidget *m) { return Modal::child<QLineEdit>(m, "Edit1"); }
 QToolButton *fileButton(QWidget *m) { return Modal::child<QToolButton>(m, "SpeedButton1"); }
 QCheckBox *relative(QWidget *m) { return Modal::child<QCheckBox>(m, "CheckBox1"); }
-void clickOk(QWidget *m) { Modal::child<QPushButton>(m, "BitBtn1")->click(); }
-QWidget *focused(QWidget *m)
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget() : m->focusWidget();
-}
-void key(QWidget *m, Qt::Key k) { QTest::keyClick(focused(m), k); }
-
-// The chooser takes a selected name into its name field only while that
-// field has no focus, as when the user picks the file in the list.
-void pick(QFileDialog *chooser, const QString &file)
-{
-    if (QWidget *f = chooser->focusWidget())
-        f->clearFocus();
-    chooser->selectFile(file);
-    static_cast<QDialog *>(chooser)->accept();
-}
+using Modal::clickOk;
+using Modal::focused;
+using Modal::key;
 
 class GetStringTest : public testing::Test
 {
@@ -61,15 +48,7 @@ protected:
     int show(const QString &caption, const std::function<void(QWidget *)> &work)
     {
         prompt.setWindowTitle(caption);
-        ModalAnswer answer([&](QWidget *m) {
-            // Keys go to the focus widget only once the window is active.
-            m->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m));
-            work(m);
-            if (m->isVisible())
-                Modal::reject(m);
-        });
-        return prompt.exec();
+        return Modal::execAnswered(prompt, work);
     }
 
     // Clicks "..." and answers the chooser; an empty file cancels it.
@@ -82,7 +61,7 @@ protected:
                 dialog->reject();
                 return;
             }
-            pick(dialog, file);
+            Modal::selectFile(dialog, file);
         });
         fileButton(m)->click();
         EXPECT_TRUE(m->isVisible()) << "the prompt stays open";
@@ -323,7 +302,7 @@ TEST_F(GetStringTest, SpaceOnTheFileButtonOpensTheChooser)
         ASSERT_EQ(focused(m), fileButton(m));
         ModalAnswer chooser([&](QWidget *c) {
             auto *dialog = qobject_cast<QFileDialog *>(c);
-            pick(dialog, file);
+            Modal::selectFile(dialog, file);
         });
         QTest::keyClick(fileButton(m), Qt::Key_Space);
         EXPECT_EQ(field(m)->text(), file);

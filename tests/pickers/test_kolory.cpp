@@ -16,21 +16,16 @@ namespace {
 
 const int CustomRow = 16;
 
+using Modal::clickOk;
+using Modal::key;
+
 class ColorDialogTest : public testing::Test
 {
 protected:
     // Shows the picker, lets the callback work in it, and gives the result.
     int show(const std::function<void(QWidget *)> &work)
     {
-        ModalAnswer answer([&](QWidget *modal) {
-            // Keys go to the focus widget only once the window is active.
-            modal->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            work(modal);
-            if (modal->isVisible())
-                Modal::reject(modal);
-        });
-        return dialog.exec();
+        return Modal::execAnswered(dialog, work);
     }
 
     static QListWidget *list(QWidget *m) { return Modal::child<QListWidget>(m, "ListBox1"); }
@@ -39,13 +34,6 @@ protected:
     {
         const QByteArray name = "ScrollBar" + QByteArray::number(n);
         return Modal::child<QScrollBar>(m, name.constData());
-    }
-    static void clickOk(QWidget *m) { Modal::child<QPushButton>(m, "BitBtn1")->click(); }
-    // Keys go where real typing goes: to the focused control.
-    static void key(QWidget *m, Qt::Key k)
-    {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m->focusWidget();
-        QTest::keyClick(target, k);
     }
     static void chooseCustom(QWidget *m)
     {
@@ -81,6 +69,11 @@ struct NamedCase {
     const char *name;
     QRgb rgb;
 };
+
+void PrintTo(const NamedCase &c, std::ostream *os)
+{
+    *os << '"' << c.name << '"';
+}
 
 class NamedColorTable : public testing::TestWithParam<NamedCase>
 {

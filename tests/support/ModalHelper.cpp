@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,17 @@ void closeModal(QWidget *modal)
         return;
     }
     modal->close();
+}
+
+// The modal as a file dialog; anything else fails the test and is closed.
+QFileDialog *fileDialogOf(QWidget *modal)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog) {
+        ADD_FAILURE() << "expected a file dialog, got " << modal->metaObject()->className();
+        closeModal(modal);
+    }
+    return dialog;
 }
 
 } // namespace
@@ -99,12 +112,9 @@ void reject(QWidget *modal)
 
 void chooseFile(QWidget *modal, const QString &path)
 {
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    if (!dialog) {
-        ADD_FAILURE() << "expected a file dialog, got " << modal->metaObject()->className();
-        closeModal(modal);
+    QFileDialog *dialog = fileDialogOf(modal);
+    if (!dialog)
         return;
-    }
     const QFileInfo info(path);
     dialog->setDirectory(info.absolutePath());
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -132,6 +142,94 @@ void clickButton(QWidget *modal, int standardButton)
         return;
     }
     button->click();
+}
+
+void selectFile(QWidget *modal, const QString &path)
+{
+    QFileDialog *dialog = fileDialogOf(modal);
+    if (!dialog)
+        return;
+    if (QWidget *focus = dialog->focusWidget())
+        focus->clearFocus();
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+int execAnswered(QDialog &dialog, const Answer &work)
+{
+    ModalAnswer answer([&](QWidget *modal) {
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        work(modal);
+        if (modal->isVisible())
+            reject(modal);
+    });
+    return dialog.exec();
+}
+
+QWidget *focused(QWidget *modal)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus : modal->focusWidget();
+}
+
+void key(QWidget *modal, Qt::Key k)
+{
+    QTest::keyClick(focused(modal), k);
+}
+
+void type(QWidget *modal, const char *name, const QString &text)
+{
+    if (QWidget *target = child<QWidget>(modal, name))
+        QTest::keyClicks(target, text);
+}
+
+QLineEdit *field(QWidget *modal, const char *name)
+{
+    return child<QLineEdit>(modal, name);
+}
+
+void click(QWidget *modal, const char *name)
+{
+    if (QAbstractButton *button = child<QAbstractButton>(modal, name))
+        button->click();
+}
+
+void clickOk(QWidget *modal)
+{
+    click(modal, "BitBtn1");
+}
+
+void clickAnswered(QWidget *modal, const char *name, const Answer &answer)
+{
+    ModalAnswer next(answer);
+    click(modal, name);
+}
+
+void clickChoosingFile(QWidget *modal, const char *name, const QString &path)
+{
+    clickAnswered(modal, name, [&path](QWidget *chooser) { chooseFile(chooser, path); });
+}
+
+void selectItem(QWidget *modal, const char *name, const QString &item)
+{
+    if (auto *box = child<QComboBox>(modal, name))
+        box->setCurrentIndex(box->findText(item));
+}
+
+QStringList tabRound(int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        if (qobject_cast<QComboBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        names << focus->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
 }
 
 } // namespace Modal
