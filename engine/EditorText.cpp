@@ -59,11 +59,6 @@ QString EditorText::lowerAscii(QStringView s)
     return out;
 }
 
-QString EditorText::wholeTextUpper(const QPlainTextEdit &edit)
-{
-    return upperAscii(wholeText(edit));
-}
-
 int EditorText::selStart(const QPlainTextEdit &edit)
 {
     return offsetFromPosition(*edit.document(), edit.textCursor().selectionStart());
@@ -104,11 +99,6 @@ void EditorText::collapseSelection(QPlainTextEdit &edit)
         return;
     c.setPosition(c.selectionStart());
     edit.setTextCursor(c);
-}
-
-int EditorText::lineCount(const QPlainTextEdit &edit)
-{
-    return edit.document()->blockCount();
 }
 
 QString EditorText::lineText(const QPlainTextEdit &edit, int index)

@@ -15,8 +15,6 @@ public:
 
     // The whole text with CR LF line breaks, every character kept.
     static QString wholeText(const QPlainTextEdit &edit);
-    // The whole text upper-cased in ASCII letters only.
-    static QString wholeTextUpper(const QPlainTextEdit &edit);
     static QString upperAscii(QStringView s);
     static QString lowerAscii(QStringView s);
 
@@ -29,7 +27,6 @@ public:
     // Collapses a selection to its start; the selected text stays.
     static void collapseSelection(QPlainTextEdit &edit);
 
-    static int lineCount(const QPlainTextEdit &edit);
     // The text of line index (0-based); empty past the last line.
     static QString lineText(const QPlainTextEdit &edit, int index);
     static int length(const QPlainTextEdit &edit);
