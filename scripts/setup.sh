@@ -12,7 +12,7 @@ VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev
-  xvfb xauth x11-xkb-utils xkb-data xdotool xclip imagemagick
+  xvfb xauth x11-xkb-utils x11-utils xkb-data xdotool xclip imagemagick
   fonts-dejavu-core
 )
 
