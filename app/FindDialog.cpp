@@ -64,11 +64,6 @@ QString TFindDialog::findText() const
     return Edit1->text();
 }
 
-void TFindDialog::setFindText(const QString &text)
-{
-    Edit1->setText(text);
-}
-
 bool TFindDialog::matchCase() const
 {
     return CheckBox1->isChecked();

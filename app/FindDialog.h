@@ -15,7 +15,6 @@ public:
     explicit TFindDialog(QWidget *parent = nullptr);
 
     QString findText() const;
-    void setFindText(const QString &text);
     bool matchCase() const;
     bool wholeWord() const;
 

@@ -503,7 +503,7 @@ void TForm1::Wklej1Click()
 
 void TForm1::Usu1Click()
 {
-    road().SendEditorKey(46);
+    road().SendEditorKey(InsertionRoad::Delete);
 }
 
 void TForm1::Zaznaczwszystko1Click()

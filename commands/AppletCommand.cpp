@@ -5,9 +5,7 @@
 #include "engine/InsertionRoad.h"
 
 namespace {
-const QString kLineBreak = QStringLiteral("\r\n");
-constexpr int kUp = 38;
-constexpr int kEnd = 35;
+const QString &kLineBreak = InsertionRoad::CrLf;
 } // namespace
 
 void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
@@ -17,11 +15,7 @@ void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::PrepareBlockLine(road, true);
-    road.StageText(AppletText(dialog, CaretGeometry::MakeSpaces(k - 1)));
-    road.Paste();
-    road.SendEditorKey(kUp);
-    road.SendEditorKey(kEnd);
-    road.RestoreClipboard();
+    road.InsertEndingOnLineAbove(AppletText(dialog, CaretGeometry::MakeSpaces(k - 1)));
 }
 
 QString AppletCommand::AppletText(const TAppletDialog &dialog, const QString &ind)

@@ -6,9 +6,7 @@
 #include "engine/InsertionRoad.h"
 
 namespace {
-const QString kLineBreak = QStringLiteral("\r\n");
-constexpr int kUp = 38;
-constexpr int kEnd = 35;
+const QString &kLineBreak = InsertionRoad::CrLf;
 } // namespace
 
 void FormCommands::Formularz(InsertionRoad &road)
@@ -26,11 +24,7 @@ void FormCommands::ThreeLineBlock(InsertionRoad &road, const QString &open, cons
                                   const QString &close)
 {
     const QString ind = CaretGeometry::MakeSpaces(CaretGeometry::PrepareBlockLine(road, true) - 1);
-    road.StageText(open + kLineBreak + ind + middle + kLineBreak + ind + close);
-    road.Paste();
-    road.SendEditorKey(kUp);
-    road.SendEditorKey(kEnd);
-    road.RestoreClipboard();
+    road.InsertEndingOnLineAbove(open + kLineBreak + ind + middle + kLineBreak + ind + close);
 }
 
 void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,

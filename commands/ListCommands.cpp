@@ -9,20 +9,16 @@
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-constexpr int kUp = 38;
-constexpr int kEnd = 35;
+const QString &kLineBreak = InsertionRoad::CrLf;
 
 // An OL or UL with one empty item; the caret ends after its "<LI>".
 void simpleList(InsertionRoad &road, const QString &tag)
 {
     const int c = CaretGeometry::PrepareBlockLine(road, true);
     const QString ind = CaretGeometry::MakeSpaces(c - 1);
-    road.InsertAtCaret(QLatin1Char('<') + tag + QLatin1Char('>') + kLineBreak + ind
-                       + QStringLiteral("  <LI>") + kLineBreak + ind + QStringLiteral("</")
-                       + tag + QLatin1Char('>'));
-    road.SendEditorKey(kUp);
-    road.SendEditorKey(kEnd);
+    road.InsertEndingOnLineAbove(QLatin1Char('<') + tag + QLatin1Char('>') + kLineBreak + ind
+                                 + QStringLiteral("  <LI>") + kLineBreak + ind + QStringLiteral("</")
+                                 + tag + QLatin1Char('>'));
 }
 
 } // namespace

@@ -11,9 +11,7 @@ namespace {
 
 const int DocumentsFilter = 1;
 const int PicturesFilter = 2;
-const int KeyUp = 38;
-const int KeyEnd = 35;
-const QString CrLf = QStringLiteral("\r\n");
+const QString &CrLf = InsertionRoad::CrLf;
 
 } // namespace
 
@@ -60,11 +58,7 @@ void PromptCommands::Skrypt(InsertionRoad &road, TGetStringForm &prompt)
         return;
     const int column = CaretGeometry::PrepareBlockLine(road, true);
     const QString indent = CaretGeometry::MakeSpaces(column - 1);
-    road.StageText(QStringLiteral("<SCRIPT Language=\"") + prompt.answer() + QStringLiteral("\">")
-                   + CrLf + indent + QStringLiteral("  ") + CrLf + indent
-                   + QStringLiteral("</SCRIPT>"));
-    road.Paste();
-    road.SendEditorKey(KeyUp);
-    road.SendEditorKey(KeyEnd);
-    road.RestoreClipboard();
+    road.InsertEndingOnLineAbove(QStringLiteral("<SCRIPT Language=\"") + prompt.answer()
+                                 + QStringLiteral("\">") + CrLf + indent + QStringLiteral("  ") + CrLf
+                                 + indent + QStringLiteral("</SCRIPT>"));
 }

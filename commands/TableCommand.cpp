@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+const QString &kLineBreak = InsertionRoad::CrLf;
 
 // name="value", written only for a value that is not empty.
 QString optional(const QString &name, const QString &value)

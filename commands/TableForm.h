@@ -31,7 +31,6 @@ public:
     bool individualCells() const;
     // The record of cell number (1-based, row-major); empty past the last.
     QString cellRecord(int number) const;
-    int cellRecordCount() const { return int(m_cellRecords.size()); }
 
     // The six fields of a record, each the text before its ";"; a field
     // with no ";" left is empty, and so is every field after it.

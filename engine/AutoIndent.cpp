@@ -10,7 +10,7 @@ void AutoIndent::HandleEnter(InsertionRoad &road)
 {
     QPlainTextEdit &edit = road.editor();
     const QString before = EditorText::upperAscii(CaretGeometry::TextBeforeCaret(edit));
-    const QString lineBreak = QStringLiteral("\r\n");
+    const QString &lineBreak = InsertionRoad::CrLf;
     for (const QLatin1String tag : {QLatin1String("<LI>"), QLatin1String("<OPTION>")}) {
         const int p = before.indexOf(tag);
         if (p >= 0) {

@@ -7,9 +7,7 @@
 #include <QTextBlock>
 
 namespace {
-const QString kLineBreak = QStringLiteral("\r\n");
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
+const QString &kLineBreak = InsertionRoad::CrLf;
 } // namespace
 
 int CaretGeometry::CaretLineIndex(const QPlainTextEdit &edit)
@@ -65,7 +63,7 @@ int CaretGeometry::PrepareBlockLine(InsertionRoad &road, bool breakLine, Padding
     const int c = indentOfLineAbove(edit);
     const int lineLength = EditorText::lineText(edit, CaretLineIndex(edit)).size();
     if (lineLength > c - 1) {
-        road.SendEditorKey(kEnd);
+        road.SendEditorKey(InsertionRoad::End);
         return lineLength + 1;
     }
     const int filled = padding == Padding::FromLineLength ? lineLength
@@ -80,7 +78,7 @@ int CaretGeometry::StartBlockLine(InsertionRoad &road)
     QPlainTextEdit &edit = road.editor();
     EditorText::collapseSelection(edit);
     if (IndentColumn(TextBeforeCaret(edit)) == 0) {
-        road.SendEditorKey(kHome);
+        road.SendEditorKey(InsertionRoad::Home);
         return 0;
     }
     road.InsertAtCaret(kLineBreak);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kEnter = 13;
+constexpr int kEnter = InsertionRoad::Enter;
 
 bool isEnterKey(const QKeyEvent &e)
 {
@@ -41,8 +41,6 @@ bool typesCharacter(const QKeyEvent &e)
         return false;
     const Qt::KeyboardModifiers chord = mods & ~Qt::KeypadModifier;
     if (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    if (isMenuChord(e))
         return false;
     const QChar c = text.at(0);
     return c.isPrint() || c.category() == QChar::Other_Format

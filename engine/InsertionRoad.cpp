@@ -36,19 +36,21 @@ struct KeyOfCode {
 bool keyOfCode(int code, KeyOfCode &out)
 {
     switch (code) {
-    case 13: out = {Qt::Key_Return, QStringLiteral("\r")}; return true;
-    case 35: out = {Qt::Key_End, {}}; return true;
-    case 36: out = {Qt::Key_Home, {}}; return true;
-    case 37: out = {Qt::Key_Left, {}}; return true;
-    case 38: out = {Qt::Key_Up, {}}; return true;
-    case 39: out = {Qt::Key_Right, {}}; return true;
-    case 40: out = {Qt::Key_Down, {}}; return true;
-    case 46: out = {Qt::Key_Delete, {}}; return true;
+    case InsertionRoad::Enter: out = {Qt::Key_Return, QStringLiteral("\r")}; return true;
+    case InsertionRoad::End: out = {Qt::Key_End, {}}; return true;
+    case InsertionRoad::Home: out = {Qt::Key_Home, {}}; return true;
+    case InsertionRoad::Left: out = {Qt::Key_Left, {}}; return true;
+    case InsertionRoad::Up: out = {Qt::Key_Up, {}}; return true;
+    case InsertionRoad::Right: out = {Qt::Key_Right, {}}; return true;
+    case InsertionRoad::Down: out = {Qt::Key_Down, {}}; return true;
+    case InsertionRoad::Delete: out = {Qt::Key_Delete, {}}; return true;
     default: return false;
     }
 }
 
 } // namespace
+
+const QString InsertionRoad::CrLf = QStringLiteral("\r\n");
 
 InsertionRoad::InsertionRoad(QPlainTextEdit &editor)
     : m_editor(editor)
@@ -88,12 +90,21 @@ void InsertionRoad::InsertAtCaret(const QString &text)
     RestoreClipboard();
 }
 
+void InsertionRoad::InsertEndingOnLineAbove(const QString &block)
+{
+    StageText(block);
+    Paste();
+    SendEditorKey(Up);
+    SendEditorKey(End);
+    RestoreClipboard();
+}
+
 void InsertionRoad::SendEditorKey(int key)
 {
     m_autoIndentArmed = false;
     KeyOfCode k;
     if (keyOfCode(key, k)) {
-        if (key == 39) {
+        if (key == Right) {
             // Right clears a selection and lands one character past its end.
             QTextCursor c = m_editor.textCursor();
             if (c.hasSelection()) {

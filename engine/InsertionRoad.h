@@ -12,6 +12,12 @@ class QPlainTextEdit;
 class InsertionRoad
 {
 public:
+    // Virtual-key codes that SendEditorKey delivers.
+    enum Key : int { Enter = 13, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+                     Delete = 46 };
+    // The line break of the document text.
+    static const QString CrLf;
+
     explicit InsertionRoad(QPlainTextEdit &editor);
     ~InsertionRoad();
 
@@ -25,6 +31,9 @@ public:
     void Paste();
     // StageText, paste, RestoreClipboard.
     void InsertAtCaret(const QString &text);
+    // Inserts a block and leaves the caret at the end of its last line but
+    // one, where the user writes the block's content.
+    void InsertEndingOnLineAbove(const QString &block);
     // Delivers one key to the editor as if typed (virtual-key codes 13, 35 to
     // 40 and 46; any other code does nothing); Enter stays a plain line break.
     void SendEditorKey(int key);

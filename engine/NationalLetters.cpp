@@ -20,8 +20,6 @@ constexpr std::array<std::pair<int, int>, 18> kLetters = {{
     {156, 182}, {140, 166}, {191, 191}, {175, 175}, {159, 188}, {143, 172},
 }};
 
-constexpr int kRight = 39;
-constexpr int kEnter = 13;
 
 } // namespace
 
@@ -69,8 +67,8 @@ void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &ma
     const int start = EditorText::selStart(edit);
     const int end = start + EditorText::selLength(edit);
     EditorText::setSelection(edit, p, 4);
-    road.SendEditorKey(kRight);
-    road.SendEditorKey(kEnter);
+    road.SendEditorKey(InsertionRoad::Right);
+    road.SendEditorKey(InsertionRoad::Enter);
     road.InsertAtCaret(CharsetLine);
 
     // The declaration went in right after "<HEAD>"; what stood behind that
