@@ -158,7 +158,7 @@ double median(std::vector<double> values)
 }
 
 struct Side {
-    QPlainTextEdit *editor;
+    QPlainTextEdit *editor = nullptr;
     qint64 total = 0;
     std::vector<qint64> perKey = std::vector<qint64>(roundKeys().size());
     std::vector<double> rounds;
@@ -190,7 +190,10 @@ void measure(const char *label, const QString &text, bool middleOfLine, int roun
     for (QPlainTextEdit *other : {static_cast<QPlainTextEdit *>(&bare),
                                   static_cast<QPlainTextEdit *>(&same)})
         other->setFont(ours.font());
-    std::vector<Side> sides = {{&ours}, {&bare}, {&same}};
+    std::vector<Side> sides(3);
+    sides[0].editor = &ours;
+    sides[1].editor = &bare;
+    sides[2].editor = &same;
     for (Side &side : sides)
         prepare(*side.editor, text, middleOfLine);
 

@@ -4,6 +4,8 @@
 
 VELTRANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VELTRANE_BUILD="$VELTRANE_ROOT/build"
+# Extra configure options; scripts/test turns warnings into errors.
+VELTRANE_CMAKE_ARGS=("${VELTRANE_CMAKE_ARGS[@]}")
 
 # Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
 # GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xclip
@@ -47,7 +49,7 @@ veltrane_build() {
   (($# > 0)) && targets=(--target "$@")
   # A fresh build folder gets Ninja; an existing one keeps its generator.
   [[ -f "$VELTRANE_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
-  cmake -S "$VELTRANE_ROOT" -B "$VELTRANE_BUILD" "${generator[@]}"
+  cmake -S "$VELTRANE_ROOT" -B "$VELTRANE_BUILD" "${generator[@]}" "${VELTRANE_CMAKE_ARGS[@]}"
   cmake --build "$VELTRANE_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
