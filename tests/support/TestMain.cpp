@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,10 +15,15 @@ namespace {
 // while it fails the running test and is closed.
 void startModalWatchdog(QApplication &app)
 {
+    struct Watch {
+        QElapsedTimer clock;
+        QPointer<QWidget> seen;
+    };
     auto *timer = new QTimer(&app);
-    auto *clock = new QElapsedTimer;
-    auto *seen = new QPointer<QWidget>;
-    QObject::connect(timer, &QTimer::timeout, &app, [timer, clock, seen] {
+    auto watch = std::make_shared<Watch>();
+    QObject::connect(timer, &QTimer::timeout, &app, [watch] {
+        QElapsedTimer *clock = &watch->clock;
+        QPointer<QWidget> *seen = &watch->seen;
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
             *seen = nullptr;
@@ -36,7 +43,6 @@ void startModalWatchdog(QApplication &app)
         else
             modal->close();
         *seen = nullptr;
-        Q_UNUSED(timer);
     });
     timer->start(250);
 }
