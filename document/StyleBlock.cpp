@@ -113,19 +113,23 @@ Located locate(const QTextDocument &doc)
     return where;
 }
 
-// Where the new block goes: at the end of the line before "</HEAD>" when
-// only blanks stand before it on its line, else directly before it.
+// The end of the line before position when only blanks stand before it on
+// its line, else position itself: the block's leading break then ends that line.
+int afterLineAbove(const QTextDocument &doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    const QTextBlock previous = block.previous();
+    const int column = position - block.position();
+    if (previous.isValid() && isBlankText(QStringView(block.text()).left(column)))
+        return previous.position() + previous.length() - 1;
+    return position;
+}
+
+// Where the new block goes: by "</HEAD>", else where the old block stood.
 int insertionPosition(const QTextDocument &doc, int fallback)
 {
     const QTextCursor head = findUpper(doc, QStringLiteral("</HEAD>"), 0);
-    if (head.isNull())
-        return fallback;
-    const QTextBlock block = head.block();
-    const int column = head.selectionStart() - block.position();
-    const QTextBlock previous = block.previous();
-    if (previous.isValid() && isBlankText(QStringView(block.text()).left(column)))
-        return previous.position() + previous.length() - 1;
-    return head.selectionStart();
+    return afterLineAbove(doc, head.isNull() ? fallback : head.selectionStart());
 }
 
 } // namespace

@@ -68,10 +68,8 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(StyleProperties::tags());
     auto *label2 = Parts::named(new QLabel(QStringLiteral("Właściwość :"), this), "Label2");
-    ComboBox2 = choiceList(this, "ComboBox2", StyleProperties::shortList());
-    ComboBox3 = choiceList(this, "ComboBox3", StyleProperties::longList());
-    ComboBox2->setMinimumContentsLength(18);
-    ComboBox3->setMinimumContentsLength(18);
+    ComboBox2 = keepingPlace(choiceList(this, "ComboBox2", StyleProperties::shortList()));
+    ComboBox3 = keepingPlace(choiceList(this, "ComboBox3", StyleProperties::longList()));
     auto *label3 = Parts::named(new QLabel(QStringLiteral("Wartość :"), this), "Label3");
     ComboBox4 = Parts::named(new QComboBox(this), "ComboBox4");
     ComboBox4->setMinimumContentsLength(12);
