@@ -22,6 +22,8 @@
 #include "commands/TableCommand.h"
 #include "commands/TableForm.h"
 #include "commands/TextareaForm.h"
+#include "document/StyleCommand.h"
+#include "document/StyleForm.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 #include "pickers/GetString.h"
@@ -144,6 +146,7 @@ void TForm1::createDialogs()
     AppletDialog = new TAppletDialog(this);
     AboutBox = new TAboutBox(MenuIcons::program(), this);
     TextareaDialog = new TTextareaDialog(this);
+    StyleDialog = new TStyleDialog(*ColorDialog, *GetStringForm, this);
     FindDialog1 = new TFindDialog(this);
     connect(FindDialog1, &TFindDialog::findNext, this, &TForm1::FindDialog1Find);
 }
@@ -270,7 +273,8 @@ void TForm1::buildDocumentMenu(QMenuBar *bar)
     addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."));
     addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"));
     addSeparator(head, "N34");
-    addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."))->setVisible(false);
+    addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."), {}, &TForm1::EdytorStylw1Click)
+        ->setVisible(false);
 }
 
 void TForm1::buildPolishMenu(QMenuBar *bar)
@@ -629,6 +633,12 @@ void TForm1::Wielowierszowepoletekstowe1Click()
 void TForm1::Applet1Click()
 {
     AppletCommand::Applet(road(), *AppletDialog, CurrentFileName);
+}
+
+void TForm1::EdytorStylw1Click()
+{
+    GetStringForm->setDocumentPath(CurrentFileName);
+    StyleCommand::EdytorStylw1(road(), *StyleDialog);
 }
 
 void TForm1::Oprogramie2Click()

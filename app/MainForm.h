@@ -22,6 +22,7 @@ class THTMLCodeEdit;
 class TNewDListItem;
 class TParagrafDialog;
 class TSaveDialog;
+class TStyleDialog;
 class TTableDialog;
 class TTextareaDialog;
 
@@ -102,6 +103,9 @@ public:
     void Applet1Click();
     void Oprogramie2Click();
 
+    // Dokument HTML, HEAD submenu.
+    void EdytorStylw1Click();
+
     // The dialog windows, created once at start-up.
     TGetStringForm *GetStringForm = nullptr;
     TColorDialog *ColorDialog = nullptr;
@@ -114,6 +118,7 @@ public:
     TAppletDialog *AppletDialog = nullptr;
     TAboutBox *AboutBox = nullptr;
     TTextareaDialog *TextareaDialog = nullptr;
+    TStyleDialog *StyleDialog = nullptr;
     TFindDialog *FindDialog1 = nullptr;
 
     // Application title for error boxes.

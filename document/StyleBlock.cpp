@@ -1,0 +1,289 @@
+#include "document/StyleBlock.h"
+
+#include "engine/CaretGeometry.h"
+#include "engine/EditorText.h"
+#include "engine/InsertionRoad.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace StyleBlock {
+
+namespace {
+
+const QString &CrLf = InsertionRoad::CrLf;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isBlankText(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), isBlank);
+}
+
+// The text without blanks and line breaks: what must survive a rewrite.
+QString inked(QStringView s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (!isBlank(c) && c != u'\r' && c != u'\n')
+            out += c;
+    }
+    return out;
+}
+
+// The opening tag as the writer writes it, or bare: any other attribute
+// would be lost by a rewrite.
+bool isPlainStyleTag(QStringView tag)
+{
+    const QString t = EditorText::upperAscii(inked(tag));
+    return t == u"<STYLE>" || t == u"<STYLETYPE=\"TEXT/CSS\">" || t == u"<STYLETYPE='TEXT/CSS'>"
+           || t == u"<STYLETYPE=TEXT/CSS>";
+}
+
+// Line arithmetic over a text with CR LF breaks.
+struct Lines {
+    QStringView t;
+
+    qsizetype end(qsizetype from) const
+    {
+        const qsizetype e = t.indexOf(u"\r\n", from);
+        return e < 0 ? t.size() : e;
+    }
+    qsizetype next(qsizetype from) const
+    {
+        const qsizetype e = t.indexOf(u"\r\n", from);
+        return e < 0 ? t.size() : e + 2;
+    }
+    QStringView line(qsizetype start) const { return t.mid(start, end(start) - start); }
+};
+
+qsizetype indexOfUpper(QStringView text, QStringView upperPattern, qsizetype from)
+{
+    const qsizetype at = EditorText::upperAscii(text.mid(from)).indexOf(upperPattern);
+    return at < 0 ? -1 : from + at;
+}
+
+// The first occurrence of an ASCII pattern, letter case ignored, from position on.
+QTextCursor findUpper(const QTextDocument &doc, const QString &upperPattern, int from)
+{
+    QTextCursor c = doc.find(upperPattern, from);
+    while (!c.isNull() && EditorText::upperAscii(c.selectedText()) != upperPattern)
+        c = doc.find(upperPattern, c.selectionStart() + 1);
+    return c;
+}
+
+// The first STYLE block's text through the line of its closing tag.
+struct Located {
+    bool found = false;
+    bool closed = false;
+    int offset = 0; // editor offset of the text's start
+    QString text;
+    qsizetype styleAt = 0;
+};
+
+Located locate(const QTextDocument &doc)
+{
+    Located where;
+    const QTextCursor open = findUpper(doc, QStringLiteral("<STYLE"), 0);
+    if (open.isNull())
+        return where;
+    where.found = true;
+    const QTextCursor close = findUpper(doc, QStringLiteral("</STYLE"), open.selectionEnd());
+    if (close.isNull())
+        return where;
+    where.closed = true;
+    const QTextBlock first = open.block();
+    const QTextBlock last = close.block();
+    where.styleAt = open.selectionStart() - first.position();
+    where.offset = EditorText::offsetFromPosition(doc, first.position());
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        where.text += b.text();
+        if (b == last)
+            break;
+        where.text += CrLf;
+    }
+    if (last.next().isValid())
+        where.text += CrLf;
+    return where;
+}
+
+// The end of the line before position when only blanks stand before it on
+// its line, else position itself: the block's leading break then ends that line.
+int afterLineAbove(const QTextDocument &doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    const QTextBlock previous = block.previous();
+    const int column = position - block.position();
+    if (previous.isValid() && isBlankText(QStringView(block.text()).left(column)))
+        return previous.position() + previous.length() - 1;
+    return position;
+}
+
+// Where the new block goes: by "</HEAD>", else where the old block stood.
+int insertionPosition(const QTextDocument &doc, int fallback)
+{
+    const QTextCursor head = findUpper(doc, QStringLiteral("</HEAD>"), 0);
+    return afterLineAbove(doc, head.isNull() ? fallback : head.selectionStart());
+}
+
+} // namespace
+
+QString ruleLines(const QList<StyleRow> &rows)
+{
+    QString lines;
+    for (const StyleRow &row : rows) {
+        lines += QStringLiteral("      ") + row.selector
+                 + CaretGeometry::MakeSpaces(10 - int(row.selector.size())) + QStringLiteral(" {")
+                 + row.declarations + u'}' + CrLf;
+    }
+    return lines;
+}
+
+QString composeBlock(const QList<StyleRow> &rows)
+{
+    return CrLf + QStringLiteral("    <STYLE TYPE=\"text/css\">") + CrLf + QStringLiteral("    <!--")
+           + CrLf + ruleLines(rows) + QStringLiteral("    -->") + CrLf
+           + QStringLiteral("    </STYLE>");
+}
+
+Scan scan(QStringView t, qsizetype styleAt)
+{
+    Scan r;
+    const Lines lines{t};
+    const qsizetype n = t.size();
+
+    // The opening tag alone on its line, or followed by the comment opening.
+    const qsizetype tagEnd = t.indexOf(u'>', styleAt);
+    if (tagEnd < 0 || tagEnd >= lines.end(styleAt)
+        || !isPlainStyleTag(t.mid(styleAt, tagEnd + 1 - styleAt)))
+        return r;
+    const QString tagRest = inked(t.mid(tagEnd + 1, lines.end(styleAt) - tagEnd - 1));
+    const bool commentOpened = tagRest == u"<!--";
+    if (!tagRest.isEmpty() && !commentOpened)
+        return r;
+
+    qsizetype pos = lines.next(styleAt);
+    while (pos < n && isBlankText(lines.line(pos)))
+        pos = lines.next(pos);
+    if (!commentOpened && pos < n && inked(lines.line(pos)) == u"<!--")
+        pos = lines.next(pos);
+    const qsizetype rulesStart = pos;
+
+    // One rule a line: the selector up to a space, the declarations up to "}".
+    for (;;) {
+        if (pos >= n)
+            return r;
+        const QStringView line = lines.line(pos);
+        if (line.contains(u"-->") || EditorText::upperAscii(line).contains(u"</STYLE"))
+            break;
+        if (isBlankText(line)) {
+            pos = lines.next(pos);
+            continue;
+        }
+        qsizetype i = pos;
+        while (i < n && t[i] == u' ')
+            ++i;
+        qsizetype j = i;
+        while (j < n && t[j] != u' ')
+            ++j;
+        if (j >= n)
+            return r;
+        const QString selector = t.mid(i, j - i).toString();
+        while (j < n && t[j] == u' ')
+            ++j;
+        if (j >= n)
+            return r;
+        const qsizetype from = j + 1; // over the "{"
+        const qsizetype brace = t.indexOf(u'}', from);
+        if (brace < 0)
+            return r;
+        QString declarations = t.mid(from, brace - from).toString();
+        if (!declarations.endsWith(u' '))
+            declarations += u' ';
+        r.rows.append({selector, declarations});
+        pos = lines.next(brace);
+    }
+    r.readEnd = pos;
+
+    // The comment closing, if any, then the closing tag.
+    const qsizetype close = indexOfUpper(t, u"</STYLE", pos);
+    if (close < 0)
+        return r;
+    const QString beforeClose = inked(t.mid(pos, close - pos));
+    if (!beforeClose.isEmpty() && beforeClose != u"-->")
+        return r;
+    qsizetype closeEnd = close + 7;
+    while (closeEnd < n && isBlank(t[closeEnd]))
+        ++closeEnd;
+    if (closeEnd >= n || t[closeEnd] != u'>')
+        return r;
+    ++closeEnd;
+
+    if (inked(t.mid(rulesStart, pos - rulesStart)) != inked(ruleLines(r.rows)))
+        return r;
+
+    // Whole lines go with their break; text beside the tags stays.
+    r.carried = true;
+    r.removeFrom = isBlankText(t.left(styleAt)) ? 0 : styleAt;
+    r.removeTo = closeEnd;
+    const qsizetype closeLineEnd = lines.end(closeEnd);
+    if (r.removeFrom == 0 && isBlankText(t.mid(closeEnd, closeLineEnd - closeEnd)))
+        r.removeTo = lines.next(closeEnd);
+    return r;
+}
+
+Reading ReadStyleBlock(QPlainTextEdit &edit)
+{
+    Reading reading;
+    const Located where = locate(*edit.document());
+    if (!where.found)
+        return reading;
+    reading.found = Found::ByHand;
+    if (!where.closed)
+        return reading;
+    Scan s = scan(where.text, where.styleAt);
+    if (!s.carried)
+        return reading;
+    reading.found = Found::Carried;
+    reading.rows = std::move(s.rows);
+    EditorText::setCaret(edit, where.offset + int(s.readEnd));
+    return reading;
+}
+
+void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows)
+{
+    QPlainTextEdit &edit = road.editor();
+    QTextDocument &doc = *edit.document();
+    QTextCursor step(&doc);
+    step.beginEditBlock();
+
+    int fallback = edit.textCursor().selectionStart();
+    const Located where = locate(doc);
+    if (where.closed) {
+        const Scan s = scan(where.text, where.styleAt);
+        if (s.carried) {
+            EditorText::setSelection(edit, where.offset + int(s.removeFrom),
+                                     int(s.removeTo - s.removeFrom));
+            QTextCursor c = edit.textCursor();
+            c.removeSelectedText();
+            edit.setTextCursor(c);
+            fallback = c.position();
+        }
+    }
+    QTextCursor caret(&doc);
+    caret.setPosition(insertionPosition(doc, fallback));
+    edit.setTextCursor(caret);
+    road.InsertAtCaret(composeBlock(rows));
+
+    step.endEditBlock();
+}
+
+} // namespace StyleBlock

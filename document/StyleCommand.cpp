@@ -1,0 +1,30 @@
+#include "document/StyleCommand.h"
+
+#include "document/StyleBlock.h"
+#include "document/StyleForm.h"
+#include "engine/InsertionRoad.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+namespace StyleCommand {
+
+void EdytorStylw1(InsertionRoad &road, TStyleDialog &dialog)
+{
+    QPlainTextEdit &edit = road.editor();
+    const StyleBlock::Reading reading = StyleBlock::ReadStyleBlock(edit);
+    if (reading.found == StyleBlock::Found::ByHand) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Edytor Stylów"),
+                        QStringLiteral("Blok STYLE tego dokumentu trzeba poprawić ręcznie: "
+                                       "edytor stylów nie odczyta go w całości."),
+                        QMessageBox::Ok, edit.window());
+        box.exec();
+        return;
+    }
+    dialog.setRows(reading.rows);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    StyleBlock::WriteStyleBlock(road, dialog.rows());
+}
+
+} // namespace StyleCommand

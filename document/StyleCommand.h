@@ -1,0 +1,12 @@
+#pragma once
+
+class InsertionRoad;
+class TStyleDialog;
+
+// The HEAD submenu's style editor: the document's STYLE block read into the
+// dialog and, after OK, written back at the end of the head in one step.
+namespace StyleCommand {
+
+void EdytorStylw1(InsertionRoad &road, TStyleDialog &dialog);
+
+} // namespace StyleCommand
