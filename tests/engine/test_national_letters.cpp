@@ -18,8 +18,8 @@ protected:
     {
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, letter, mods);
     }
-    QByteArray bytes() const { return CodePage::encode(text()); }
-    static QString byte(int b) { return QString(CodePage::charForByte(uchar(b))); }
+    QByteArray bytes() const { return edit.codePage().encode(text()); }
+    QString byte(int b) const { return QString(edit.codePage().charForByte(uchar(b))); }
     static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
 };
 
@@ -71,7 +71,8 @@ TEST_F(NationalLettersTest, FirstLetterAddsTheCharsetLineAfterTheHead)
     type(QStringLiteral("ą"));
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177));
     EXPECT_EQ(selStart(), 85);
-    EXPECT_EQ(byte(177), QStringLiteral("\u00B1"));
+    // The byte shows as the letter that was typed.
+    EXPECT_EQ(byte(177), QStringLiteral("\u0105"));
 }
 
 TEST_F(NationalLettersTest, SecondLetterAddsNoSecondLine)
@@ -135,7 +136,7 @@ TEST_F(NationalLettersTest, CharacterWithoutAByteBecomesAReference)
     type(QStringLiteral("à"));
     type(QStringLiteral("\U0001F600"));
     type(QStringLiteral("€"));
-    EXPECT_EQ(text(), QStringLiteral("<HEAD>&#224;&#128512;\u20AC"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>&#224;&#128512;&#8364;"));
 }
 
 TEST_F(NationalLettersTest, AltGrTextIsConverted)
