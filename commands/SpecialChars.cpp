@@ -32,6 +32,7 @@ void SpecialChars::PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag)
 
 void SpecialChars::SpecZnak(InsertionRoad &road, const QString &caption)
 {
+    EditBlock block(road);
     const QString entity = EntityOf(caption);
     if (!entity.isEmpty())
         road.InsertAtCaret(entity);
