@@ -8,9 +8,9 @@ namespace {
 
 using Set = CodePage::Set;
 
-void PrintTo(Set set, std::ostream *os)
+std::string setName(const testing::TestParamInfo<Set> &info)
 {
-    *os << CodePage(set).name().toStdString();
+    return info.param == Set::Windows1250 ? "Windows1250" : "Iso8859_2";
 }
 
 class EverySet : public testing::TestWithParam<Set>
@@ -45,7 +45,7 @@ TEST_P(EverySet, SeparatorsBecomeLineBreaks)
     EXPECT_EQ(CodePage(GetParam()).toEditorText(u"a\u2028b\u2029c"), QStringLiteral("a\nb\nc"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EverySet, testing::Values(Set::Iso8859_2, Set::Windows1250));
+INSTANTIATE_TEST_SUITE_P(Sets, EverySet, testing::Values(Set::Iso8859_2, Set::Windows1250), setName);
 
 namespace {
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, InEverySet,
 
 TEST_F(EditorClipboardTest, TypedLettersCopiedReadAsThemselves)
 {
-    for (const QString letter : {QStringLiteral("ą"), QStringLiteral("ś"), QStringLiteral("ź")})
+    for (const QString &letter : {QStringLiteral("ą"), QStringLiteral("ś"), QStringLiteral("ź")})
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, letter, Qt::NoModifier);
     EXPECT_EQ(bytes(), QByteArray("\xB1\xB6\xBC"));
     edit.selectAll();

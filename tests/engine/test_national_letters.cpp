@@ -179,7 +179,7 @@ TEST_F(NationalLettersTest, InputMethodCommitReplacesItsRange)
 TEST_F(NationalLettersTest, TypedLettersShowAsThemselves)
 {
     load(QString());
-    for (const QString letter : {QStringLiteral("ą"), QStringLiteral("Ś"), QStringLiteral("ź")})
+    for (const QString &letter : {QStringLiteral("ą"), QStringLiteral("Ś"), QStringLiteral("ź")})
         type(letter);
     EXPECT_EQ(text(), QStringLiteral("ąŚź"));
     EXPECT_EQ(bytes(), QByteArray("\xB1\xA6\xBC"));
