@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QString DocumentFile::toEditorText(const QByteArray &bytes)
+QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &codePage)
 {
-    QString text = CodePage::decode(bytes);
+    QString text = codePage.decode(bytes);
     QChar *out = text.data();
     const QChar *in = text.constData();
     const qsizetype n = text.size();
@@ -31,11 +31,11 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir())
-        return {{}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć pliku %1: to jest folder.").arg(path)};
+        return {{}, {}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć pliku %1: to jest folder.").arg(path)};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
+        return {{}, {}, file.errorString()};
     if (file.size() > MaxBytes) {
-        return {{}, QCoreApplication::translate("DocumentFile",
+        return {{}, {}, QCoreApplication::translate("DocumentFile",
                     "Plik %1 jest zbyt duży dla edytora (%2 MB, najwięcej %3 MB).")
                     .arg(path)
                     .arg(file.size() / (1024 * 1024))
@@ -43,16 +43,17 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
-    return {toEditorText(bytes), {}};
+        return {{}, {}, file.errorString()};
+    const CodePage codePage = CodePage::forDocument(bytes);
+    return {toEditorText(bytes, codePage), codePage, {}};
 }
 
-QString DocumentFile::write(const QString &path, const QString &text)
+QString DocumentFile::write(const QString &path, const QString &text, const CodePage &codePage)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = CodePage::encode(text);
+    const QByteArray bytes = codePage.encode(text);
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Reading and writing document files: every byte kept, line breaks made
-// CR LF on reading, the text written byte for byte through a temporary file.
+// Reading and writing document files: every byte kept through the
+// document's character set, line breaks made CR LF on reading, the text
+// written byte for byte through a temporary file.
 class DocumentFile
 {
 public:
@@ -13,13 +16,14 @@ public:
 
     struct ReadResult {
         QString text; // editor text, lines separated by "\n"
+        CodePage codePage; // the set the file is shown in
         QString error; // empty on success
     };
 
     static ReadResult read(const QString &path);
     // Writes the editor text (CR LF line breaks); returns the error or empty.
-    static QString write(const QString &path, const QString &text);
+    static QString write(const QString &path, const QString &text, const CodePage &codePage);
 
     // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n".
-    static QString toEditorText(const QByteArray &bytes);
+    static QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePage());
 };

@@ -84,8 +84,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     statusPanel0->setMinimumWidth(70);
     statusPanel1 = new QLabel(this);
     statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel2 = new QLabel(HTMLCode->codePage().name(), this);
+    statusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
+    statusBar()->addWidget(statusPanel2);
 
     buildMenus();
     reserveMenuShortcuts();
@@ -93,6 +96,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
     connect(HTMLCode, &QPlainTextEdit::textChanged, this, &TForm1::HTMLCodeChange);
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
+    connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     qApp->installEventFilter(this);
 
     SaveDialog1 = new TSaveDialog(this);
@@ -678,7 +682,7 @@ bool TForm1::openDocument(const QString &path, bool changeFolder)
         showError(read.error);
         return false;
     }
-    HTMLCode->loadText(read.text);
+    HTMLCode->loadText(read.text, read.codePage);
     setFileName(path);
     Modified = false;
     return true;
@@ -700,7 +704,7 @@ void TForm1::Nowy1Click()
 {
     if (Modified && AskSaveChanges() == Go::Stop)
         return;
-    HTMLCode->clear();
+    HTMLCode->loadText(QString());
     Modified = false;
     setFileName(QString());
 }
@@ -725,7 +729,7 @@ bool TForm1::Zapisz1Click()
 {
     if (CurrentFileName.isEmpty())
         return Zapiszjako1Click();
-    const QString error = DocumentFile::write(CurrentFileName, EditorText::wholeText(*HTMLCode));
+    const QString error = DocumentFile::write(CurrentFileName, EditorText::wholeText(*HTMLCode), HTMLCode->codePage());
     if (!error.isEmpty()) {
         showError(error);
         return false;
@@ -739,7 +743,7 @@ bool TForm1::Zapiszjako1Click()
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
     const QString path = SaveDialog1->selectedFiles().first();
-    const QString error = DocumentFile::write(path, EditorText::wholeText(*HTMLCode));
+    const QString error = DocumentFile::write(path, EditorText::wholeText(*HTMLCode), HTMLCode->codePage());
     if (!error.isEmpty()) {
         showError(error);
         return false;

@@ -42,6 +42,8 @@ public:
     QListWidget *PluginText = nullptr;
     QLabel *statusPanel0 = nullptr;
     QLabel *statusPanel1 = nullptr;
+    // The document's character set.
+    QLabel *statusPanel2 = nullptr;
 
     QString CurrentFileName;
     bool Modified = false;

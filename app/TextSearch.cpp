@@ -1,29 +1,16 @@
 #include "app/TextSearch.h"
 
 #include "app/FindDialog.h"
-#include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
-#include "engine/NationalLetters.h"
 
 #include <QMessageBox>
 
 namespace {
 
-// Bytes 0xA0 to 0xBF that are letters when the document is read as
-// ISO-8859-2, as typed Polish letters are stored ("±" on screen is "ą").
-constexpr quint32 kIsoLettersA0 = (1u << 0x01) | (1u << 0x03) | (1u << 0x05) | (1u << 0x06)
-                                  | (1u << 0x09) | (1u << 0x0A) | (1u << 0x0B) | (1u << 0x0C)
-                                  | (1u << 0x0E) | (1u << 0x0F) | (1u << 0x11) | (1u << 0x13)
-                                  | (1u << 0x15) | (1u << 0x16) | (1u << 0x19) | (1u << 0x1A)
-                                  | (1u << 0x1B) | (1u << 0x1C) | (1u << 0x1E) | (1u << 0x1F);
-
 bool isWordChar(QChar c)
 {
-    if (c == u'_' || c.isLetterOrNumber())
-        return true;
-    const int b = CodePage::byteForChar(c);
-    return b >= 0xA0 && b <= 0xBF && (kIsoLettersA0 >> (b - 0xA0)) & 1u;
+    return c == u'_' || c.isLetterOrNumber();
 }
 
 bool boundedAt(const QString &text, qsizetype at, qsizetype length)
@@ -60,8 +47,9 @@ void TextSearch::FindNext(THTMLCodeEdit &edit, TFindDialog &dialog)
 {
     const int length = EditorText::selLength(edit);
     const int from = length == 0 ? 1 : EditorText::selStart(edit) + length + 1;
-    // A Polish letter typed into the dialog is looked for as the editor stores it.
-    const QString word = NationalLetters::TypedText(dialog.findText());
+    // The search text goes through the document's character set, so that it
+    // finds what the editor shows.
+    const QString word = edit.codePage().toEditorText(dialog.findText());
     const int r = SearchEditorText(EditorText::wholeText(edit), word, from, dialog.matchCase(),
                                    dialog.wholeWord());
     if (r < 0) {

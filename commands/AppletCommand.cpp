@@ -2,6 +2,7 @@
 
 #include "commands/AppletForm.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 
 namespace {
@@ -11,6 +12,7 @@ const QString &kLineBreak = InsertionRoad::CrLf;
 void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
                            const QString &currentFileName)
 {
+    EditBlock block(road);
     dialog.setAppletDocumentPath(currentFileName);
     if (dialog.exec() != QDialog::Accepted)
         return;

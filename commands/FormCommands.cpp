@@ -3,6 +3,7 @@
 #include "commands/FormInputForm.h"
 #include "commands/TextareaForm.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 
 namespace {
@@ -11,11 +12,13 @@ const QString &kLineBreak = InsertionRoad::CrLf;
 
 void FormCommands::Formularz(InsertionRoad &road)
 {
+    EditBlock block(road);
     ThreeLineBlock(road, QStringLiteral("<FORM>"), QStringLiteral("  "), QStringLiteral("</FORM>"));
 }
 
 void FormCommands::Polewyboruopcji(InsertionRoad &road)
 {
+    EditBlock block(road);
     ThreeLineBlock(road, QStringLiteral("<SELECT>"), QStringLiteral("  <OPTION>"),
                    QStringLiteral("</SELECT>"));
 }
@@ -30,6 +33,7 @@ void FormCommands::ThreeLineBlock(InsertionRoad &road, const QString &open, cons
 void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
                           const QString &itemCaption)
 {
+    EditBlock block(road);
     dialog.setInputItemCaption(itemCaption);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -55,6 +59,7 @@ QString FormCommands::InputTag(const TFormInputDialog &dialog)
 
 void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog)
 {
+    EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
     CaretGeometry::StartBlockLine(road);

@@ -3,6 +3,7 @@
 #include "commands/FontForm.h"
 #include "commands/ParagrafForm.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
 
@@ -53,6 +54,7 @@ QString FormatCommands::FontTagBody(const QString &size, const QString &color)
 
 void FormatCommands::Czcionka(InsertionRoad &road, TFontDialog &dialog)
 {
+    EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString a = FontTagBody(dialog.fontSize(), dialog.fontColor());
@@ -76,6 +78,7 @@ void FormatCommands::Czcionka(InsertionRoad &road, TFontDialog &dialog)
 
 void FormatCommands::Heading(InsertionRoad &road, const QString &tagName)
 {
+    EditBlock block(road);
     const QString open = QLatin1Char('<') + tagName + QLatin1Char('>');
     const QString close = QStringLiteral("</") + tagName + QLatin1Char('>');
     QPlainTextEdit &edit = road.editor();
@@ -93,6 +96,7 @@ void FormatCommands::Heading(InsertionRoad &road, const QString &tagName)
 
 void FormatCommands::Akapit(InsertionRoad &road, TParagrafDialog &dialog)
 {
+    EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString align = dialog.alignment();

@@ -1,5 +1,6 @@
 #include "commands/InlineTags.h"
 
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
 
@@ -7,6 +8,7 @@
 
 void InlineTags::Wrap(InsertionRoad &road, const QString &open, const QString &close)
 {
+    EditBlock block(road);
     QPlainTextEdit &edit = road.editor();
     const int s = EditorText::selStart(edit);
     const int l = EditorText::selLength(edit);
@@ -30,6 +32,7 @@ void InlineTags::Wrap(InsertionRoad &road, const QString &open, const QString &c
 
 void InlineTags::SingleTag(InsertionRoad &road, const QString &tag)
 {
+    EditBlock block(road);
     EditorText::collapseSelection(road.editor());
     road.InsertAtCaret(tag);
 }

@@ -2,6 +2,7 @@
 
 #include "commands/DListForm.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
 
@@ -25,6 +26,7 @@ void simpleList(InsertionRoad &road, const QString &tag)
 
 void ListCommands::Tekstsformatowany(InsertionRoad &road)
 {
+    EditBlock block(road);
     QPlainTextEdit &edit = road.editor();
     const int n = EditorText::selLength(edit);
     if (n == 0) {
@@ -45,16 +47,19 @@ void ListCommands::Tekstsformatowany(InsertionRoad &road)
 
 void ListCommands::Numerowanie(InsertionRoad &road)
 {
+    EditBlock block(road);
     simpleList(road, QStringLiteral("OL"));
 }
 
 void ListCommands::Wypunktowanie(InsertionRoad &road)
 {
+    EditBlock block(road);
     simpleList(road, QStringLiteral("UL"));
 }
 
 void ListCommands::Listaopisowa(InsertionRoad &road, TDListDialog &dialog)
 {
+    EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int c = CaretGeometry::PrepareBlockLine(road, true);

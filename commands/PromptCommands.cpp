@@ -1,6 +1,7 @@
 #include "commands/PromptCommands.h"
 
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
 #include "pickers/GetString.h"
@@ -23,6 +24,7 @@ bool PromptCommands::ask(TGetStringForm &prompt, const QString &question)
 
 void PromptCommands::Rysunek(InsertionRoad &road, TGetStringForm &prompt)
 {
+    EditBlock block(road);
     prompt.setFilterIndex(PicturesFilter);
     if (!ask(prompt, QStringLiteral("podaj adres URL rysunku")))
         return;
@@ -34,6 +36,7 @@ void PromptCommands::Rysunek(InsertionRoad &road, TGetStringForm &prompt)
 
 void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
 {
+    EditBlock block(road);
     prompt.setFilterIndex(DocumentsFilter);
     if (!ask(prompt, QStringLiteral("podaj adres URL dla odsyłacza")))
         return;
@@ -54,6 +57,7 @@ void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
 
 void PromptCommands::Skrypt(InsertionRoad &road, TGetStringForm &prompt)
 {
+    EditBlock block(road);
     if (!ask(prompt, QStringLiteral("podaj język skryptu")))
         return;
     const int column = CaretGeometry::PrepareBlockLine(road, true);

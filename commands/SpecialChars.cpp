@@ -1,6 +1,7 @@
 #include "commands/SpecialChars.h"
 
 #include "engine/CodePage.h"
+#include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 #include "engine/NationalLetters.h"
 
@@ -24,12 +25,14 @@ constexpr std::array<std::pair<const char *, const char *>, 7> kEntities = {{
 
 void SpecialChars::PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag)
 {
+    EditBlock block(road);
     NationalLetters::EnsureCharsetMeta(road, marks);
-    road.InsertAtCaret(QString(CodePage::charForByte(uchar(tag))));
+    road.InsertAtCaret(QString(road.codePage().charForByte(uchar(tag))));
 }
 
 void SpecialChars::SpecZnak(InsertionRoad &road, const QString &caption)
 {
+    EditBlock block(road);
     const QString entity = EntityOf(caption);
     if (!entity.isEmpty())
         road.InsertAtCaret(entity);

@@ -2,6 +2,7 @@
 
 #include "commands/TableForm.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 #include "pickers/NumericKeyFilter.h"
 
@@ -43,6 +44,7 @@ QString verticalAlignment(const QString &field)
 
 void TableCommand::Tabel(InsertionRoad &road, TTableDialog &dialog)
 {
+    EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::PrepareBlockLine(road, true);

@@ -1,13 +1,36 @@
 #include "engine/CodePage.h"
 
 #include <array>
+#include <optional>
 
-namespace CodePage {
 namespace {
 
-// Bytes 0x80 to 0xFF; the five bytes the code page leaves undefined keep
-// their C1 control characters so that they still round-trip.
-constexpr std::array<char16_t, 128> kHighHalf = {
+using HighHalf = std::array<char16_t, 128>;
+
+// Bytes 0x80 to 0xFF. ISO-8859-2 gives 0x80 to 0x9F their C1 control
+// characters, which the editor holds as ordinary characters.
+constexpr HighHalf kIso8859_2 = {
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087,
+    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
+    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7,
+    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// The five bytes Windows-1250 leaves undefined keep their C1 control
+// characters so that they still round-trip.
+constexpr HighHalf kWindows1250 = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -26,74 +49,169 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// Reverse look-up for the characters above 0x7F, built once.
-struct ReverseTable {
-    std::array<int, 0x10000> byteOf;
-    ReverseTable()
+// One set's two directions; the reverse look-up is built once.
+struct Table {
+    const HighHalf &high;
+    std::array<short, 0x10000> byteOf;
+
+    explicit Table(const HighHalf &h)
+        : high(h)
     {
         byteOf.fill(-1);
         for (int b = 0; b < 0x80; ++b)
-            byteOf[b] = b;
+            byteOf[b] = short(b);
         for (int i = 0; i < 128; ++i)
-            byteOf[kHighHalf[i]] = 0x80 + i;
+            byteOf[high[i]] = short(0x80 + i);
     }
 };
 
-const ReverseTable &reverse()
+const Table &tableOf(CodePage::Set set)
 {
-    static const ReverseTable table;
-    return table;
+    static const Table iso(kIso8859_2);
+    static const Table windows(kWindows1250);
+    return set == CodePage::Set::Windows1250 ? windows : iso;
 }
 
-void appendReference(QString &out, char32_t codePoint)
+// Polish letters that only one of the two sets writes with these bytes.
+constexpr std::array<uchar, 6> kWindowsOnlyLetters = {0x8C, 0x8F, 0x9C, 0x9F, 0xA5, 0xB9};
+constexpr std::array<uchar, 6> kIsoOnlyLetters = {0xA1, 0xA6, 0xAC, 0xB1, 0xB6, 0xBC};
+
+char lowerAscii(char c)
 {
-    out += QStringLiteral("&#") + QString::number(codePoint) + QLatin1Char(';');
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+bool startsWithIgnoringCase(QByteArrayView bytes, qsizetype at, QByteArrayView word)
+{
+    if (at + word.size() > bytes.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (lowerAscii(bytes[at + i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+bool isNameChar(char c)
+{
+    c = lowerAscii(c);
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'
+           || c == ':';
+}
+
+// The set named by a declaration "charset=NAME" (blanks around "=" and a
+// quote before the name allowed) starting at "charset", if it is one of ours.
+std::optional<CodePage::Set> declaredAt(QByteArrayView bytes, qsizetype at)
+{
+    static constexpr QByteArrayView kCharset("charset");
+    if (!startsWithIgnoringCase(bytes, at, kCharset))
+        return std::nullopt;
+    qsizetype p = at + kCharset.size();
+    const auto skipBlanks = [&] {
+        while (p < bytes.size() && (bytes[p] == ' ' || bytes[p] == '\t' || bytes[p] == '\r'
+                                    || bytes[p] == '\n'))
+            ++p;
+    };
+    skipBlanks();
+    if (p >= bytes.size() || bytes[p] != '=')
+        return std::nullopt;
+    ++p;
+    skipBlanks();
+    if (p < bytes.size() && (bytes[p] == '"' || bytes[p] == '\''))
+        ++p;
+    qsizetype end = p;
+    while (end < bytes.size() && isNameChar(bytes[end]))
+        ++end;
+    const QByteArrayView name = bytes.sliced(p, end - p);
+    const auto is = [&](QByteArrayView known) {
+        return name.size() == known.size() && startsWithIgnoringCase(name, 0, known);
+    };
+    if (is("iso-8859-2"))
+        return CodePage::Set::Iso8859_2;
+    if (is("windows-1250"))
+        return CodePage::Set::Windows1250;
+    return std::nullopt;
 }
 
 } // namespace
 
-QChar charForByte(uchar b)
+CodePage CodePage::forDocument(QByteArrayView bytes)
 {
-    return b < 0x80 ? QChar(b) : QChar(kHighHalf[b - 0x80]);
+    std::array<bool, 256> seen{};
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (b == 'c' || b == 'C') {
+            if (const auto declared = declaredAt(bytes, i))
+                return CodePage(*declared);
+        }
+        seen[b] = true;
+    }
+    const auto any = [&](const std::array<uchar, 6> &letters) {
+        for (uchar b : letters) {
+            if (seen[b])
+                return true;
+        }
+        return false;
+    };
+    if (any(kWindowsOnlyLetters) && !any(kIsoOnlyLetters))
+        return CodePage(Set::Windows1250);
+    return CodePage(Set::Iso8859_2);
 }
 
-int byteForChar(QChar c)
+QString CodePage::name() const
 {
-    return reverse().byteOf[c.unicode()];
+    switch (m_set) {
+    case Set::Windows1250: return QStringLiteral("Windows-1250");
+    case Set::Iso8859_2: break;
+    }
+    return QStringLiteral("ISO-8859-2");
 }
 
-QString decode(const QByteArray &bytes)
+QChar CodePage::charForByte(uchar b) const
 {
+    return b < 0x80 ? QChar(b) : QChar(tableOf(m_set).high[b - 0x80]);
+}
+
+int CodePage::byteForChar(QChar c) const
+{
+    return tableOf(m_set).byteOf[c.unicode()];
+}
+
+QString CodePage::decode(QByteArrayView bytes) const
+{
+    const HighHalf &high = tableOf(m_set).high;
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = charForByte(static_cast<uchar>(bytes[i]));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        out[i] = b < 0x80 ? QChar(b) : QChar(high[b - 0x80]);
+    }
     return text;
 }
 
-QByteArray encode(QStringView text)
+QByteArray CodePage::encode(QStringView text) const
 {
+    const Table &table = tableOf(m_set);
     QByteArray bytes;
     bytes.reserve(text.size());
-    const auto &table = reverse();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const int b = table.byteOf[c.unicode()];
         if (b >= 0) {
-            bytes.append(static_cast<char>(b));
+            bytes.append(char(b));
             continue;
         }
         char32_t cp = c.unicode();
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             cp = QChar::surrogateToUcs4(c, text[++i]);
-        bytes.append("&#" + QByteArray::number(static_cast<uint>(cp)) + ';');
+        bytes.append("&#" + QByteArray::number(uint(cp)) + ';');
     }
     return bytes;
 }
 
-QString toEditorText(QStringView text)
+QString CodePage::toEditorText(QStringView text) const
 {
-    const auto &table = reverse();
+    const Table &table = tableOf(m_set);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -102,7 +220,6 @@ QString toEditorText(QStringView text)
             out += c;
             continue;
         }
-        // Line and paragraph separators are line breaks in a document.
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
             out += QLatin1Char('\n');
             continue;
@@ -110,9 +227,7 @@ QString toEditorText(QStringView text)
         char32_t cp = c.unicode();
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             cp = QChar::surrogateToUcs4(c, text[++i]);
-        appendReference(out, cp);
+        out += QStringLiteral("&#") + QString::number(uint(cp)) + QLatin1Char(';');
     }
     return out;
 }
-
-} // namespace CodePage

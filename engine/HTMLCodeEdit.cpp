@@ -2,13 +2,14 @@
 
 #include "engine/AutoIndent.h"
 #include "engine/CaretGeometry.h"
-#include "engine/CodePage.h"
+#include "engine/EditBlock.h"
 #include "engine/NationalLetters.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 namespace {
@@ -72,9 +73,11 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setFont(editorFont());
 }
 
-void THTMLCodeEdit::loadText(const QString &text)
+void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)
 {
+    m_codePage = codePage;
     setPlainText(text);
+    emit characterSetShown(m_codePage.name());
 }
 
 bool THTMLCodeEdit::event(QEvent *e)
@@ -166,43 +169,36 @@ void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
 
 bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
 {
-    bool handledHere = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        int code = (c == u'\r' || c == u'\n') ? kEnter : CodePage::byteForChar(c);
-        if (code < 0) {
-            // No byte for it: written as its character reference.
-            int end = i + 1;
-            if (c.isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
-                ++end;
-            textCursor().insertText(CodePage::toEditorText(QStringView(text).mid(i, end - i)));
-            i = end - 1;
-            handledHere = true;
-            m_road.setAutoIndentArmed(true);
-            continue;
-        }
-        const int typed = code;
-        code = HTMLCodeKeyPress(code);
-        if (code == 0) {
-            handledHere = true;
-            continue;
-        }
-        if (mayDefer && text.size() == 1 && code == typed && code != kEnter)
-            return false;
-        insertCode(code);
-        handledHere = true;
-    }
-    return handledHere;
-}
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        qsizetype end = i + 1;
+        if (c.isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
+            ++end;
+        const QStringView typed = QStringView(text).mid(i, end - i);
+        i = end - 1;
 
-void THTMLCodeEdit::insertCode(int code)
-{
-    // The editor's own cursor follows an insertion at its place, as when
-    // the editor types a key itself.
-    if (code == kEnter)
-        textCursor().insertBlock();
-    else
-        textCursor().insertText(QString(CodePage::charForByte(uchar(code))));
+        // The character handler sees the key as the keyboard delivers it;
+        // what it writes, the charset line included, is one undo step.
+        const int key = lineBreak ? kEnter : NationalLetters::KeyboardCode(typed);
+        EditBlock block(m_road);
+        const int code = HTMLCodeKeyPress(key);
+        if (code == 0)
+            continue;
+        QString insert;
+        if (NationalLetters::IsNationalLetter(key)) {
+            insert = QString(m_codePage.charForByte(uchar(code)));
+        } else if (lineBreak) {
+            insert = QStringLiteral("\n");
+        } else {
+            // Encoded in the document's set, or written as its reference.
+            insert = m_codePage.toEditorText(typed);
+            if (mayDefer && typed.size() == text.size() && insert == typed)
+                return false;
+        }
+        m_road.TypeAtCaret(insert);
+    }
+    return true;
 }
 
 int THTMLCodeEdit::HTMLCodeKeyPress(int key)
@@ -264,7 +260,21 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QTextCursor cursor = textCursor();
-    cursor.insertText(CodePage::toEditorText(source->text()));
+    cursor.insertText(m_codePage.toEditorText(source->text()));
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void THTMLCodeEdit::pasteFrom(const QMimeData &source)
+{
+    insertFromMimeData(&source);
+}
+
+QMimeData *THTMLCodeEdit::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selection().toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
 }

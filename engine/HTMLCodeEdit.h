@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CodePage.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
 
@@ -7,9 +8,10 @@
 #include <QList>
 #include <QPlainTextEdit>
 
-// The document editor: one character per document byte; its key, character
-// and mouse handlers keep the caret display, indent on Enter and convert
-// Polish letters, reading only the caret's line.
+// The document editor: one character per document byte, shown through the
+// document's character set; its key, character and mouse handlers keep the
+// caret display, indent on Enter and convert Polish letters, reading only
+// the caret's line.
 class THTMLCodeEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,11 +25,18 @@ public:
     // is disabled, and the editor does not claim them before the menu.
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
 
-    // Replaces the whole text (line breaks CR LF or LF).
-    void loadText(const QString &text);
+    // Replaces the whole text (line breaks CR LF or LF), held in the
+    // document's character set, which stays until the next load.
+    void loadText(const QString &text, CodePage codePage = CodePage());
+    const CodePage &codePage() const { return m_codePage; }
+
+    // Pastes text that is not on the system clipboard, the way a user's
+    // paste goes.
+    void pasteFrom(const QMimeData &source);
 
 signals:
     void caretPositionShown(const QString &text);
+    void characterSetShown(const QString &name);
 
 protected:
     bool event(QEvent *e) override;
@@ -38,6 +47,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // Cut, Copy and drag export every character as it stands (Qt's own
+    // export turns the no-break space into a blank).
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     void HTMLCodeKeyDown(const QKeyEvent &e);
@@ -50,8 +62,8 @@ private:
     // Types text through the character handler; false when the editor's own
     // key handling can insert the single unchanged character itself.
     bool typeText(const QString &text, bool mayDefer);
-    void insertCode(int code);
 
+    CodePage m_codePage;
     InsertionRoad m_road;
     HeadMarks *m_marks;
     QList<QKeySequence> m_reserved;

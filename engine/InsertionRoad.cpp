@@ -1,32 +1,12 @@
 #include "engine/InsertionRoad.h"
 
-#include <QClipboard>
+#include "engine/HTMLCodeEdit.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
-
-// A deep copy of every format the clipboard holds. The picture goes through
-// imageData(): copied byte for byte its format reads back empty.
-std::unique_ptr<QMimeData> cloneMimeData(const QMimeData *source)
-{
-    if (!source || source->formats().isEmpty())
-        return nullptr;
-    auto copy = std::make_unique<QMimeData>();
-    for (const QString &format : source->formats()) {
-        if (format == QLatin1String("application/x-qt-image"))
-            continue;
-        copy->setData(format, source->data(format));
-    }
-    if (source->hasImage())
-        copy->setImageData(source->imageData());
-    if (source->hasColor())
-        copy->setColorData(source->colorData());
-    return copy;
-}
 
 struct KeyOfCode {
     int qtKey;
@@ -52,35 +32,62 @@ bool keyOfCode(int code, KeyOfCode &out)
 
 const QString InsertionRoad::CrLf = QStringLiteral("\r\n");
 
-InsertionRoad::InsertionRoad(QPlainTextEdit &editor)
+InsertionRoad::InsertionRoad(THTMLCodeEdit &editor)
     : m_editor(editor)
 {
 }
 
-InsertionRoad::~InsertionRoad() = default;
+QPlainTextEdit &InsertionRoad::editor() const
+{
+    return m_editor;
+}
+
+const CodePage &InsertionRoad::codePage() const
+{
+    return m_editor.codePage();
+}
+
+template <typename Change>
+void InsertionRoad::change(Change &&doChange)
+{
+    if (m_blockDepth == 0) {
+        doChange();
+        return;
+    }
+    // Each change is a small edit block of its own that joins the step the
+    // outermost block began: one big open block would hold back the
+    // document's change signals and layout until the command ends, and the
+    // command reads both on its way.
+    QTextDocument &document = *m_editor.document();
+    const int itemsBefore = document.availableUndoSteps();
+    QTextCursor cursor(&document);
+    if (m_blockHasStep)
+        cursor.joinPreviousEditBlock();
+    else
+        cursor.beginEditBlock();
+    doChange();
+    cursor.endEditBlock();
+    if (document.availableUndoSteps() != itemsBefore)
+        m_blockHasStep = true;
+}
 
 void InsertionRoad::StageText(QString text)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    const QMimeData *current = clipboard->mimeData();
-    m_savedText = current && current->hasText() ? current->text() : QString();
-    // Cloned before setText, which deletes the clipboard's old data.
-    m_saved = cloneMimeData(current);
-    clipboard->setText(text);
+    m_savedText = m_staging.hasText() ? m_staging.text() : QString();
+    m_staging.clear();
+    m_staging.setText(text);
 }
 
 void InsertionRoad::RestoreClipboard()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    if (m_saved)
-        clipboard->setMimeData(m_saved.release());
-    m_savedText.clear();
+    m_staging.clear();
+    if (!m_savedText.isEmpty())
+        StageText(m_savedText);
 }
 
 void InsertionRoad::Paste()
 {
-    m_editor.paste();
+    change([this] { m_editor.pasteFrom(m_staging); });
 }
 
 void InsertionRoad::InsertAtCaret(const QString &text)
@@ -99,6 +106,13 @@ void InsertionRoad::InsertEndingOnLineAbove(const QString &block)
     RestoreClipboard();
 }
 
+void InsertionRoad::TypeAtCaret(const QString &text)
+{
+    // The editor's own cursor follows an insertion at its place, as when
+    // the editor types a key itself.
+    change([&] { m_editor.textCursor().insertText(text); });
+}
+
 void InsertionRoad::SendEditorKey(int key)
 {
     m_autoIndentArmed = false;
@@ -114,7 +128,7 @@ void InsertionRoad::SendEditorKey(int key)
         }
         m_simulating = true;
         QKeyEvent event(QEvent::KeyPress, k.qtKey, Qt::NoModifier, k.text);
-        QCoreApplication::sendEvent(&m_editor, &event);
+        change([&] { QCoreApplication::sendEvent(&m_editor, &event); });
         m_simulating = false;
     }
     m_autoIndentArmed = true;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMimeData>
 #include <QString>
 
-#include <memory>
-
-class QMimeData;
+class CodePage;
 class QPlainTextEdit;
+class THTMLCodeEdit;
 
-// The road every command writes by: text staged on the clipboard and pasted
-// by the editor, the clipboard given back afterwards, and simulated keys.
+// The road every command writes by: text staged on the program's own staging
+// clipboard and pasted by the editor, the staging clipboard emptied
+// afterwards, and simulated keys. The system clipboard is never touched.
 class InsertionRoad
 {
 public:
@@ -18,16 +19,18 @@ public:
     // The line break of the document text.
     static const QString CrLf;
 
-    explicit InsertionRoad(QPlainTextEdit &editor);
-    ~InsertionRoad();
+    explicit InsertionRoad(THTMLCodeEdit &editor);
 
-    QPlainTextEdit &editor() const { return m_editor; }
+    QPlainTextEdit &editor() const;
+    // The character set of the document the road writes into.
+    const CodePage &codePage() const;
 
-    // Puts text on the clipboard after keeping what the clipboard held.
+    // Puts text on the staging clipboard after keeping what it held.
     void StageText(QString text);
-    // Gives the clipboard back what it held at the last StageText.
+    // Empties the staging clipboard and puts back what it held at the last
+    // StageText.
     void RestoreClipboard();
-    // The editor pastes the clipboard at the caret.
+    // The editor pastes the staging clipboard at the caret.
     void Paste();
     // StageText, paste, RestoreClipboard.
     void InsertAtCaret(const QString &text);
@@ -37,17 +40,32 @@ public:
     // Delivers one key to the editor as if typed (virtual-key codes 13, 35 to
     // 40 and 46; any other code does nothing); Enter stays a plain line break.
     void SendEditorKey(int key);
+    // Inserts typed text at the caret, as the editor's own typing does.
+    void TypeAtCaret(const QString &text);
 
     bool AutoIndentArmed() const { return m_autoIndentArmed; }
     void setAutoIndentArmed(bool armed) { m_autoIndentArmed = armed; }
     // True while SendEditorKey delivers its key.
     bool isSimulatingKey() const { return m_simulating; }
     const QString &SavedClipboardText() const { return m_savedText; }
+    // The staging clipboard, which the editor's paste takes its text from.
+    const QMimeData &stagingClipboard() const { return m_staging; }
 
 private:
-    QPlainTextEdit &m_editor;
+    friend class EditBlock;
+
+    // Runs one change of the document; inside an edit block it joins the
+    // block's undo step, so that the document still finishes each change
+    // (its signals and layout) at once.
+    template <typename Change>
+    void change(Change &&doChange);
+
+    THTMLCodeEdit &m_editor;
+    QMimeData m_staging;
     QString m_savedText;
-    std::unique_ptr<QMimeData> m_saved;
     bool m_autoIndentArmed = false;
     bool m_simulating = false;
+    // Open edit blocks, and whether the outermost one holds an undo step yet.
+    int m_blockDepth = 0;
+    bool m_blockHasStep = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/NationalLetters.h"
 
 #include "engine/CodePage.h"
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
@@ -19,7 +20,6 @@ constexpr std::array<std::pair<int, int>, 18> kLetters = {{
     {179, 179}, {163, 163}, {241, 241}, {209, 209}, {243, 243}, {211, 211},
     {156, 182}, {140, 166}, {191, 191}, {175, 175}, {159, 188}, {143, 172},
 }};
-
 
 } // namespace
 
@@ -44,15 +44,10 @@ int NationalLetters::ConvertTypedLetter(int key)
     return key;
 }
 
-QString NationalLetters::TypedText(QStringView typed)
+int NationalLetters::KeyboardCode(QStringView typed)
 {
-    QString text = CodePage::toEditorText(typed);
-    for (QChar &c : text) {
-        const int code = CodePage::byteForChar(c);
-        if (code >= 0 && IsNationalLetter(code))
-            c = CodePage::charForByte(uchar(ConvertTypedLetter(code)));
-    }
-    return text;
+    static constexpr CodePage keyboard(CodePage::Set::Windows1250);
+    return typed.size() == 1 ? keyboard.byteForChar(typed[0]) : -1;
 }
 
 void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks)
@@ -63,6 +58,7 @@ void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &ma
     const int p = marks.firstHeadOffset() + 1;
     if (p <= 0)
         return;
+    EditBlock block(road);
     QPlainTextEdit &edit = road.editor();
     const int start = EditorText::selStart(edit);
     const int end = start + EditorText::selLength(edit);

@@ -16,10 +16,11 @@ public:
     static bool IsNationalLetter(int key);
     // The ISO-8859-2 code for a typed Windows-1250 letter; other codes unchanged.
     static int ConvertTypedLetter(int key);
-    // Text as typing it puts it into the document: Polish letters converted,
-    // characters without a byte written as references.
-    static QString TypedText(QStringView typed);
+    // The code the keyboard delivers for a typed character, in Windows-1250;
+    // -1 when it has none.
+    static int KeyboardCode(QStringView typed);
     // Adds the charset line after "<HEAD>" when the document has a head but no
     // declaration. The caret (and a selection) keeps its place in the text.
+    // One undo step, also within a larger one.
     static void EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks);
 };

@@ -136,6 +136,69 @@ TEST_F(DocumentFiles, OpenSetsNameAndPanel)
     EXPECT_FALSE(form->Modified);
 }
 
+namespace {
+
+struct CharsetCase {
+    const char *name;
+    QByteArray bytes;
+    const char16_t *shown;
+    const char *panel;
+};
+
+void PrintTo(const CharsetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string charsetName(const testing::TestParamInfo<CharsetCase> &info)
+{
+    return info.param.name;
+}
+
+class DocumentCharsets : public DocumentFiles, public testing::WithParamInterface<CharsetCase>
+{
+};
+
+} // namespace
+
+// The letters show as themselves in the document's set, which the status
+// bar names; the file is written back byte for byte; New starts again in
+// ISO-8859-2.
+TEST_P(DocumentCharsets, ShowTheLettersAndKeepTheBytes)
+{
+    const CharsetCase c = GetParam();
+    writeBytes(path("page.htm"), c.bytes);
+    ASSERT_TRUE(form->openDocument(path("page.htm"), false));
+    EXPECT_EQ(text(), QString::fromUtf16(c.shown));
+    EXPECT_EQ(form->statusPanel2->text(), QString::fromLatin1(c.panel));
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_EQ(readBytes(path("page.htm")), c.bytes);
+    form->Nowy1Click();
+    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, DocumentCharsets,
+    testing::Values(CharsetCase{"Undeclared", "\xB1\xB6\xBC", u"ąśź", "ISO-8859-2"},
+                    CharsetCase{"UndeclaredWindowsLetters", "\xB9\x9C\x9F", u"ąśź", "Windows-1250"},
+                    CharsetCase{"DeclaredWindows", "charset=windows-1250 \xB9\xB1", u"charset=windows-1250 ą±",
+                                "Windows-1250"},
+                    CharsetCase{"DeclaredIso", "charset=ISO-8859-2 \xB9", u"charset=ISO-8859-2 š",
+                                "ISO-8859-2"}),
+    charsetName);
+
+TEST_F(DocumentFiles, TypedLetterInAWindowsDocumentShowsAndKeepsItsByte)
+{
+    writeBytes(path("page.htm"), "\x9C");
+    ASSERT_TRUE(form->openDocument(path("page.htm"), false));
+    form->HTMLCode->moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ś"),
+                        Qt::NoModifier);
+    EXPECT_EQ(text(), QStringLiteral("ś\u00B6"));
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_EQ(readBytes(path("page.htm")), QByteArray("\x9C\xB6"));
+}
+
 TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
 {
     setText(QStringLiteral("old"));

@@ -155,3 +155,19 @@ TEST_F(FindDialogTest, HitGivesTheEditorTheFocus)
     EXPECT_TRUE(QTest::qWaitFor([this] { return edit.hasFocus(); }, 2000));
     EXPECT_EQ(selection(), std::make_pair(2, 1));
 }
+
+TEST_F(FindDialogTest, SearchTextGoesThroughTheDocumentsSet)
+{
+    // In Windows-1250 the letter is 0xB9, and 0xB1 shows as "±".
+    const CodePage windows(CodePage::Set::Windows1250);
+    edit.loadText(windows.decode("\xB1 \xB9"), windows);
+    open(QStringLiteral("ą"));
+    findNext();
+    EXPECT_EQ(selection(), std::make_pair(2, 1));
+    // ISO-8859-2 has no "±": the search text is its reference, as typing it would be.
+    edit.loadText(QStringLiteral("x &#177;"));
+    edit.moveCursor(QTextCursor::Start);
+    open(QStringLiteral("±"));
+    findNext();
+    EXPECT_EQ(selection(), std::make_pair(2, 6));
+}

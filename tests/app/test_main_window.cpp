@@ -93,6 +93,7 @@ TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 1"));
     EXPECT_EQ(form->statusPanel1->text(), QString());
+    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
     EXPECT_FALSE(form->Modified);
     EXPECT_TRUE(form->CurrentFileName.isEmpty());
     EXPECT_TRUE(form->HTMLCode->hasFocus());

@@ -15,7 +15,7 @@ namespace {
 class SpecialCharsTest : public EditorFixture
 {
 protected:
-    QByteArray bytes() const { return CodePage::encode(text()); }
+    QByteArray bytes() const { return edit.codePage().encode(text()); }
     static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
 };
 
@@ -55,7 +55,7 @@ TEST_F(SpecialCharsTest, PolishLetterReplacesTheSelection)
 {
     load(QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\nxyz"), 86, 3);
     SpecialChars::PolZnak(edit.road(), edit.headMarks(), 182);
-    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n\u00B6"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n\u015B"));
 }
 
 TEST_F(SpecialCharsTest, PolishLetterKeepsTheClipboard)

@@ -95,3 +95,16 @@ TEST_F(AutoIndentTest, EnterKeepsTheClipboard)
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
+
+TEST_F(AutoIndentTest, EnterIsOneUndoStep)
+{
+    load(QStringLiteral("  <LI>a\r\n</UL>"), 4, 3);
+    edit.road().setAutoIndentArmed(true);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    const QString entered = text();
+    ASSERT_EQ(entered, QStringLiteral("  <L\r\n  \r\n</UL>"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), QStringLiteral("  <LI>a\r\n</UL>"));
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(text(), entered);
+}

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,35 @@ TEST_F(InsertionRoadTest, PastedCharacterWithoutByteBecomesReference)
     QApplication::clipboard()->setText(QStringLiteral("voil\u00E0"));
     edit.paste();
     EXPECT_EQ(text(), QStringLiteral("voil&#224;"));
+}
+
+TEST_F(InsertionRoadTest, StagingNeverTouchesTheSystemClipboard)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("theirs"));
+    const QMimeData *theirs = clipboard->mimeData();
+    QSignalSpy changed(clipboard, &QClipboard::dataChanged);
+    road.StageText(QStringLiteral("<B>"));
+    EXPECT_EQ(road.stagingClipboard().text(), QStringLiteral("<B>"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("theirs"));
+    road.Paste();
+    road.RestoreClipboard();
+    road.InsertAtCaret(QStringLiteral("</B>"));
+    EXPECT_EQ(text(), QStringLiteral("<B></B>"));
+    EXPECT_FALSE(road.stagingClipboard().hasText());
+    EXPECT_EQ(changed.count(), 0);
+    // Still the same data, so on X11 the clipboard keeps its owner.
+    EXPECT_EQ(clipboard->mimeData(), theirs);
+}
+
+TEST_F(InsertionRoadTest, RestoreGivesTheStagingClipboardBackWhatItHeld)
+{
+    road.StageText(QStringLiteral("outer"));
+    road.StageText(QStringLiteral("inner"));
+    EXPECT_EQ(road.SavedClipboardText(), QStringLiteral("outer"));
+    road.RestoreClipboard();
+    EXPECT_EQ(road.stagingClipboard().text(), QStringLiteral("outer"));
+    EXPECT_TRUE(road.SavedClipboardText().isEmpty());
+    road.RestoreClipboard();
+    EXPECT_FALSE(road.stagingClipboard().hasText());
 }

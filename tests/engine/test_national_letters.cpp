@@ -1,4 +1,5 @@
 #include "engine/CodePage.h"
+#include "engine/EditBlock.h"
 #include "engine/NationalLetters.h"
 
 #include "support/EditorFixture.h"
@@ -18,8 +19,8 @@ protected:
     {
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, letter, mods);
     }
-    QByteArray bytes() const { return CodePage::encode(text()); }
-    static QString byte(int b) { return QString(CodePage::charForByte(uchar(b))); }
+    QByteArray bytes() const { return edit.codePage().encode(text()); }
+    QString byte(int b) const { return QString(edit.codePage().charForByte(uchar(b))); }
     static QString meta() { return QStringLiteral("\r\n") + NationalLetters::CharsetLine; }
 };
 
@@ -71,7 +72,8 @@ TEST_F(NationalLettersTest, FirstLetterAddsTheCharsetLineAfterTheHead)
     type(QStringLiteral("ą"));
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + byte(177));
     EXPECT_EQ(selStart(), 85);
-    EXPECT_EQ(byte(177), QStringLiteral("\u00B1"));
+    // The byte shows as the letter that was typed.
+    EXPECT_EQ(byte(177), QStringLiteral("\u0105"));
 }
 
 TEST_F(NationalLettersTest, SecondLetterAddsNoSecondLine)
@@ -135,7 +137,7 @@ TEST_F(NationalLettersTest, CharacterWithoutAByteBecomesAReference)
     type(QStringLiteral("à"));
     type(QStringLiteral("\U0001F600"));
     type(QStringLiteral("€"));
-    EXPECT_EQ(text(), QStringLiteral("<HEAD>&#224;&#128512;\u20AC"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>&#224;&#128512;&#8364;"));
 }
 
 TEST_F(NationalLettersTest, AltGrTextIsConverted)
@@ -172,4 +174,66 @@ TEST_F(NationalLettersTest, InputMethodCommitReplacesItsRange)
     commit.setCommitString(QStringLiteral("ó"), -2, 2);
     QCoreApplication::sendEvent(&edit, &commit);
     EXPECT_EQ(bytes(), QByteArray("x\xF3"));
+}
+
+TEST_F(NationalLettersTest, TypedLettersShowAsThemselves)
+{
+    load(QString());
+    for (const QString &letter : {QStringLiteral("ą"), QStringLiteral("Ś"), QStringLiteral("ź")})
+        type(letter);
+    EXPECT_EQ(text(), QStringLiteral("ąŚź"));
+    EXPECT_EQ(bytes(), QByteArray("\xB1\xA6\xBC"));
+}
+
+TEST_F(NationalLettersTest, WindowsDocumentGetsTheSameBytesAndEncodesTheRest)
+{
+    const CodePage windows(CodePage::Set::Windows1250);
+    edit.loadText(windows.decode("\xB9"), windows);
+    edit.moveCursor(QTextCursor::End);
+    EXPECT_EQ(text(), QStringLiteral("ą"));
+    type(QStringLiteral("ą"));
+    type(QStringLiteral("€"));
+    type(QStringLiteral("š"));
+    // The key writes its byte whatever the set; the rest is encoded in it.
+    EXPECT_EQ(bytes(), QByteArray("\xB9\xB1\x80\x9A"));
+    EXPECT_EQ(text(), QStringLiteral("ą±€š"));
+}
+
+TEST_F(NationalLettersTest, IsoLetterThatIsAWindowsLetterCodeIsNotConverted)
+{
+    // "š" is 0xB9 in ISO-8859-2, the code the keyboard gives "ą".
+    load(QStringLiteral("<HEAD>"), 6);
+    type(QStringLiteral("š"));
+    EXPECT_EQ(bytes(), QByteArray("<HEAD>\xB9"));
+}
+
+TEST_F(NationalLettersTest, LetterAndItsCharsetLineAreOneUndoStep)
+{
+    load(QStringLiteral("<HEAD>\r\nab"), 9);
+    type(QStringLiteral("x"));
+    type(QStringLiteral("ą"));
+    const QString typed = text();
+    ASSERT_EQ(typed, QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\naxąb"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\naxb"));
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(text(), typed);
+}
+
+TEST_F(NationalLettersTest, MarksFollowEveryStepOfAGroupedCommand)
+{
+    load(QStringLiteral("<P>x"), 0);
+    InsertionRoad &road = edit.road();
+    {
+        EditBlock block(road);
+        road.InsertAtCaret(QStringLiteral("<HEAD>\r\n"));
+        EditorText::setCaret(edit, 12);
+        NationalLetters::EnsureCharsetMeta(road, edit.headMarks());
+        road.InsertAtCaret(byte(177));
+        NationalLetters::EnsureCharsetMeta(road, edit.headMarks());
+        road.InsertAtCaret(byte(182));
+    }
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n<P>xąś"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), QStringLiteral("<P>x"));
 }

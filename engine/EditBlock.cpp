@@ -1,0 +1,15 @@
+#include "engine/EditBlock.h"
+
+#include "engine/InsertionRoad.h"
+
+EditBlock::EditBlock(InsertionRoad &road)
+    : m_road(road)
+{
+    if (m_road.m_blockDepth++ == 0)
+        m_road.m_blockHasStep = false;
+}
+
+EditBlock::~EditBlock()
+{
+    --m_road.m_blockDepth;
+}

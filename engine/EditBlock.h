@@ -1,0 +1,18 @@
+#pragma once
+
+class InsertionRoad;
+
+// Makes everything the road writes while it lives one undo step: one Ctrl+Z
+// gives back the text before, one Ctrl+Y the text after. Nested blocks join
+// the outermost one.
+class EditBlock
+{
+public:
+    explicit EditBlock(InsertionRoad &road);
+    ~EditBlock();
+    EditBlock(const EditBlock &) = delete;
+    EditBlock &operator=(const EditBlock &) = delete;
+
+private:
+    InsertionRoad &m_road;
+};
