@@ -1,6 +1,7 @@
 #include "document/StyleBlock.h"
 
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
 
@@ -262,8 +263,8 @@ void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows)
 {
     QPlainTextEdit &edit = road.editor();
     QTextDocument &doc = *edit.document();
-    QTextCursor step(&doc);
-    step.beginEditBlock();
+    // One undo step that keeps the document's signals current on the way.
+    EditBlock step(road);
 
     int fallback = edit.textCursor().selectionStart();
     const Located where = locate(doc);
@@ -272,18 +273,14 @@ void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows)
         if (s.carried) {
             EditorText::setSelection(edit, where.offset + int(s.removeFrom),
                                      int(s.removeTo - s.removeFrom));
-            QTextCursor c = edit.textCursor();
-            c.removeSelectedText();
-            edit.setTextCursor(c);
-            fallback = c.position();
+            road.SendEditorKey(InsertionRoad::Delete);
+            fallback = edit.textCursor().position();
         }
     }
     QTextCursor caret(&doc);
     caret.setPosition(insertionPosition(doc, fallback));
     edit.setTextCursor(caret);
     road.InsertAtCaret(composeBlock(rows));
-
-    step.endEditBlock();
 }
 
 } // namespace StyleBlock
