@@ -125,11 +125,15 @@ bool HeadElements::HeadCondition(const HeadMarks &marks)
 
 void HeadElements::Tytustrony(InsertionRoad &road, TGetStringForm &prompt)
 {
-    if (!ask(prompt, QStringLiteral("podaj tytuł strony")))
-        return;
+    if (ask(prompt, QStringLiteral("podaj tytuł strony")))
+        WriteTitle(road, prompt.answer());
+}
+
+void HeadElements::WriteTitle(InsertionRoad &road, const QString &title)
+{
     EditStep step(road.editor());
     removeTitle(road.editor());
-    insertHeadLine(road, QStringLiteral("    <Title>") + prompt.answer() + QStringLiteral("</Title>"));
+    insertHeadLine(road, QStringLiteral("    <Title>") + title + QStringLiteral("</Title>"));
 }
 
 void HeadElements::Wersjastrony(InsertionRoad &road, TGetStringForm &prompt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class HeadMarks;
 class InsertionRoad;
 class TGetStringForm;
@@ -14,6 +16,8 @@ bool HeadCondition(const HeadMarks &marks);
 
 // "    <Title>answer</Title>", after removing the first title element.
 void Tytustrony(InsertionRoad &road, TGetStringForm &prompt);
+// The title command's work once the title is known.
+void WriteTitle(InsertionRoad &road, const QString &title);
 // "    <nextid n=\"answer\">".
 void Wersjastrony(InsertionRoad &road, TGetStringForm &prompt);
 // "    <BASE href=\"answer\">".
