@@ -233,3 +233,14 @@ TEST_F(BodyOptionsTest, TemplateIsOneUndoStep)
     edit.undo();
     EXPECT_EQ(text(), QStringLiteral("abc"));
 }
+
+TEST_F(BodyOptionsTest, TabGoesThroughTheFieldsTopDown)
+{
+    Modal::execAnswered(dialog, [](QWidget *) {
+        EXPECT_EQ(Modal::tabRound(19),
+                  (QStringList{"ComboBox1", "SpeedButton2", "Edit1", "SpeedButton1", "ComboBox2", "SpeedButton3",
+                               "ComboBox3", "SpeedButton4", "ComboBox4", "SpeedButton5", "ComboBox5",
+                               "SpeedButton6", "Edit2", "Edit3", "Edit4", "CheckBox1", "BitBtn1", "BitBtn2",
+                               "ComboBox1"}));
+    });
+}

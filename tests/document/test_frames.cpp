@@ -310,3 +310,13 @@ TEST_F(FramesTest, CancellingEitherDialogInsertsNothing)
     EXPECT_EQ(selStart(), 1);
     EXPECT_EQ(clipboardText(), QStringLiteral("clip"));
 }
+
+TEST_F(FramesTest, TabGoesFromTheArrangementToTheListButtons)
+{
+    Modal::execAnswered(frames, [](QWidget *) {
+        EXPECT_EQ(Modal::tabRound(16),
+                  (QStringList{"CheckBox1", "CheckBox2", "Edit1", "Edit2", "Edit3", "ComboBox1", "SpeedButton1",
+                               "CheckBox3", "ListView1", "Button1", "Button2", "Button3", "Button4", "BitBtn1",
+                               "BitBtn2", "CheckBox1"}));
+    });
+}
