@@ -59,7 +59,7 @@ e2e_save "$doc"
   printf '%s' "$HEAD_TOP"
   printf '    <meta http-equiv="content-type" content="text/html; charset=iso-8859-2">\r\n'
   printf '    <BASE href="http://a.pl/">\r\n    <nextid n="1.0">\r\n    <Title>Druga</Title>\r\n'
-  printf '%s' "${HEAD_REST}  <BODY>${PAGE_END}"
+  printf '%s' "${HEAD_REST}  <BODY bgColor=\"red\">${PAGE_END}"
 } >"$expected"
 e2e_expect_bytes "$doc" "$expected"
 
