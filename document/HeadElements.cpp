@@ -1,6 +1,7 @@
 #include "document/HeadElements.h"
 
 #include "document/TextFind.h"
+#include "engine/EditBlock.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
 #include "pickers/GetString.h"
@@ -13,23 +14,6 @@
 namespace {
 
 const QString &CrLf = InsertionRoad::CrLf;
-
-// Everything a command changes is one undo step.
-class EditStep
-{
-public:
-    explicit EditStep(QPlainTextEdit &edit)
-        : m_cursor(edit.document())
-    {
-        m_cursor.beginEditBlock();
-    }
-    ~EditStep() { m_cursor.endEditBlock(); }
-    EditStep(const EditStep &) = delete;
-    EditStep &operator=(const EditStep &) = delete;
-
-private:
-    QTextCursor m_cursor;
-};
 
 bool ask(TGetStringForm &prompt, const QString &question)
 {
@@ -56,8 +40,9 @@ bool endsItsLine(const QTextDocument &document, int position)
 // stand before "<TITLE", else from its "<"; through the ">" of the first
 // "</TITLE" after it, and the line break when the title ends its line.
 // Without a closing tag nothing is removed.
-void removeTitle(QPlainTextEdit &edit)
+void removeTitle(InsertionRoad &road)
 {
+    QPlainTextEdit &edit = road.editor();
     const QTextDocument &document = *edit.document();
     const QTextCursor open = TextFind::find(document, QLatin1String("<TITLE"));
     if (open.isNull())
@@ -80,7 +65,8 @@ void removeTitle(QPlainTextEdit &edit)
     QTextCursor span(edit.document());
     span.setPosition(start);
     span.setPosition(end, QTextCursor::KeepAnchor);
-    span.removeSelectedText();
+    edit.setTextCursor(span);
+    road.SendEditorKey(InsertionRoad::Delete);
 }
 
 // Writes line (without its line break) as the first line inside the head:
@@ -112,7 +98,7 @@ void promptedHeadLine(InsertionRoad &road, TGetStringForm &prompt, const QString
 {
     if (!ask(prompt, question))
         return;
-    EditStep step(road.editor());
+    EditBlock step(road);
     insertHeadLine(road, before + prompt.answer() + after);
 }
 
@@ -131,8 +117,9 @@ void HeadElements::Tytustrony(InsertionRoad &road, TGetStringForm &prompt)
 
 void HeadElements::WriteTitle(InsertionRoad &road, const QString &title)
 {
-    EditStep step(road.editor());
-    removeTitle(road.editor());
+    // The removal and the new line are one undo step.
+    EditBlock step(road);
+    removeTitle(road);
     insertHeadLine(road, QStringLiteral("    <Title>") + title + QStringLiteral("</Title>"));
 }
 
@@ -150,7 +137,6 @@ void HeadElements::Podstawaadresowania(InsertionRoad &road, TGetStringForm &prom
 
 void HeadElements::MetaISO(InsertionRoad &road)
 {
-    EditStep step(road.editor());
     insertHeadLine(road, QStringLiteral("    <meta http-equiv=\"content-type\" "
                                         "content=\"text/html; charset=iso-8859-2\">"));
 }

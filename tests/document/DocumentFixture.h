@@ -23,6 +23,12 @@ protected:
     static QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")); }
     static QString clipboardText() { return QApplication::clipboard()->text(); }
 
+    // Makes a shown modal the active window, so that keys reach its focus.
+    static void activate(QWidget *modal)
+    {
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+    }
     // Types into an editable combo box as the user does.
     static void typeColor(QWidget *modal, const char *name, const QString &text)
     {

@@ -217,9 +217,13 @@ TEST_F(BodyOptionsTest, PictureButtonPutsTheFullPathAndCancelKeepsTheField)
 TEST_F(BodyOptionsTest, EnterConfirmsAndEscCancels)
 {
     load(QStringLiteral("x"));
-    run([](QWidget *m) { Modal::key(m, Qt::Key_Escape); });
+    run([](QWidget *m) {
+        activate(m);
+        Modal::key(m, Qt::Key_Escape);
+    });
     EXPECT_EQ(text(), QStringLiteral("x"));
     run([](QWidget *m) {
+        activate(m);
         typeColor(m, "ComboBox1", QStringLiteral("red"));
         Modal::key(m, Qt::Key_Return);
     });

@@ -123,6 +123,7 @@ TEST_F(FramesTest, StartingValuesWriteHalfAndHalfColumns)
 {
     load(QString());
     ramki([](QWidget *m) {
+        activate(m);
         EXPECT_TRUE(Modal::child<QCheckBox>(m, "CheckBox1")->isChecked());
         EXPECT_FALSE(Modal::child<QCheckBox>(m, "CheckBox2")->isChecked());
         EXPECT_EQ(Modal::focused(m)->objectName(), QStringLiteral("CheckBox1"));
