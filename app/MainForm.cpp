@@ -22,6 +22,11 @@
 #include "commands/TableCommand.h"
 #include "commands/TableForm.h"
 #include "commands/TextareaForm.h"
+#include "document/BodyForm.h"
+#include "document/FramesForm.h"
+#include "document/HeadElements.h"
+#include "document/NewFrameForm.h"
+#include "document/PageCommands.h"
 #include "document/StyleCommand.h"
 #include "document/StyleForm.h"
 #include "engine/EditorText.h"
@@ -138,9 +143,12 @@ void TForm1::FormCreate(const QStringList &arguments)
 
 void TForm1::createDialogs()
 {
-    // The item dialog comes before the list dialog that shows it.
+    // A dialog that another one shows comes before it.
     GetStringForm = new TGetStringForm(this);
     ColorDialog = new TColorDialog(this);
+    NewFrameOptions = new TNewFrameOptions(*ColorDialog, this);
+    BodyOptions = new TBodyOptions(*ColorDialog, this);
+    FramesOptions = new TFramesOptions(*ColorDialog, *NewFrameOptions, this);
     FontDialog = new TFontDialog(*ColorDialog, this);
     ParagrafDialog = new TParagrafDialog(this);
     NewDListItem = new TNewDListItem(this);
@@ -265,17 +273,19 @@ void TForm1::buildAboutMenu(QMenuBar *bar)
 void TForm1::buildDocumentMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "HTML1", QStringLiteral("&Dokument HTML"));
-    addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."));
-    addItem(m, "Ramki1", QStringLiteral("&Ramki..."));
-    addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."));
+    addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."), {}, &TForm1::Zwykly1Click);
+    addItem(m, "Ramki1", QStringLiteral("&Ramki..."), {}, &TForm1::Ramki1Click);
+    addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."), {}, &TForm1::RamkiZwyk1Click);
     addSeparator(m, "N21");
     QMenu *head = addSubmenu(m, "HEAD1", QStringLiteral("&HEAD"));
     m_headMenu = head;
     connect(head, &QMenu::aboutToShow, this, &TForm1::HEAD1Click);
-    addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(QStringLiteral("Ctrl+T")));
-    addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."));
-    addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."));
-    addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"));
+    addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(QStringLiteral("Ctrl+T")),
+            &TForm1::Tytustrony1Click);
+    addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."), {}, &TForm1::Wersjastrony1Click);
+    addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."), {},
+            &TForm1::Podstawaadrdsowania1Click);
+    addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"), {}, &TForm1::META1Click);
     addSeparator(head, "N34");
     addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."), {}, &TForm1::EdytorStylw1Click)
         ->setVisible(false);
@@ -485,11 +495,47 @@ void TForm1::Edycja1Click()
 
 void TForm1::HEAD1Click()
 {
-    const HeadMarks &marks = HTMLCode->headMarks();
-    const bool hasHead = marks.hasHead() && marks.hasHeadEnd();
+    const bool hasHead = HeadElements::HeadCondition(HTMLCode->headMarks());
     for (const char *name : {"Tytustrony1", "Wersjastrony1", "Podstawaadrdsowania1", "metaISO1",
                              "EdytorStylw1"})
         item(name)->setEnabled(hasHead);
+}
+
+// ---- document structure
+
+void TForm1::Zwykly1Click()
+{
+    PageCommands::Zwykly(road(), *BodyOptions);
+}
+
+void TForm1::Ramki1Click()
+{
+    PageCommands::Ramki(road(), *FramesOptions);
+}
+
+void TForm1::RamkiZwyk1Click()
+{
+    PageCommands::RamkiZwyk(road(), *FramesOptions, *BodyOptions);
+}
+
+void TForm1::Tytustrony1Click()
+{
+    HeadElements::Tytustrony(road(), *GetStringForm);
+}
+
+void TForm1::Wersjastrony1Click()
+{
+    HeadElements::Wersjastrony(road(), *GetStringForm);
+}
+
+void TForm1::Podstawaadrdsowania1Click()
+{
+    HeadElements::Podstawaadresowania(road(), *GetStringForm);
+}
+
+void TForm1::META1Click()
+{
+    HeadElements::MetaISO(road());
 }
 
 // ---- edit commands

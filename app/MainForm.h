@@ -12,14 +12,17 @@ class QMenuBar;
 class InsertionRoad;
 class TAboutBox;
 class TAppletDialog;
+class TBodyOptions;
 class TColorDialog;
 class TDListDialog;
 class TFindDialog;
 class TFontDialog;
 class TFormInputDialog;
+class TFramesOptions;
 class TGetStringForm;
 class THTMLCodeEdit;
 class TNewDListItem;
+class TNewFrameOptions;
 class TParagrafDialog;
 class TSaveDialog;
 class TStyleDialog;
@@ -61,6 +64,15 @@ public:
     // Opens path into the editor; false (after the error box) when it failed.
     bool openDocument(const QString &path, bool changeFolder);
     void Koniec1Click();
+
+    // Dokument HTML menu.
+    void Zwykly1Click();
+    void Ramki1Click();
+    void RamkiZwyk1Click();
+    void Tytustrony1Click();
+    void Wersjastrony1Click();
+    void Podstawaadrdsowania1Click();
+    void META1Click();
 
     // Enabling rules of the Edit menu and of the HEAD submenu.
     void Edycja1Click();
@@ -111,6 +123,9 @@ public:
     // The dialog windows, created once at start-up.
     TGetStringForm *GetStringForm = nullptr;
     TColorDialog *ColorDialog = nullptr;
+    TNewFrameOptions *NewFrameOptions = nullptr;
+    TBodyOptions *BodyOptions = nullptr;
+    TFramesOptions *FramesOptions = nullptr;
     TFontDialog *FontDialog = nullptr;
     TParagrafDialog *ParagrafDialog = nullptr;
     TDListDialog *DListDialog = nullptr;

@@ -5,6 +5,8 @@
 // new "<LI>" line, the converted letter) by a direct insert, so that the
 // difference left is the cost of the editor's own handling.
 
+#include "BenchText.h"
+#include "DocumentBench.h"
 #include "engine/HTMLCodeEdit.h"
 
 #include <QApplication>
@@ -34,29 +36,6 @@ const std::vector<Key> &roundKeys()
         {Qt::Key_unknown, QStringLiteral("ą")},
     };
     return keys;
-}
-
-// A page of typical markup; the list item lines are indented.
-QString markupLines(int lineCount)
-{
-    static const QStringList section = {
-        QStringLiteral("  <H2>Rozdział</H2>"),
-        QStringLiteral("  <P>Tekst akapitu z <B>pogrubieniem</B> i <A href=\"strona.html\">odnośnikiem</A>.</P>"),
-        QStringLiteral("  <UL>"),
-        QStringLiteral("    <LI>pierwszy punkt listy"),
-        QStringLiteral("    <LI>drugi punkt listy"),
-        QStringLiteral("  </UL>"),
-        QStringLiteral("  <TABLE border=\"1\" cellPadding=\"2\">"),
-        QStringLiteral("    <TR><TD>komórka</TD><TD>komórka</TD></TR>"),
-        QStringLiteral("  </TABLE>"),
-    };
-    QStringList lines = {QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
-                         QStringLiteral("  <TITLE>Strona</TITLE>"), QStringLiteral("</HEAD>"),
-                         QStringLiteral("<BODY>")};
-    while (lines.size() < lineCount - 2)
-        lines << section.at(lines.size() % section.size());
-    lines << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
-    return lines.join(u'\n');
 }
 
 QString oneLongLine(int length)
@@ -224,7 +203,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // --quick: fewer rounds; --only=N: just the case of that row (1 to 4);
+    // --quick: fewer rounds; --only=N: just the case of that row (1 to 4,
+    // 5 the document commands);
     // --rounds=N: that many measured rounds for every case. BENCH_VERBOSE=1
     // prints every key's time in milliseconds.
     bool quick = false;
@@ -246,12 +226,14 @@ int main(int argc, char **argv)
     std::printf("keys per round: a b c Enter(<LI> line) ą\n");
     std::printf("ratio = editor time / other editor's time for the same keys (goal <= 1.10)\n");
     if (only == 0 || only == 1)
-        measure("1,000 lines", markupLines(1000), false, rounds(200, 10));
+        measure("1,000 lines", BenchText::markupLines(1000), false, rounds(200, 10));
     if (only == 0 || only == 2)
-        measure("100,000 lines", markupLines(100000), false, rounds(60, 5));
+        measure("100,000 lines", BenchText::markupLines(100000), false, rounds(60, 5));
     if (only == 0 || only == 3)
-        measure("400,000 lines", markupLines(400000), false, rounds(40, 3));
+        measure("400,000 lines", BenchText::markupLines(400000), false, rounds(40, 3));
     if (only == 0 || only == 4)
         measure("1 line of 1,000,000 chars", oneLongLine(1000000), true, rounds(3, 1));
+    if (only == 0 || only == 5)
+        DocumentBench::run(rounds(15, 3));
     return 0;
 }

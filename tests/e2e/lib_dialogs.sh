@@ -68,3 +68,26 @@ e2e_wait_main_focus() {
   done
   e2e_fail "$1"
 }
+
+# Presses KEYS in the top dialog, whose closing opens the next dialog (a
+# command that asks twice); the window whose caption matches TITLE then has
+# the keyboard focus and is the top dialog in its place.
+e2e_dialog_replace() {
+  local title="$1" n=${#E2E_DIALOGS[@]} id next="" _
+  shift
+  ((n > 0)) || e2e_fail "no dialog is open"
+  id="${E2E_DIALOGS[n - 1]}"
+  e2e_key "$@"
+  for _ in $(seq $((E2E_DIALOG_WAIT * 10))); do
+    if ! e2e_window_visible "$id"; then
+      next="$(timeout 5 xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1)" || true
+      [[ -n "$next" && "$next" != "$E2E_WINDOW" ]] && break
+      next=""
+    fi
+    sleep 0.1
+  done
+  [[ -n "$next" ]] || e2e_fail "keys \"$*\" did not replace the dialog by \"$title\" within ${E2E_DIALOG_WAIT} s"
+  timeout 10 xdotool windowfocus --sync "$next" || e2e_fail "the window \"$title\" took no focus"
+  sleep 0.2
+  E2E_DIALOGS[n - 1]="$next"
+}

@@ -1,0 +1,142 @@
+#include "document/HeadElements.h"
+
+#include "document/TextFind.h"
+#include "engine/EditBlock.h"
+#include "engine/HeadMarks.h"
+#include "engine/InsertionRoad.h"
+#include "pickers/GetString.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString &CrLf = InsertionRoad::CrLf;
+
+bool ask(TGetStringForm &prompt, const QString &question)
+{
+    prompt.setWindowTitle(question);
+    return prompt.exec() == QDialog::Accepted;
+}
+
+bool onlyBlanks(QStringView text)
+{
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t')
+            return false;
+    }
+    return true;
+}
+
+bool endsItsLine(const QTextDocument &document, int position)
+{
+    const QTextBlock block = document.findBlock(position);
+    return position == block.position() + block.length() - 1;
+}
+
+// Removes the first title element: from its line's start when only blanks
+// stand before "<TITLE", else from its "<"; through the ">" of the first
+// "</TITLE" after it, and the line break when the title ends its line.
+// Without a closing tag nothing is removed.
+void removeTitle(InsertionRoad &road)
+{
+    QPlainTextEdit &edit = road.editor();
+    const QTextDocument &document = *edit.document();
+    const QTextCursor open = TextFind::find(document, QLatin1String("<TITLE"));
+    if (open.isNull())
+        return;
+    const QTextCursor close = TextFind::find(document, QLatin1String("</TITLE"), open.selectionEnd());
+    if (close.isNull())
+        return;
+    const QTextCursor closing = document.find(QStringLiteral(">"), close.selectionEnd());
+    if (closing.isNull())
+        return;
+
+    const QTextBlock line = open.block();
+    int start = open.selectionStart();
+    if (onlyBlanks(QStringView(line.text()).left(start - line.position())))
+        start = line.position();
+    int end = closing.selectionEnd();
+    if (endsItsLine(document, end) && document.findBlock(end).next().isValid())
+        ++end;
+
+    QTextCursor span(edit.document());
+    span.setPosition(start);
+    span.setPosition(end, QTextCursor::KeepAnchor);
+    edit.setTextCursor(span);
+    road.SendEditorKey(InsertionRoad::Delete);
+}
+
+// Writes line (without its line break) as the first line inside the head:
+// at the start of the line after "<HEAD>" when the tag ends its line, else
+// right after the tag with a line break of its own before it.
+void insertHeadLine(InsertionRoad &road, const QString &line)
+{
+    QPlainTextEdit &edit = road.editor();
+    const QTextDocument &document = *edit.document();
+    const QTextCursor head = TextFind::find(document, QLatin1String("<HEAD>"));
+    if (head.isNull())
+        return;
+    const int after = head.selectionEnd();
+    QTextCursor caret(edit.document());
+    const QTextBlock next = head.block().next();
+    if (endsItsLine(document, after) && next.isValid()) {
+        caret.setPosition(next.position());
+        edit.setTextCursor(caret);
+        road.InsertAtCaret(line + CrLf);
+        return;
+    }
+    caret.setPosition(after);
+    edit.setTextCursor(caret);
+    road.InsertAtCaret(CrLf + line + CrLf);
+}
+
+void promptedHeadLine(InsertionRoad &road, TGetStringForm &prompt, const QString &question,
+                      const QString &before, const QString &after)
+{
+    if (!ask(prompt, question))
+        return;
+    EditBlock step(road);
+    insertHeadLine(road, before + prompt.answer() + after);
+}
+
+} // namespace
+
+bool HeadElements::HeadCondition(const HeadMarks &marks)
+{
+    return marks.hasHead() && marks.hasHeadEnd();
+}
+
+void HeadElements::Tytustrony(InsertionRoad &road, TGetStringForm &prompt)
+{
+    if (ask(prompt, QStringLiteral("podaj tytuł strony")))
+        WriteTitle(road, prompt.answer());
+}
+
+void HeadElements::WriteTitle(InsertionRoad &road, const QString &title)
+{
+    // The removal and the new line are one undo step.
+    EditBlock step(road);
+    removeTitle(road);
+    insertHeadLine(road, QStringLiteral("    <Title>") + title + QStringLiteral("</Title>"));
+}
+
+void HeadElements::Wersjastrony(InsertionRoad &road, TGetStringForm &prompt)
+{
+    promptedHeadLine(road, prompt, QStringLiteral("podaj ciąg znaków jako wersję strony"),
+                     QStringLiteral("    <nextid n=\""), QStringLiteral("\">"));
+}
+
+void HeadElements::Podstawaadresowania(InsertionRoad &road, TGetStringForm &prompt)
+{
+    promptedHeadLine(road, prompt, QStringLiteral("podaj adres URL będący podstawą adresowania"),
+                     QStringLiteral("    <BASE href=\""), QStringLiteral("\">"));
+}
+
+void HeadElements::MetaISO(InsertionRoad &road)
+{
+    insertHeadLine(road, QStringLiteral("    <meta http-equiv=\"content-type\" "
+                                        "content=\"text/html; charset=iso-8859-2\">"));
+}

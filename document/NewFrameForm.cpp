@@ -1,0 +1,143 @@
+#include "document/NewFrameForm.h"
+
+#include "pickers/DialogParts.h"
+#include "pickers/FileChooser.h"
+#include "pickers/Kolory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Parts = DialogParts;
+
+TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
+    , m_colors(colors)
+{
+    setObjectName(QStringLiteral("NewFrameOptions"));
+    setWindowTitle(QStringLiteral("NewFrameOptions"));
+
+    Edit1 = Parts::named(new QLineEdit(this), "Edit1");
+    SpeedButton1 = Parts::dotsButton(this, "SpeedButton1", true);
+    Edit2 = Parts::named(new QLineEdit(this), "Edit2");
+    auto *source = new QGridLayout;
+    source->addWidget(new QLabel(QStringLiteral("Plik żródłowy ramki :"), this), 0, 0, 1, 2);
+    source->addWidget(Edit1, 1, 0);
+    source->addWidget(SpeedButton1, 1, 1);
+    auto *name = new QHBoxLayout;
+    name->addWidget(new QLabel(QStringLiteral("Nazwa ramki:"), this));
+    name->addWidget(Edit2, 1);
+
+    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Marginesy : "), this), "GroupBox1");
+    Edit3 = Parts::numericField(GroupBox1, "Edit3");
+    Edit4 = Parts::numericField(GroupBox1, "Edit4");
+    Edit3->setFixedWidth(40);
+    Edit4->setFixedWidth(40);
+    auto *margins = new QHBoxLayout(GroupBox1);
+    margins->addWidget(new QLabel(QStringLiteral("Lewy / prawy :"), GroupBox1));
+    margins->addWidget(Edit3);
+    margins->addStretch();
+    margins->addWidget(new QLabel(QStringLiteral("Górny / dolny :"), GroupBox1));
+    margins->addWidget(Edit4);
+
+    ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
+    ComboBox1->addItems({QString(), QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("auto")});
+    CheckBox1 = Parts::named(
+        new QCheckBox(QStringLiteral("brak możliwości zmiany rozmiaru ramki"), this), "CheckBox1");
+    Edit5 = Parts::numericField(this, "Edit5");
+    Edit5->setFixedWidth(40);
+    ComboBox2 = Parts::colorBox(this, "ComboBox2");
+    SpeedButton2 = Parts::dotsButton(this, "SpeedButton2");
+    CheckBox2 = Parts::named(new QCheckBox(QStringLiteral("brak obramowania ramki"), this), "CheckBox2");
+    auto *looks = new QGridLayout;
+    looks->addWidget(new QLabel(QStringLiteral("paski przewijania :"), this), 0, 0);
+    looks->addWidget(ComboBox1, 0, 1, Qt::AlignLeft);
+    looks->addWidget(CheckBox1, 1, 0, 1, 3);
+    looks->addWidget(new QLabel(QStringLiteral("szerokość obramowania ramki :"), this), 2, 0);
+    looks->addWidget(Edit5, 2, 1, Qt::AlignLeft);
+    looks->addWidget(new QLabel(QStringLiteral("kolor obramowania ramki :"), this), 3, 0);
+    looks->addWidget(ComboBox2, 3, 1);
+    looks->addWidget(SpeedButton2, 3, 2);
+    looks->addWidget(CheckBox2, 4, 0, 1, 3);
+
+    const Parts::OkCancel buttons = Parts::okCancel(this);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
+                                   QStringLiteral("Wybierz źródło ramki"),
+                                   {{QStringLiteral("pliki  *.html  i  *.htm"), QStringLiteral("*.html;*.htm")},
+                                    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+
+    auto *fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addLayout(source);
+    fieldsColumn->addLayout(name);
+    fieldsColumn->addWidget(GroupBox1);
+    fieldsColumn->addLayout(looks);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto *main = new QHBoxLayout(this);
+    main->addLayout(fieldsColumn);
+    main->addWidget(line);
+    main->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    Parts::tabOrder({Edit1, SpeedButton1, Edit2, Edit3, Edit4, ComboBox1, CheckBox1, Edit5,
+                     ComboBox2, SpeedButton2, CheckBox2, BitBtn1, BitBtn2});
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TNewFrameOptions::Edit1Change);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TNewFrameOptions::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TNewFrameOptions::SpeedButton2Click);
+}
+
+PageMarkup::FrameRow TNewFrameOptions::frameRow() const
+{
+    const PageMarkup::FrameFields f{Edit3->text(),          Edit4->text(),        ComboBox1->currentText(),
+                                    CheckBox1->isChecked(), Edit5->text(),        ComboBox2->currentText(),
+                                    CheckBox2->isChecked()};
+    return {Edit1->text(), Edit2->text(), PageMarkup::FrameAttributeText(f)};
+}
+
+void TNewFrameOptions::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TNewFrameOptions::FormShow()
+{
+    for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        field->clear();
+    ComboBox1->setCurrentIndex(0);
+    CheckBox1->setChecked(false);
+    ComboBox2->setEditText(QString());
+    CheckBox2->setChecked(false);
+    Edit1Change();
+    Edit1->setFocus();
+}
+
+void TNewFrameOptions::Edit1Change()
+{
+    BitBtn1->setEnabled(!Edit1->text().isEmpty());
+}
+
+void TNewFrameOptions::SpeedButton1Click()
+{
+    const QString path = OpenDialog1->chooseFile();
+    if (!path.isEmpty())
+        Edit1->setText(path);
+}
+
+void TNewFrameOptions::SpeedButton2Click()
+{
+    if (m_colors.exec() == QDialog::Accepted)
+        ComboBox2->setEditText(m_colors.colorText());
+}

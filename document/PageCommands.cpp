@@ -1,0 +1,53 @@
+#include "document/PageCommands.h"
+
+#include "document/BodyForm.h"
+#include "document/FramesForm.h"
+#include "document/PageMarkup.h"
+#include "document/TextFind.h"
+#include "engine/InsertionRoad.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+void PageCommands::InsertAtDocumentStart(InsertionRoad &road, const QString &text)
+{
+    QPlainTextEdit &edit = road.editor();
+    road.StageText(text);
+    QTextCursor start(edit.document());
+    edit.setTextCursor(start);
+    road.Paste();
+    // Selecting "HEAD>" and pressing Right lands past its line break.
+    const QTextCursor head = TextFind::find(*edit.document(), QLatin1String("<HEAD>"));
+    if (!head.isNull()) {
+        QTextCursor tag = head;
+        tag.setPosition(head.selectionStart() + 1);
+        tag.setPosition(head.selectionEnd(), QTextCursor::KeepAnchor);
+        edit.setTextCursor(tag);
+        road.SendEditorKey(InsertionRoad::Right);
+    }
+    road.RestoreClipboard();
+}
+
+void PageCommands::Zwykly(InsertionRoad &road, TBodyOptions &body)
+{
+    if (body.exec() != QDialog::Accepted)
+        return;
+    InsertAtDocumentStart(road, PageMarkup::PlainPage(body.BodyStartTag()));
+}
+
+void PageCommands::Ramki(InsertionRoad &road, TFramesOptions &frames)
+{
+    if (frames.exec() != QDialog::Accepted)
+        return;
+    InsertAtDocumentStart(road, PageMarkup::FramesetPage(frames.fields()));
+}
+
+void PageCommands::RamkiZwyk(InsertionRoad &road, TFramesOptions &frames, TBodyOptions &body)
+{
+    if (frames.exec() != QDialog::Accepted)
+        return;
+    const PageMarkup::FramesetFields layout = frames.fields();
+    if (body.exec() != QDialog::Accepted)
+        return;
+    InsertAtDocumentStart(road, PageMarkup::FramesetPageWithBody(layout, body.BodyStartTag()));
+}
