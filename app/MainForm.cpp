@@ -103,7 +103,7 @@ QAction *TForm1::item(const char *name) const
     return findChild<QAction *>(QString::fromLatin1(name));
 }
 
-// ---- document files
+// The File menu and the document it holds.
 
 void TForm1::Nowy1Click()
 {
@@ -165,7 +165,7 @@ void TForm1::dropEvent(QDropEvent *e)
     m_document->openDropped(path);
 }
 
-// ---- document structure
+// The Dokument HTML menu.
 
 void TForm1::Zwykly1Click()
 {
@@ -202,7 +202,7 @@ void TForm1::META1Click()
     HeadElements::MetaISO(road());
 }
 
-// ---- enabling rules
+// Enabling rules.
 
 void TForm1::Edycja1Click()
 {
@@ -214,7 +214,7 @@ void TForm1::HEAD1Click()
     m_rules->updateHeadItems();
 }
 
-// ---- edit commands
+// The Edit menu and search.
 
 void TForm1::Wytnij1Click()
 {
@@ -253,7 +253,7 @@ void TForm1::FindDialog1Find()
     TextSearch::FindNext(*HTMLCode, *m_dialogs.FindDialog1);
 }
 
-// ---- characters
+// Polish letters and special characters.
 
 void TForm1::PolZnakClick(QAction *item)
 {
@@ -265,7 +265,7 @@ void TForm1::SpecZnak1Click(QAction *item)
     SpecialChars::SpecZnak(road(), item->text());
 }
 
-// ---- format commands
+// The Format and Format specjalny menus.
 
 void TForm1::wrapInline(const QString &open, const QString &close)
 {
@@ -312,7 +312,7 @@ void TForm1::Listaopisowa1Click()
     ListCommands::Listaopisowa(road(), *m_dialogs.DListDialog);
 }
 
-// ---- insert commands
+// The Wstaw menu and the About box.
 
 void TForm1::Rysunek1Click()
 {

@@ -184,7 +184,7 @@ TEST_F(PromptCommandsTest, EachAddressCommandSetsItsFilterBeforeShowing)
         load(QString(), 0);
         QString shown;
         ModalAnswer answer([&](QWidget *m) {
-            shown = chooser->selectedNameFilter();
+            shown = chooser->currentFilter();
             Modal::reject(m);
         });
         command(edit.road(), prompt);

@@ -20,7 +20,7 @@ const QList<TFileChooser::Filter> kFilters = {
 QStringList shownFilters(const TFileChooser &chooser)
 {
     QStringList shown;
-    const auto *types = chooser.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    const auto *types = chooser.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     for (int i = 0; types && i < types->count(); ++i)
         shown << types->itemText(i);
     return shown;
@@ -35,6 +35,26 @@ TEST(FileChooser, ShowsEachFilterInItsOwnWords)
               QStringList({QStringLiteral("dokumenty  *.html ; *.htm"),
                            QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("wszystkie pliki")}));
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz plik"));
+}
+
+// The chooser's own list stands in the file-type row: the only list there
+// that shows the filters.
+TEST(FileChooser, TypeRowShowsTheChoosersOwnList)
+{
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    chooser.show();
+    const auto *own = chooser.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    for (const QComboBox *box : chooser.findChildren<QComboBox *>()) {
+        if (box != own && box->isVisible()) {
+            EXPECT_EQ(box->findText(QStringLiteral("wszystkie pliki"), Qt::MatchStartsWith), -1);
+        }
+    }
+    chooser.setFilterIndex(3);
+    EXPECT_EQ(chooser.currentFilter(), QStringLiteral("wszystkie pliki"));
+    // The toolkit filters with the masks of the filter in use.
+    EXPECT_EQ(chooser.selectedNameFilter(), QStringLiteral("wszystkie pliki"));
 }
 
 TEST(FileChooser, KeepsTheFilterItWasGiven)

@@ -259,7 +259,7 @@ TEST_F(GetStringTest, ChooserOpensWithTheFilterTheCallerSet)
         QString seen;
         show(caption, [&](QWidget *m) {
             ModalAnswer chooser([&](QWidget *c) {
-                seen = qobject_cast<QFileDialog *>(c)->selectedNameFilter();
+                seen = qobject_cast<TFileChooser *>(c)->currentFilter();
                 Modal::reject(c);
             });
             fileButton(m)->click();
