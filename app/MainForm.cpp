@@ -250,7 +250,7 @@ void TForm1::Znajdz1Click()
 
 void TForm1::FindDialog1Find()
 {
-    TextSearch::FindNext(*HTMLCode, *m_dialogs.FindDialog1);
+    TextSearch::findNext(*HTMLCode, *m_dialogs.FindDialog1);
 }
 
 // Polish letters and special characters.
@@ -269,12 +269,12 @@ void TForm1::SpecZnak1Click(QAction *item)
 
 void TForm1::wrapInline(const QString &open, const QString &close)
 {
-    InlineTags::Wrap(road(), open, close);
+    InlineTags::wrap(road(), open, close);
 }
 
 void TForm1::singleTag(const QString &tag)
 {
-    InlineTags::SingleTag(road(), tag);
+    InlineTags::singleTag(road(), tag);
 }
 
 void TForm1::Czcionka1Click()
@@ -284,7 +284,7 @@ void TForm1::Czcionka1Click()
 
 void TForm1::H1Click(QAction *item)
 {
-    FormatCommands::Heading(road(), item->objectName());
+    FormatCommands::heading(road(), item->objectName());
 }
 
 void TForm1::Akapit1Click()

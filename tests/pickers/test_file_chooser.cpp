@@ -11,7 +11,7 @@
 
 namespace {
 
-const QList<TFileChooser::Filter> kFilters = {
+const QList<TFileChooser::Filter> Filters = {
     {QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
     {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
     {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")},
@@ -30,7 +30,7 @@ QStringList shownFilters(const TFileChooser &chooser)
 
 TEST(FileChooser, ShowsEachFilterInItsOwnWords)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), Filters);
     EXPECT_EQ(shownFilters(chooser),
               QStringList({QStringLiteral("dokumenty  *.html ; *.htm"),
                            QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("wszystkie pliki")}));
@@ -41,7 +41,7 @@ TEST(FileChooser, ShowsEachFilterInItsOwnWords)
 // that shows the filters.
 TEST(FileChooser, TypeRowShowsTheChoosersOwnList)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     chooser.show();
     const auto *own = chooser.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     ASSERT_NE(own, nullptr);
@@ -59,7 +59,7 @@ TEST(FileChooser, TypeRowShowsTheChoosersOwnList)
 
 TEST(FileChooser, KeepsTheFilterItWasGiven)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     EXPECT_EQ(chooser.filterIndex(), 1);
     chooser.setFilterIndex(2);
     EXPECT_EQ(chooser.filterIndex(), 2);
@@ -72,7 +72,7 @@ TEST(FileChooser, PicturesFilterMatchesJpegFiles)
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     chooser.setDirectory(dir.path());
     chooser.setFilterIndex(2);
     QString picked;
@@ -85,7 +85,7 @@ TEST(FileChooser, PicturesFilterMatchesJpegFiles)
 
 TEST(FileChooser, CancelGivesNothing)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     ModalAnswer answer([](QWidget *modal) { Modal::reject(modal); });
     EXPECT_EQ(chooser.chooseFile(), QString());
 }

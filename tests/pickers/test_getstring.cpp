@@ -18,9 +18,9 @@
 
 namespace {
 
-const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
-const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
-const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
+const QString &LinkPrompt = PromptCaptions::LinkAddress;
+const QString &ImagePrompt = PromptCaptions::ImageAddress;
+const QString &ScriptPrompt = PromptCaptions::ScriptLanguage;
 
 QLineEdit *field(QWidget *m) { return Modal::child<QLineEdit>(m, "Edit1"); }
 QToolButton *fileButton(QWidget *m) { return Modal::child<QToolButton>(m, "SpeedButton1"); }
