@@ -13,6 +13,31 @@
 #include <QMimeData>
 #include <QTimer>
 
+namespace {
+
+bool matchesItemOf(const QMenu &menu, const QKeyEvent &key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction *a : menu.actions()) {
+        for (const QKeySequence &k : a->shortcuts()) {
+            if (k.matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
+}
+
+void reactivateAfter(QDialog &dialog)
+{
+    QWidget *owner = dialog.parentWidget()->window();
+    QTimer::singleShot(0, owner, [owner] {
+        if (owner->isVisible() && QApplication::activeWindow() == nullptr)
+            owner->activateWindow();
+    });
+}
+
+} // namespace
+
 ShortcutRules::ShortcutRules(const MenuTree &menus, const THTMLCodeEdit &editor)
     : m_menus(menus), m_editor(editor)
 {
@@ -41,18 +66,6 @@ void ShortcutRules::updateHeadItems()
         item->setEnabled(hasHead);
 }
 
-bool ShortcutRules::matchesItemOf(const QMenu &menu, const QKeyEvent &key)
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (const QAction *a : menu.actions()) {
-        for (const QKeySequence &k : a->shortcuts()) {
-            if (k.matches(pressed) == QKeySequence::ExactMatch)
-                return true;
-        }
-    }
-    return false;
-}
-
 bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)
 {
     // A closed dialog gives the activation back to the window it was shown
@@ -73,13 +86,4 @@ bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)
             updateHeadItems();
     }
     return QObject::eventFilter(watched, e);
-}
-
-void ShortcutRules::reactivateAfter(QDialog &dialog)
-{
-    QWidget *owner = dialog.parentWidget()->window();
-    QTimer::singleShot(0, owner, [owner] {
-        if (owner->isVisible() && QApplication::activeWindow() == nullptr)
-            owner->activateWindow();
-    });
 }

@@ -2,9 +2,6 @@
 
 #include <QObject>
 
-class QDialog;
-class QKeyEvent;
-class QMenu;
 class MenuTree;
 class THTMLCodeEdit;
 
@@ -28,9 +25,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    static bool matchesItemOf(const QMenu &menu, const QKeyEvent &key);
-    static void reactivateAfter(QDialog &dialog);
-
     const MenuTree &m_menus;
     const THTMLCodeEdit &m_editor;
 };

@@ -77,7 +77,7 @@ QString TableCommand::tableText(const TTableDialog &dialog, const QString &ind)
 
 QString TableCommand::cellAttributes(const QString &record)
 {
-    const QStringList f = TTableDialog::CellFields(record);
+    const QStringList f = TTableDialog::cellFields(record);
     return optional(QStringLiteral("Height"), f[0]) + optional(QStringLiteral("Width"), f[1])
            + optional(QStringLiteral("bgColor"), f[2])
            + optional(QStringLiteral("Background"), f[3])

@@ -212,7 +212,7 @@ QString TTableDialog::cellRecord(int number) const
                                                          : QString();
 }
 
-QStringList TTableDialog::CellFields(const QString &record)
+QStringList TTableDialog::cellFields(const QString &record)
 {
     QString rest = record;
     QStringList fields;
@@ -293,7 +293,7 @@ void TTableDialog::ComboBox2Change(int index)
     m_shownCell = index;
     if (index < 0)
         return;
-    const QStringList fields = CellFields(m_cellRecords.value(index));
+    const QStringList fields = cellFields(m_cellRecords.value(index));
     Edit7->setText(fields[0]);
     Edit8->setText(fields[1]);
     ComboBox3->setEditText(fields[2]);

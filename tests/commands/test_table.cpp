@@ -353,7 +353,7 @@ TEST_F(TableTest, PictureButtonsPutTheFullPath)
 
 TEST_F(TableTest, CellRecordFieldsReadUpToEachSemicolon)
 {
-    EXPECT_EQ(TTableDialog::CellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
+    EXPECT_EQ(TTableDialog::cellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
               (QStringList{"1", "2", "red", "a.gif", "center", "top"}));
     // A ";" typed into the colour shifts the fields after it.
     EXPECT_EQ(TableCommand::cellAttributes(QStringLiteral(";;r;d;x.gif;left;bottom;")),
