@@ -78,6 +78,7 @@ void TForm1::createStatusBar()
     statusBar()->addWidget(statusPanel2);
 }
 
+// The creation steps that run before any dialog window exists.
 void TForm1::FormCreate(const QStringList &arguments)
 {
     m_document->openCommandLine(arguments);
