@@ -200,7 +200,7 @@ void TForm1::Podstawaadrdsowania1Click()
 
 void TForm1::META1Click()
 {
-    HeadElements::MetaISO(road());
+    HeadElements::metaISO(road());
 }
 
 // Enabling rules.
@@ -365,7 +365,7 @@ void TForm1::Applet1Click()
 void TForm1::EdytorStylw1Click()
 {
     m_dialogs.GetStringForm->setDocumentPath(CurrentFileName);
-    StyleCommand::EdytorStylw1(road(), *m_dialogs.StyleDialog);
+    StyleCommand::EdytorStylw(road(), *m_dialogs.StyleDialog);
 }
 
 void TForm1::Oprogramie2Click()

@@ -61,7 +61,7 @@ void ShortcutRules::updateEditItems()
 
 void ShortcutRules::updateHeadItems()
 {
-    const bool hasHead = HeadElements::HeadCondition(m_editor.headMarks());
+    const bool hasHead = HeadElements::headCondition(m_editor.headMarks());
     for (QAction *item : m_menus.headItems)
         item->setEnabled(hasHead);
 }
