@@ -8,22 +8,22 @@
 // Reading and writing document files: every byte kept through the
 // document's character set, line breaks made CR LF on reading, the text
 // written byte for byte through a temporary file.
-class DocumentFile
-{
-public:
-    // Larger files are refused: the editor could not hold them usefully.
-    static constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
+namespace DocumentFile {
 
-    struct ReadResult {
-        QString text; // editor text, lines separated by "\n"
-        CodePage codePage; // the set the file is shown in
-        QString error; // empty on success
-    };
+// Larger files are refused: the editor could not hold them usefully.
+constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
 
-    static ReadResult read(const QString &path);
-    // Writes the editor text (CR LF line breaks); returns the error or empty.
-    static QString write(const QString &path, const QString &text, const CodePage &codePage);
-
-    // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n".
-    static QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePage());
+struct ReadResult {
+    QString text; // editor text, lines separated by "\n"
+    CodePage codePage; // the set the file is shown in
+    QString error; // empty on success
 };
+
+ReadResult read(const QString &path);
+// Writes the editor text (CR LF line breaks); returns the error or empty.
+QString write(const QString &path, const QString &text, const CodePage &codePage);
+
+// Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n".
+QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePage());
+
+} // namespace DocumentFile

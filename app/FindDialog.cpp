@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TFindDialog::TFindDialog(QWidget *parent)
     : QDialog(parent)

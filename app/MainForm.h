@@ -1,57 +1,52 @@
 #pragma once
 
+#include "app/DocumentManager.h"
+#include "app/MainDialogs.h"
+
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QAction;
-class QDialog;
 class QLabel;
 class QListWidget;
-class QMenu;
-class QMenuBar;
 class InsertionRoad;
-class TAboutBox;
-class TAppletDialog;
-class TBodyOptions;
-class TColorDialog;
-class TDListDialog;
-class TFindDialog;
-class TFontDialog;
-class TFormInputDialog;
-class TFramesOptions;
-class TGetStringForm;
+class MenuTree;
+class ShortcutRules;
 class THTMLCodeEdit;
-class TNewDListItem;
-class TNewFrameOptions;
-class TParagrafDialog;
-class TSaveDialog;
-class TStyleDialog;
-class TTableDialog;
-class TTextareaDialog;
 
-// The main window: the editor, the two-row menu tree, the status bar, and the
-// document's file state; each menu handler hands its work to its command.
+// The main window: the editor, the two-row menu tree and the status bar; it
+// wires them together and each menu handler hands its work on to the
+// document, the enabling rules or its command.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum class Go { On, Stop };
+    using Go = DocumentManager::Go;
 
-    // Runs the creation steps: the command-line document, the add-ins.
+    // Runs the creation steps: the command-line document, then the dialogs.
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    THTMLCodeEdit *HTMLCode = nullptr;
-    QListWidget *PluginText = nullptr;
-    QLabel *statusPanel0 = nullptr;
-    QLabel *statusPanel1 = nullptr;
+    THTMLCodeEdit *HTMLCode;
+    QListWidget *PluginText;
+    QLabel *statusPanel0;
+    QLabel *statusPanel1;
     // The document's character set.
-    QLabel *statusPanel2 = nullptr;
+    QLabel *statusPanel2;
 
-    QString CurrentFileName;
-    bool Modified = false;
+private:
+    DocumentManager *m_document;
+
+public:
+    // The document's file state, kept by the document manager.
+    QString &CurrentFileName = m_document->CurrentFileName;
+    bool &Modified = m_document->Modified;
 
     InsertionRoad &road();
+    // The menu item or menu of this object name; for tests, never for
+    // running a command.
     QAction *item(const char *name) const;
 
     // Document files.
@@ -120,24 +115,6 @@ public:
     // Dokument HTML, HEAD submenu.
     void EdytorStylw1Click();
 
-    // The dialog windows, created once at start-up.
-    TGetStringForm *GetStringForm = nullptr;
-    TColorDialog *ColorDialog = nullptr;
-    TNewFrameOptions *NewFrameOptions = nullptr;
-    TBodyOptions *BodyOptions = nullptr;
-    TFramesOptions *FramesOptions = nullptr;
-    TFontDialog *FontDialog = nullptr;
-    TParagrafDialog *ParagrafDialog = nullptr;
-    TDListDialog *DListDialog = nullptr;
-    TNewDListItem *NewDListItem = nullptr;
-    TTableDialog *TableDialog = nullptr;
-    TFormInputDialog *FormInputDialog = nullptr;
-    TAppletDialog *AppletDialog = nullptr;
-    TAboutBox *AboutBox = nullptr;
-    TTextareaDialog *TextareaDialog = nullptr;
-    TStyleDialog *StyleDialog = nullptr;
-    TFindDialog *FindDialog1 = nullptr;
-
     // Application title for error boxes.
     static QString applicationTitle();
     void showError(const QString &message);
@@ -146,38 +123,12 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void createStatusBar();
     void FormCreate(const QStringList &arguments);
-    void createDialogs();
-    void buildMenus();
-    void buildFileMenu(QMenuBar *bar);
-    void buildEditMenu(QMenuBar *bar);
-    void buildAboutMenu(QMenuBar *bar);
-    void buildDocumentMenu(QMenuBar *bar);
-    void buildPolishMenu(QMenuBar *bar);
-    void buildSpecialCharsMenu(QMenuBar *bar);
-    void buildFormatMenu(QMenuBar *bar);
-    void buildSpecialFormatMenu(QMenuBar *bar);
-    void buildInsertMenu(QMenuBar *bar);
-    QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
-    QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption);
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                     const QKeySequence &key = {});
-    template <typename Handler>
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
-                     const QKeySequence &key, Handler handler);
-    void addSeparator(QMenu *menu, const char *name);
-    void reserveMenuShortcuts();
-    bool matchesItemOf(const QMenu *menu, const QKeyEvent &key) const;
-    void reactivateAfter(QDialog *dialog);
 
-    void HTMLCodeChange();
-    void setFileName(const QString &path);
-    void openDroppedFile(const QString &path);
-
-    QMenu *m_editMenu = nullptr;
-    QMenu *m_headMenu = nullptr;
-    TSaveDialog *SaveDialog1 = nullptr;
+    std::unique_ptr<MenuTree> m_menus;
+    std::unique_ptr<ShortcutRules> m_rules;
+    MainDialogs m_dialogs;
 };

@@ -43,7 +43,7 @@ int TextSearch::SearchEditorText(const QString &text, const QString &word, int f
     return -1;
 }
 
-void TextSearch::FindNext(THTMLCodeEdit &edit, TFindDialog &dialog)
+void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
 {
     const int length = EditorText::selLength(edit);
     const int from = length == 0 ? 1 : EditorText::selStart(edit) + length + 1;

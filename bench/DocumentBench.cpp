@@ -67,7 +67,7 @@ void measure(const char *label, const QString &text, int rounds)
     THTMLCodeEdit &edit = *form.HTMLCode;
     QTextDocument &bareDoc = *bare.document();
 
-    const QString page = PageMarkup::PlainPage(PageMarkup::BodyStartTag({}));
+    const QString page = PageMarkup::plainPage(PageMarkup::BodyStartTag({}));
     QString barePage = page;
     barePage.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const double pageOurs = medianMs(
@@ -84,7 +84,7 @@ void measure(const char *label, const QString &text, int rounds)
         [&] { bare.undo(); });
 
     const double titleOurs = medianMs(
-        rounds, [&] { HeadElements::WriteTitle(edit.road(), QStringLiteral("Nowa")); }, [&] { edit.undo(); });
+        rounds, [&] { HeadElements::writeTitle(edit.road(), QStringLiteral("Nowa")); }, [&] { edit.undo(); });
     const double titleBare = medianMs(
         rounds,
         [&] {

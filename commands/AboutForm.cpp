@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TAboutBox::TAboutBox(const QIcon &programIcon, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())

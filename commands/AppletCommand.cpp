@@ -5,10 +5,6 @@
 #include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 
-namespace {
-const QString &kLineBreak = InsertionRoad::CrLf;
-} // namespace
-
 void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
                            const QString &currentFileName)
 {
@@ -17,16 +13,16 @@ void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::PrepareBlockLine(road, true);
-    road.InsertEndingOnLineAbove(AppletText(dialog, CaretGeometry::MakeSpaces(k - 1)));
+    road.insertEndingOnLineAbove(appletText(dialog, CaretGeometry::MakeSpaces(k - 1)));
 }
 
-QString AppletCommand::AppletText(const TAppletDialog &dialog, const QString &ind)
+QString AppletCommand::appletText(const TAppletDialog &dialog, const QString &ind)
 {
     QString text = QStringLiteral("<APPLET Code=\"") + dialog.appletClass() + QLatin1Char('"')
-                   + kLineBreak + ind + QStringLiteral("        Width=") + dialog.appletWidth()
-                   + kLineBreak + ind + QStringLiteral("        Height=") + dialog.appletHeight();
+                   + InsertionRoad::CrLf + ind + QStringLiteral("        Width=") + dialog.appletWidth()
+                   + InsertionRoad::CrLf + ind + QStringLiteral("        Height=") + dialog.appletHeight();
     // The code base line keeps its single leading space, unindented.
     if (!dialog.codeBase().isEmpty())
-        text += kLineBreak + QStringLiteral(" CodeBase=\"") + dialog.codeBase() + QLatin1Char('"');
-    return text + QLatin1Char('>') + kLineBreak + ind + QStringLiteral("</APPLET>");
+        text += InsertionRoad::CrLf + QStringLiteral(" CodeBase=\"") + dialog.codeBase() + QLatin1Char('"');
+    return text + QLatin1Char('>') + InsertionRoad::CrLf + ind + QStringLiteral("</APPLET>");
 }

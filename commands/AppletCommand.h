@@ -7,9 +7,9 @@ class TAppletDialog;
 
 // The Insert menu's APPLET element; the caret ends after its opening tag,
 // where the applet's parameters go.
-class AppletCommand
-{
-public:
-    static void Applet(InsertionRoad &road, TAppletDialog &dialog, const QString &currentFileName);
-    static QString AppletText(const TAppletDialog &dialog, const QString &ind);
-};
+namespace AppletCommand {
+
+void Applet(InsertionRoad &road, TAppletDialog &dialog, const QString &currentFileName);
+QString appletText(const TAppletDialog &dialog, const QString &ind);
+
+} // namespace AppletCommand

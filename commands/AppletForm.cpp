@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TAppletDialog::TAppletDialog(QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
@@ -62,7 +62,7 @@ QString TAppletDialog::appletWidth() const { return Edit2->text(); }
 QString TAppletDialog::appletHeight() const { return Edit3->text(); }
 QString TAppletDialog::codeBase() const { return Edit4->text(); }
 
-QString TAppletDialog::FolderPart(const QString &path)
+QString TAppletDialog::folderPart(const QString &path)
 {
     const QString native = QDir::toNativeSeparators(path);
     return native.left(native.lastIndexOf(QDir::separator()) + 1);
@@ -94,11 +94,11 @@ void TAppletDialog::SpeedButton1Click()
     const QString picked = OpenDialog1->chooseFile();
     if (picked.isEmpty())
         return;
-    const QString folder = FolderPart(picked);
+    const QString folder = folderPart(picked);
     Edit1->setText(QDir::toNativeSeparators(picked).mid(folder.size()));
     // Folder names are compared as the code base would be on a
     // case-insensitive file system: ASCII letters only.
-    if (EditorText::upperAscii(folder) != EditorText::upperAscii(FolderPart(m_appletDocumentPath)))
+    if (EditorText::upperAscii(folder) != EditorText::upperAscii(folderPart(m_appletDocumentPath)))
         Edit4->setText(folder);
     else
         Edit4->clear();

@@ -26,7 +26,7 @@ public:
     QString codeBase() const;
 
     // Everything up to and including the last separator; empty without one.
-    static QString FolderPart(const QString &path);
+    static QString folderPart(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;

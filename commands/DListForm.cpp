@@ -11,14 +11,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 
-constexpr int kTermColumn = 0;
-constexpr int kDefinitionColumn = 1;
+constexpr int TermColumn = 0;
+constexpr int DefinitionColumn = 1;
 // The definition as written, line breaks included; the column shows one line.
-constexpr int kDefinitionRole = Qt::UserRole;
+constexpr int DefinitionRole = Qt::UserRole;
 
 // Only the term can be edited in place; a definition is re-entered instead.
 class TermOnlyDelegate : public QStyledItemDelegate
@@ -29,7 +29,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
-        if (index.column() != kTermColumn)
+        if (index.column() != TermColumn)
             return nullptr;
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
@@ -60,8 +60,8 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     ListView1 = Parts::named(new QTreeWidget(this), "ListView1");
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({QStringLiteral("nagłówek"), QStringLiteral("definicja")});
-    ListView1->setColumnWidth(kTermColumn, 120);
-    ListView1->setColumnWidth(kDefinitionColumn, 220);
+    ListView1->setColumnWidth(TermColumn, 120);
+    ListView1->setColumnWidth(DefinitionColumn, 220);
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setItemDelegate(new TermOnlyDelegate(ListView1));
@@ -95,13 +95,13 @@ int TDListDialog::itemCount() const { return ListView1->topLevelItemCount(); }
 QString TDListDialog::term(int row) const
 {
     const QTreeWidgetItem *item = ListView1->topLevelItem(row);
-    return item ? item->text(kTermColumn) : QString();
+    return item ? item->text(TermColumn) : QString();
 }
 
 QString TDListDialog::definition(int row) const
 {
     const QTreeWidgetItem *item = ListView1->topLevelItem(row);
-    return item ? item->data(kDefinitionColumn, kDefinitionRole).toString() : QString();
+    return item ? item->data(DefinitionColumn, DefinitionRole).toString() : QString();
 }
 
 void TDListDialog::showEvent(QShowEvent *event)
@@ -133,9 +133,9 @@ void TDListDialog::addRow(const QString &term, const QString &definition)
 {
     auto *item = new QTreeWidgetItem(ListView1);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setText(kTermColumn, term);
+    item->setText(TermColumn, term);
     QString shown = definition;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    item->setText(kDefinitionColumn, shown);
-    item->setData(kDefinitionColumn, kDefinitionRole, definition);
+    item->setText(DefinitionColumn, shown);
+    item->setData(DefinitionColumn, DefinitionRole, definition);
 }

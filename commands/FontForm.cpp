@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())

@@ -7,27 +7,29 @@
 #include "engine/InsertionRoad.h"
 
 namespace {
-const QString &kLineBreak = InsertionRoad::CrLf;
+
+// A three-line block; the caret ends at the end of its middle line.
+void threeLineBlock(InsertionRoad &road, const QString &open, const QString &middle,
+                    const QString &close)
+{
+    const QString &crLf = InsertionRoad::CrLf;
+    const QString ind = CaretGeometry::MakeSpaces(CaretGeometry::PrepareBlockLine(road, true) - 1);
+    road.insertEndingOnLineAbove(open + crLf + ind + middle + crLf + ind + close);
+}
+
 } // namespace
 
 void FormCommands::Formularz(InsertionRoad &road)
 {
     EditBlock block(road);
-    ThreeLineBlock(road, QStringLiteral("<FORM>"), QStringLiteral("  "), QStringLiteral("</FORM>"));
+    threeLineBlock(road, QStringLiteral("<FORM>"), QStringLiteral("  "), QStringLiteral("</FORM>"));
 }
 
 void FormCommands::Polewyboruopcji(InsertionRoad &road)
 {
     EditBlock block(road);
-    ThreeLineBlock(road, QStringLiteral("<SELECT>"), QStringLiteral("  <OPTION>"),
+    threeLineBlock(road, QStringLiteral("<SELECT>"), QStringLiteral("  <OPTION>"),
                    QStringLiteral("</SELECT>"));
-}
-
-void FormCommands::ThreeLineBlock(InsertionRoad &road, const QString &open, const QString &middle,
-                                  const QString &close)
-{
-    const QString ind = CaretGeometry::MakeSpaces(CaretGeometry::PrepareBlockLine(road, true) - 1);
-    road.InsertEndingOnLineAbove(open + kLineBreak + ind + middle + kLineBreak + ind + close);
 }
 
 void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
@@ -38,10 +40,10 @@ void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::CaretBlockColumn(road);
-    road.InsertAtCaret(InputTag(dialog) + kLineBreak + CaretGeometry::MakeSpaces(k - 1));
+    road.InsertAtCaret(inputTag(dialog) + InsertionRoad::CrLf + CaretGeometry::MakeSpaces(k - 1));
 }
 
-QString FormCommands::InputTag(const TFormInputDialog &dialog)
+QString FormCommands::inputTag(const TFormInputDialog &dialog)
 {
     QString tag = QStringLiteral("<INPUT Type=\"") + dialog.inputType()
                   + QStringLiteral("\" Name=\"") + dialog.inputName()
@@ -63,10 +65,10 @@ void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDial
     if (dialog.exec() != QDialog::Accepted)
         return;
     CaretGeometry::StartBlockLine(road);
-    road.InsertAtCaret(TextareaText(dialog));
+    road.InsertAtCaret(textareaText(dialog));
 }
 
-QString FormCommands::TextareaText(const TTextareaDialog &dialog)
+QString FormCommands::textareaText(const TTextareaDialog &dialog)
 {
     QString text = QStringLiteral("<TEXTAREA");
     if (!dialog.columnsText().isEmpty())

@@ -8,20 +8,15 @@ class TTextareaDialog;
 
 // The form elements of the Insert menu: FORM and SELECT blocks, INPUT
 // fields and TEXTAREA.
-class FormCommands
-{
-public:
-    static void Formularz(InsertionRoad &road);
-    static void Submit(InsertionRoad &road, TFormInputDialog &dialog, const QString &itemCaption);
-    static void Polewyboruopcji(InsertionRoad &road);
-    static void Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog);
+namespace FormCommands {
 
-    // The INPUT tag the dialog describes, without the line break after it.
-    static QString InputTag(const TFormInputDialog &dialog);
-    static QString TextareaText(const TTextareaDialog &dialog);
+void Formularz(InsertionRoad &road);
+void Submit(InsertionRoad &road, TFormInputDialog &dialog, const QString &itemCaption);
+void Polewyboruopcji(InsertionRoad &road);
+void Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog);
 
-private:
-    // A three-line block; the caret ends at the end of its middle line.
-    static void ThreeLineBlock(InsertionRoad &road, const QString &open, const QString &middle,
-                               const QString &close);
-};
+// The INPUT tag the dialog describes, without the line break after it.
+QString inputTag(const TFormInputDialog &dialog);
+QString textareaText(const TTextareaDialog &dialog);
+
+} // namespace FormCommands

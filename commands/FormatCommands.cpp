@@ -1,6 +1,7 @@
 #include "commands/FormatCommands.h"
 
 #include "commands/FontForm.h"
+#include "commands/InlineTags.h"
 #include "commands/ParagrafForm.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
@@ -16,31 +17,9 @@ QString attribute(const QString &name, const QString &value)
     return QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
 }
 
-// Pastes the closing tag right after the l characters that start at k, and
-// selects those characters again.
-void closeAndReselect(InsertionRoad &road, const QString &close, int k, int l)
-{
-    QPlainTextEdit &edit = road.editor();
-    road.StageText(close);
-    EditorText::setCaret(edit, k + l);
-    road.Paste();
-    road.RestoreClipboard();
-    EditorText::setSelection(edit, k, l);
-}
-
-// Pastes an empty element and puts the caret before its closing tag.
-void emptyPair(InsertionRoad &road, const QString &open, const QString &close)
-{
-    QPlainTextEdit &edit = road.editor();
-    road.StageText(open + close);
-    road.Paste();
-    EditorText::setCaret(edit, EditorText::selStart(edit) - int(close.size()));
-    road.RestoreClipboard();
-}
-
 } // namespace
 
-QString FormatCommands::FontTagBody(const QString &size, const QString &color)
+QString FormatCommands::fontTagBody(const QString &size, const QString &color)
 {
     if (size.isEmpty() && color.isEmpty())
         return QString();
@@ -57,26 +36,14 @@ void FormatCommands::Czcionka(InsertionRoad &road, TFontDialog &dialog)
     EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString a = FontTagBody(dialog.fontSize(), dialog.fontColor());
+    const QString a = fontTagBody(dialog.fontSize(), dialog.fontColor());
     if (a.isEmpty())
         return;
     const QString open = QLatin1Char('<') + a + QLatin1Char('>');
-    const QString close = QStringLiteral("</FONT>");
-    QPlainTextEdit &edit = road.editor();
-    const int s = EditorText::selStart(edit);
-    const int l = EditorText::selLength(edit);
-    if (l == 0) {
-        emptyPair(road, open, close);
-        return;
-    }
-    road.StageText(open);
-    EditorText::collapseSelection(edit);
-    road.Paste();
-    road.RestoreClipboard();
-    closeAndReselect(road, close, s + int(open.size()), l);
+    InlineTags::wrap(road, open, QStringLiteral("</FONT>"));
 }
 
-void FormatCommands::Heading(InsertionRoad &road, const QString &tagName)
+void FormatCommands::heading(InsertionRoad &road, const QString &tagName)
 {
     EditBlock block(road);
     const QString open = QLatin1Char('<') + tagName + QLatin1Char('>');
@@ -85,13 +52,13 @@ void FormatCommands::Heading(InsertionRoad &road, const QString &tagName)
     const int l = EditorText::selLength(edit);
     if (l == 0) {
         CaretGeometry::PrepareBlockLine(road, true);
-        emptyPair(road, open, close);
+        InlineTags::emptyPair(road, open, close);
         return;
     }
     int s = CaretGeometry::PrepareWrapLine(road, EditorText::selStart(edit));
     road.InsertAtCaret(open);
     s += int(open.size());
-    closeAndReselect(road, close, s, l);
+    InlineTags::closeAndReselect(road, close, s, l);
 }
 
 void FormatCommands::Akapit(InsertionRoad &road, TParagrafDialog &dialog)
@@ -107,10 +74,10 @@ void FormatCommands::Akapit(InsertionRoad &road, TParagrafDialog &dialog)
     const int l = EditorText::selLength(edit);
     if (l == 0) {
         CaretGeometry::PrepareBlockLine(road, true, CaretGeometry::Padding::FromTextBeforeCaret);
-        emptyPair(road, open, close);
+        InlineTags::emptyPair(road, open, close);
         return;
     }
     const int s = CaretGeometry::PrepareWrapLine(road, EditorText::selStart(edit));
     road.InsertAtCaret(open);
-    closeAndReselect(road, close, s + int(open.size()), l);
+    InlineTags::closeAndReselect(road, close, s + int(open.size()), l);
 }

@@ -8,14 +8,14 @@ class TParagrafDialog;
 
 // The Format menu's font, heading and paragraph elements: the selection is
 // wrapped, or an empty pair goes in with the caret between its tags.
-class FormatCommands
-{
-public:
-    static void Czcionka(InsertionRoad &road, TFontDialog &dialog);
-    // tagName is "H1" to "H6".
-    static void Heading(InsertionRoad &road, const QString &tagName);
-    static void Akapit(InsertionRoad &road, TParagrafDialog &dialog);
+namespace FormatCommands {
 
-    // The FONT tag's name and attributes; empty when there is neither.
-    static QString FontTagBody(const QString &size, const QString &color);
-};
+void Czcionka(InsertionRoad &road, TFontDialog &dialog);
+// tagName is "H1" to "H6".
+void heading(InsertionRoad &road, const QString &tagName);
+void Akapit(InsertionRoad &road, TParagrafDialog &dialog);
+
+// The FONT tag's name and attributes; empty when there is neither.
+QString fontTagBody(const QString &size, const QString &color);
+
+} // namespace FormatCommands

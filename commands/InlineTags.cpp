@@ -6,31 +6,43 @@
 
 #include <QPlainTextEdit>
 
-void InlineTags::Wrap(InsertionRoad &road, const QString &open, const QString &close)
+void InlineTags::wrap(InsertionRoad &road, const QString &open, const QString &close)
 {
     EditBlock block(road);
     QPlainTextEdit &edit = road.editor();
     const int s = EditorText::selStart(edit);
     const int l = EditorText::selLength(edit);
     if (l == 0) {
-        road.StageText(open + close);
-        road.Paste();
-        EditorText::setCaret(edit, EditorText::selStart(edit) - int(close.size()));
-        road.RestoreClipboard();
+        emptyPair(road, open, close);
         return;
     }
     road.StageText(open);
     EditorText::collapseSelection(edit);
     road.Paste();
     road.RestoreClipboard();
-    road.StageText(close);
-    EditorText::setCaret(edit, s + int(open.size()) + l);
-    road.Paste();
-    road.RestoreClipboard();
-    EditorText::setSelection(edit, s + int(open.size()), l);
+    closeAndReselect(road, close, s + int(open.size()), l);
 }
 
-void InlineTags::SingleTag(InsertionRoad &road, const QString &tag)
+void InlineTags::emptyPair(InsertionRoad &road, const QString &open, const QString &close)
+{
+    QPlainTextEdit &edit = road.editor();
+    road.StageText(open + close);
+    road.Paste();
+    EditorText::setCaret(edit, EditorText::selStart(edit) - int(close.size()));
+    road.RestoreClipboard();
+}
+
+void InlineTags::closeAndReselect(InsertionRoad &road, const QString &close, int start, int length)
+{
+    QPlainTextEdit &edit = road.editor();
+    road.StageText(close);
+    EditorText::setCaret(edit, start + length);
+    road.Paste();
+    road.RestoreClipboard();
+    EditorText::setSelection(edit, start, length);
+}
+
+void InlineTags::singleTag(InsertionRoad &road, const QString &tag)
 {
     EditBlock block(road);
     EditorText::collapseSelection(road.editor());

@@ -10,15 +10,14 @@
 
 namespace {
 
-const QString &kLineBreak = InsertionRoad::CrLf;
 
 // An OL or UL with one empty item; the caret ends after its "<LI>".
 void simpleList(InsertionRoad &road, const QString &tag)
 {
     const int c = CaretGeometry::PrepareBlockLine(road, true);
     const QString ind = CaretGeometry::MakeSpaces(c - 1);
-    road.InsertEndingOnLineAbove(QLatin1Char('<') + tag + QLatin1Char('>') + kLineBreak + ind
-                                 + QStringLiteral("  <LI>") + kLineBreak + ind + QStringLiteral("</")
+    road.insertEndingOnLineAbove(QLatin1Char('<') + tag + QLatin1Char('>') + InsertionRoad::CrLf + ind
+                                 + QStringLiteral("  <LI>") + InsertionRoad::CrLf + ind + QStringLiteral("</")
                                  + tag + QLatin1Char('>'));
 }
 
@@ -63,27 +62,27 @@ void ListCommands::Listaopisowa(InsertionRoad &road, TDListDialog &dialog)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int c = CaretGeometry::PrepareBlockLine(road, true);
-    road.InsertAtCaret(DefinitionListText(dialog, c));
+    road.InsertAtCaret(definitionListText(dialog, c));
 }
 
-QString ListCommands::DefinitionListText(const TDListDialog &dialog, int c)
+QString ListCommands::definitionListText(const TDListDialog &dialog, int c)
 {
     const QString ind = CaretGeometry::MakeSpaces(c - 1);
     // Further lines of a definition start under its first character.
     const QString hang = CaretGeometry::MakeSpaces(c + 5);
-    QString text = QStringLiteral("<DL>") + kLineBreak;
+    QString text = QStringLiteral("<DL>") + InsertionRoad::CrLf;
     const int count = dialog.itemCount();
     for (int i = 0; i < count; ++i) {
-        text += ind + QStringLiteral("  <DT>") + dialog.term(i) + kLineBreak;
+        text += ind + QStringLiteral("  <DT>") + dialog.term(i) + InsertionRoad::CrLf;
         text += ind + QStringLiteral("  <DD>");
         for (const QChar ch : dialog.definition(i)) {
             text += ch;
             if (ch == QLatin1Char('\n'))
                 text += hang;
         }
-        text += kLineBreak;
+        text += InsertionRoad::CrLf;
         if (i + 1 < count)
-            text += kLineBreak;
+            text += InsertionRoad::CrLf;
     }
     return text + ind + QStringLiteral("</DL>");
 }

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TNewDListItem::TNewDListItem(QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())

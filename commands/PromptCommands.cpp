@@ -12,21 +12,20 @@ namespace {
 
 const int DocumentsFilter = 1;
 const int PicturesFilter = 2;
-const QString &CrLf = InsertionRoad::CrLf;
 
-} // namespace
-
-bool PromptCommands::ask(TGetStringForm &prompt, const QString &question)
+bool ask(TGetStringForm &prompt, const QString &question)
 {
     prompt.setWindowTitle(question);
     return prompt.exec() == QDialog::Accepted;
 }
 
+} // namespace
+
 void PromptCommands::Rysunek(InsertionRoad &road, TGetStringForm &prompt)
 {
     EditBlock block(road);
     prompt.setFilterIndex(PicturesFilter);
-    if (!ask(prompt, QStringLiteral("podaj adres URL rysunku")))
+    if (!ask(prompt, PromptCaptions::ImageAddress))
         return;
     QPlainTextEdit &edit = road.editor();
     if (EditorText::selLength(edit) > 0)
@@ -38,7 +37,7 @@ void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
 {
     EditBlock block(road);
     prompt.setFilterIndex(DocumentsFilter);
-    if (!ask(prompt, QStringLiteral("podaj adres URL dla odsyłacza")))
+    if (!ask(prompt, PromptCaptions::LinkAddress))
         return;
     QPlainTextEdit &edit = road.editor();
     const QString open = QStringLiteral("<A href=\"") + prompt.answer() + QStringLiteral("\">");
@@ -58,11 +57,11 @@ void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
 void PromptCommands::Skrypt(InsertionRoad &road, TGetStringForm &prompt)
 {
     EditBlock block(road);
-    if (!ask(prompt, QStringLiteral("podaj język skryptu")))
+    if (!ask(prompt, PromptCaptions::ScriptLanguage))
         return;
     const int column = CaretGeometry::PrepareBlockLine(road, true);
     const QString indent = CaretGeometry::MakeSpaces(column - 1);
-    road.InsertEndingOnLineAbove(QStringLiteral("<SCRIPT Language=\"") + prompt.answer()
-                                 + QStringLiteral("\">") + CrLf + indent + QStringLiteral("  ") + CrLf
+    road.insertEndingOnLineAbove(QStringLiteral("<SCRIPT Language=\"") + prompt.answer()
+                                 + QStringLiteral("\">") + InsertionRoad::CrLf + indent + QStringLiteral("  ") + InsertionRoad::CrLf
                                  + indent + QStringLiteral("</SCRIPT>"));
 }

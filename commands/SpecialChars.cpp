@@ -11,7 +11,7 @@
 namespace {
 
 // Item captions as the menu holds them ("&&" shows a single ampersand).
-constexpr std::array<std::pair<const char *, const char *>, 7> kEntities = {{
+constexpr std::array<std::pair<const char *, const char *>, 7> Entities = {{
     {"niełamliwa spacja", "&nbsp;"},
     {"&&", "&amp;"},
     {"<", "&lt;"},
@@ -33,14 +33,14 @@ void SpecialChars::PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag)
 void SpecialChars::SpecZnak(InsertionRoad &road, const QString &caption)
 {
     EditBlock block(road);
-    const QString entity = EntityOf(caption);
+    const QString entity = entityOf(caption);
     if (!entity.isEmpty())
         road.InsertAtCaret(entity);
 }
 
-QString SpecialChars::EntityOf(const QString &caption)
+QString SpecialChars::entityOf(const QString &caption)
 {
-    for (const auto &[item, entity] : kEntities) {
+    for (const auto &[item, entity] : Entities) {
         if (caption == QString::fromUtf8(item))
             return QString::fromLatin1(entity);
     }

@@ -7,15 +7,15 @@ class InsertionRoad;
 
 // The "Po&lskie znaki" and "&Znaki specjalne" menus: a Polish letter by its
 // ISO-8859-2 byte, and the seven character entities by item caption.
-class SpecialChars
-{
-public:
-    // Adds the charset declaration when needed, then inserts the character of
-    // byte tag; a selection still there is replaced.
-    static void PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag);
-    // Inserts the entity of the item with this caption; another caption
-    // inserts nothing.
-    static void SpecZnak(InsertionRoad &road, const QString &caption);
-    // The entity of a caption ("(C)" gives "&copy;"), empty when there is none.
-    static QString EntityOf(const QString &caption);
-};
+namespace SpecialChars {
+
+// Adds the charset declaration when needed, then inserts the character of
+// byte tag; a selection still there is replaced.
+void PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag);
+// Inserts the entity of the item with this caption; another caption
+// inserts nothing.
+void SpecZnak(InsertionRoad &road, const QString &caption);
+// The entity of a caption ("(C)" gives "&copy;"), empty when there is none.
+QString entityOf(const QString &caption);
+
+} // namespace SpecialChars

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString &kLineBreak = InsertionRoad::CrLf;
 
 // name="value", written only for a value that is not empty.
 QString optional(const QString &name, const QString &value)
@@ -48,10 +47,10 @@ void TableCommand::Tabel(InsertionRoad &road, TTableDialog &dialog)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::PrepareBlockLine(road, true);
-    road.InsertAtCaret(TableText(dialog, CaretGeometry::MakeSpaces(k - 1)));
+    road.InsertAtCaret(tableText(dialog, CaretGeometry::MakeSpaces(k - 1)));
 }
 
-QString TableCommand::TableText(const TTableDialog &dialog, const QString &ind)
+QString TableCommand::tableText(const TTableDialog &dialog, const QString &ind)
 {
     QString text = QStringLiteral("<TABLE")
                    + optional(QStringLiteral("Height"), dialog.tableHeight())
@@ -59,26 +58,26 @@ QString TableCommand::TableText(const TTableDialog &dialog, const QString &ind)
                    + optional(QStringLiteral("bgColor"), dialog.tableColor())
                    + optional(QStringLiteral("Background"), dialog.tableBackground())
                    + optional(QStringLiteral("Border"), dialog.borderText()) + QLatin1Char('>')
-                   + kLineBreak;
+                   + InsertionRoad::CrLf;
     const int rows = NumericKeyFilter::valueOf(dialog.rowsText());
     for (int i = 1; i <= rows; ++i) {
-        text += ind + QStringLiteral("  <TR>") + kLineBreak;
+        text += ind + QStringLiteral("  <TR>") + InsertionRoad::CrLf;
         const int columns = NumericKeyFilter::valueOf(dialog.columnsText());
         for (int j = 1; j <= columns; ++j) {
             text += ind + QStringLiteral("    <TD");
             if (dialog.individualCells())
-                text += CellAttributes(dialog.cellRecord((i - 1) * columns + j));
-            text += QLatin1Char('>') + kLineBreak;
-            text += ind + QStringLiteral("    </TD>") + kLineBreak;
+                text += cellAttributes(dialog.cellRecord((i - 1) * columns + j));
+            text += QLatin1Char('>') + InsertionRoad::CrLf;
+            text += ind + QStringLiteral("    </TD>") + InsertionRoad::CrLf;
         }
-        text += ind + QStringLiteral("  </TR>") + kLineBreak;
+        text += ind + QStringLiteral("  </TR>") + InsertionRoad::CrLf;
     }
     return text + ind + QStringLiteral("</TABLE>");
 }
 
-QString TableCommand::CellAttributes(const QString &record)
+QString TableCommand::cellAttributes(const QString &record)
 {
-    const QStringList f = TTableDialog::CellFields(record);
+    const QStringList f = TTableDialog::cellFields(record);
     return optional(QStringLiteral("Height"), f[0]) + optional(QStringLiteral("Width"), f[1])
            + optional(QStringLiteral("bgColor"), f[2])
            + optional(QStringLiteral("Background"), f[3])

@@ -19,7 +19,7 @@
 
 #include <functional>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 
@@ -43,7 +43,7 @@ private:
     std::function<void()> m_onDropDown;
 };
 
-const QString kFreshRecord = QStringLiteral(";;;;;;");
+const QString FreshRecord = QStringLiteral(";;;;;;");
 
 QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
 {
@@ -212,7 +212,7 @@ QString TTableDialog::cellRecord(int number) const
                                                          : QString();
 }
 
-QStringList TTableDialog::CellFields(const QString &record)
+QStringList TTableDialog::cellFields(const QString &record)
 {
     QString rest = record;
     QStringList fields;
@@ -271,7 +271,7 @@ void TTableDialog::RadioButton1Click(bool checked)
     m_cellRecords.clear();
     for (int k = 1; k <= cells; ++k) {
         ComboBox2->addItem(QStringLiteral("komórka ") + QString::number(k));
-        m_cellRecords << kFreshRecord;
+        m_cellRecords << FreshRecord;
     }
     // The fields keep what they show: it becomes the first cell's record.
     ComboBox2->setCurrentIndex(cells > 0 ? 0 : -1);
@@ -293,7 +293,7 @@ void TTableDialog::ComboBox2Change(int index)
     m_shownCell = index;
     if (index < 0)
         return;
-    const QStringList fields = CellFields(m_cellRecords.value(index));
+    const QStringList fields = cellFields(m_cellRecords.value(index));
     Edit7->setText(fields[0]);
     Edit8->setText(fields[1]);
     ComboBox3->setEditText(fields[2]);

@@ -34,7 +34,7 @@ public:
 
     // The six fields of a record, each the text before its ";"; a field
     // with no ";" left is empty, and so is every field after it.
-    static QStringList CellFields(const QString &record);
+    static QStringList cellFields(const QString &record);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TTextareaDialog::TTextareaDialog(QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())

@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 

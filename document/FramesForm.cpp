@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 

@@ -104,7 +104,7 @@ void promptedHeadLine(InsertionRoad &road, TGetStringForm &prompt, const QString
 
 } // namespace
 
-bool HeadElements::HeadCondition(const HeadMarks &marks)
+bool HeadElements::headCondition(const HeadMarks &marks)
 {
     return marks.hasHead() && marks.hasHeadEnd();
 }
@@ -112,10 +112,10 @@ bool HeadElements::HeadCondition(const HeadMarks &marks)
 void HeadElements::Tytustrony(InsertionRoad &road, TGetStringForm &prompt)
 {
     if (ask(prompt, QStringLiteral("podaj tytuł strony")))
-        WriteTitle(road, prompt.answer());
+        writeTitle(road, prompt.answer());
 }
 
-void HeadElements::WriteTitle(InsertionRoad &road, const QString &title)
+void HeadElements::writeTitle(InsertionRoad &road, const QString &title)
 {
     // The removal and the new line are one undo step.
     EditBlock step(road);
@@ -135,7 +135,7 @@ void HeadElements::Podstawaadresowania(InsertionRoad &road, TGetStringForm &prom
                      QStringLiteral("    <BASE href=\""), QStringLiteral("\">"));
 }
 
-void HeadElements::MetaISO(InsertionRoad &road)
+void HeadElements::metaISO(InsertionRoad &road)
 {
     insertHeadLine(road, QStringLiteral("    <meta http-equiv=\"content-type\" "
                                         "content=\"text/html; charset=iso-8859-2\">"));

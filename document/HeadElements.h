@@ -12,17 +12,17 @@ namespace HeadElements {
 
 // The head condition: the document holds both "<HEAD>" and "</HEAD>", ASCII
 // letters in any case. Answered from the marks, without reading the text.
-bool HeadCondition(const HeadMarks &marks);
+bool headCondition(const HeadMarks &marks);
 
 // "    <Title>answer</Title>", after removing the first title element.
 void Tytustrony(InsertionRoad &road, TGetStringForm &prompt);
 // The title command's work once the title is known.
-void WriteTitle(InsertionRoad &road, const QString &title);
+void writeTitle(InsertionRoad &road, const QString &title);
 // "    <nextid n=\"answer\">".
 void Wersjastrony(InsertionRoad &road, TGetStringForm &prompt);
 // "    <BASE href=\"answer\">".
 void Podstawaadresowania(InsertionRoad &road, TGetStringForm &prompt);
 // The ISO-8859-2 charset declaration, without a question.
-void MetaISO(InsertionRoad &road);
+void metaISO(InsertionRoad &road);
 
 } // namespace HeadElements

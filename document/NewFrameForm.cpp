@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
@@ -103,7 +103,7 @@ PageMarkup::FrameRow TNewFrameOptions::frameRow() const
     const PageMarkup::FrameFields f{Edit3->text(),          Edit4->text(),        ComboBox1->currentText(),
                                     CheckBox1->isChecked(), Edit5->text(),        ComboBox2->currentText(),
                                     CheckBox2->isChecked()};
-    return {Edit1->text(), Edit2->text(), PageMarkup::FrameAttributeText(f)};
+    return {Edit1->text(), Edit2->text(), PageMarkup::frameAttributeText(f)};
 }
 
 void TNewFrameOptions::showEvent(QShowEvent *event)

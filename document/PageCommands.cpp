@@ -32,14 +32,14 @@ void PageCommands::Zwykly(InsertionRoad &road, TBodyOptions &body)
 {
     if (body.exec() != QDialog::Accepted)
         return;
-    InsertAtDocumentStart(road, PageMarkup::PlainPage(body.BodyStartTag()));
+    InsertAtDocumentStart(road, PageMarkup::plainPage(body.BodyStartTag()));
 }
 
 void PageCommands::Ramki(InsertionRoad &road, TFramesOptions &frames)
 {
     if (frames.exec() != QDialog::Accepted)
         return;
-    InsertAtDocumentStart(road, PageMarkup::FramesetPage(frames.fields()));
+    InsertAtDocumentStart(road, PageMarkup::framesetPage(frames.fields()));
 }
 
 void PageCommands::RamkiZwyk(InsertionRoad &road, TFramesOptions &frames, TBodyOptions &body)
@@ -49,5 +49,5 @@ void PageCommands::RamkiZwyk(InsertionRoad &road, TFramesOptions &frames, TBodyO
     const PageMarkup::FramesetFields layout = frames.fields();
     if (body.exec() != QDialog::Accepted)
         return;
-    InsertAtDocumentStart(road, PageMarkup::FramesetPageWithBody(layout, body.BodyStartTag()));
+    InsertAtDocumentStart(road, PageMarkup::framesetPageWithBody(layout, body.BodyStartTag()));
 }

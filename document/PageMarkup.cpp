@@ -61,7 +61,7 @@ QString PageMarkup::BodyStartTag(const BodyFields &f)
            + QLatin1Char('>');
 }
 
-QString PageMarkup::FrameAttributeText(const FrameFields &f)
+QString PageMarkup::frameAttributeText(const FrameFields &f)
 {
     return quoted("marginWidth", f.marginWidth) + quoted("marginHeight", f.marginHeight)
            + quoted("scrolling", f.scrolling) + flag(f.noResize, " noresize")
@@ -69,18 +69,18 @@ QString PageMarkup::FrameAttributeText(const FrameFields &f)
            + flag(f.noBorder, " frameBorder=0");
 }
 
-QString PageMarkup::PlainPage(const QString &bodyStartTag)
+QString PageMarkup::plainPage(const QString &bodyStartTag)
 {
     return PageHead + bodyStartTag + CrLf + CrLf + QStringLiteral("  </BODY>\r\n</HTML>");
 }
 
-QString PageMarkup::FramesetPage(const FramesetFields &f)
+QString PageMarkup::framesetPage(const FramesetFields &f)
 {
     return framesetOpening(f) + QLatin1Char('>') + CrLf + frameLines(f.frames)
            + QStringLiteral("  </FRAMESET>\r\n  <NOFRAMES>\r\n\r\n  </NOFRAMES>\r\n</HTML>");
 }
 
-QString PageMarkup::FramesetPageWithBody(const FramesetFields &f, const QString &bodyStartTag)
+QString PageMarkup::framesetPageWithBody(const FramesetFields &f, const QString &bodyStartTag)
 {
     return framesetOpening(f) + QStringLiteral(" >") + CrLf + frameLines(f.frames)
            + QStringLiteral("  </FRAMESET>\r\n  <NOFRAMES>\r\n") + bodyStartTag + CrLf + CrLf

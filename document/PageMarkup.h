@@ -54,13 +54,13 @@ struct FramesetFields {
 // "  <BODY" with the attributes of the filled fields, then ">".
 QString BodyStartTag(const BodyFields &fields);
 // The attributes of a frame row, each beginning with a blank.
-QString FrameAttributeText(const FrameFields &fields);
+QString frameAttributeText(const FrameFields &fields);
 // "<HTML>" ... "</HTML>": an empty head and the body tag, nine lines.
-QString PlainPage(const QString &bodyStartTag);
+QString plainPage(const QString &bodyStartTag);
 // A frameset page with an empty NOFRAMES part.
-QString FramesetPage(const FramesetFields &fields);
+QString framesetPage(const FramesetFields &fields);
 // A frameset page whose NOFRAMES part holds a body; its FRAMESET tag ends
 // in " >".
-QString FramesetPageWithBody(const FramesetFields &fields, const QString &bodyStartTag);
+QString framesetPageWithBody(const FramesetFields &fields, const QString &bodyStartTag);
 
 } // namespace PageMarkup

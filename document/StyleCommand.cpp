@@ -9,7 +9,7 @@
 
 namespace StyleCommand {
 
-void EdytorStylw1(InsertionRoad &road, TStyleDialog &dialog)
+void EdytorStylw(InsertionRoad &road, TStyleDialog &dialog)
 {
     QPlainTextEdit &edit = road.editor();
     const StyleBlock::Reading reading = StyleBlock::ReadStyleBlock(edit);

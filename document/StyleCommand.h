@@ -7,6 +7,6 @@ class TStyleDialog;
 // dialog and, after OK, written back at the end of the head in one step.
 namespace StyleCommand {
 
-void EdytorStylw1(InsertionRoad &road, TStyleDialog &dialog);
+void EdytorStylw(InsertionRoad &road, TStyleDialog &dialog);
 
 } // namespace StyleCommand

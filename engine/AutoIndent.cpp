@@ -6,7 +6,7 @@
 
 #include <QPlainTextEdit>
 
-void AutoIndent::HandleEnter(InsertionRoad &road)
+void AutoIndent::handleEnter(InsertionRoad &road)
 {
     QPlainTextEdit &edit = road.editor();
     const QString before = EditorText::upperAscii(CaretGeometry::TextBeforeCaret(edit));

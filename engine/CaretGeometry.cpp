@@ -6,10 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-namespace {
-const QString &kLineBreak = InsertionRoad::CrLf;
-} // namespace
-
 int CaretGeometry::CaretLineIndex(const QPlainTextEdit &edit)
 {
     return edit.document()->findBlock(edit.textCursor().selectionStart()).blockNumber();
@@ -36,7 +32,7 @@ int CaretGeometry::IndentColumn(QStringView s)
     return 0;
 }
 
-QString CaretGeometry::CaretPositionText(const QPlainTextEdit &edit)
+QString CaretGeometry::caretPositionText(const QPlainTextEdit &edit)
 {
     const int pos = edit.textCursor().selectionStart();
     const QTextBlock block = edit.document()->findBlock(pos);
@@ -44,11 +40,15 @@ QString CaretGeometry::CaretPositionText(const QPlainTextEdit &edit)
            + QString::number(pos - block.position() + 1);
 }
 
-int CaretGeometry::indentOfLineAbove(const QPlainTextEdit &edit)
+namespace {
+
+int indentOfLineAbove(const QPlainTextEdit &edit)
 {
-    const int line = CaretLineIndex(edit);
-    return line > 0 ? IndentColumn(EditorText::lineText(edit, line - 1)) : 0;
+    const int line = CaretGeometry::CaretLineIndex(edit);
+    return line > 0 ? CaretGeometry::IndentColumn(EditorText::lineText(edit, line - 1)) : 0;
 }
+
+} // namespace
 
 int CaretGeometry::PrepareBlockLine(InsertionRoad &road, bool breakLine, Padding padding)
 {
@@ -57,7 +57,7 @@ int CaretGeometry::PrepareBlockLine(InsertionRoad &road, bool breakLine, Padding
     const int b = IndentColumn(TextBeforeCaret(edit));
     if (b > 0) {
         if (breakLine)
-            road.InsertAtCaret(kLineBreak + MakeSpaces(b - 1));
+            road.InsertAtCaret(InsertionRoad::CrLf + MakeSpaces(b - 1));
         return b;
     }
     const int c = indentOfLineAbove(edit);
@@ -81,7 +81,7 @@ int CaretGeometry::StartBlockLine(InsertionRoad &road)
         road.SendEditorKey(InsertionRoad::Home);
         return 0;
     }
-    road.InsertAtCaret(kLineBreak);
+    road.InsertAtCaret(InsertionRoad::CrLf);
     return 2;
 }
 
@@ -100,7 +100,7 @@ int CaretGeometry::PrepareWrapLine(InsertionRoad &road, int selStart)
     EditorText::collapseSelection(edit);
     const int b = IndentColumn(TextBeforeCaret(edit));
     if (b > 0) {
-        road.InsertAtCaret(kLineBreak + MakeSpaces(b - 1));
+        road.InsertAtCaret(InsertionRoad::CrLf + MakeSpaces(b - 1));
         return selStart + b + 1;
     }
     const int c = indentOfLineAbove(edit);

@@ -9,7 +9,7 @@ using HighHalf = std::array<char16_t, 128>;
 
 // Bytes 0x80 to 0xFF. ISO-8859-2 gives 0x80 to 0x9F their C1 control
 // characters, which the editor holds as ordinary characters.
-constexpr HighHalf kIso8859_2 = {
+constexpr HighHalf IsoHighHalf = {
     0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087,
     0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
     0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
@@ -30,7 +30,7 @@ constexpr HighHalf kIso8859_2 = {
 
 // The five bytes Windows-1250 leaves undefined keep their C1 control
 // characters so that they still round-trip.
-constexpr HighHalf kWindows1250 = {
+constexpr HighHalf WindowsHighHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -67,14 +67,25 @@ struct Table {
 
 const Table &tableOf(CodePage::Set set)
 {
-    static const Table iso(kIso8859_2);
-    static const Table windows(kWindows1250);
+    static const Table iso(IsoHighHalf);
+    static const Table windows(WindowsHighHalf);
     return set == CodePage::Set::Windows1250 ? windows : iso;
 }
 
 // Polish letters that only one of the two sets writes with these bytes.
-constexpr std::array<uchar, 6> kWindowsOnlyLetters = {0x8C, 0x8F, 0x9C, 0x9F, 0xA5, 0xB9};
-constexpr std::array<uchar, 6> kIsoOnlyLetters = {0xA1, 0xA6, 0xAC, 0xB1, 0xB6, 0xBC};
+constexpr std::array<uchar, 6> WindowsOnlyLetters = {0x8C, 0x8F, 0x9C, 0x9F, 0xA5, 0xB9};
+constexpr std::array<uchar, 6> IsoOnlyLetters = {0xA1, 0xA6, 0xAC, 0xB1, 0xB6, 0xBC};
+
+// The numeric character reference of the character at i, a surrogate pair
+// taken whole; i moves on to the character's last code unit.
+QString referenceAt(QStringView text, qsizetype &i)
+{
+    const QChar c = text[i];
+    char32_t codePoint = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        codePoint = QChar::surrogateToUcs4(c, text[++i]);
+    return QStringLiteral("&#") + QString::number(uint(codePoint)) + QLatin1Char(';');
+}
 
 char lowerAscii(char c)
 {
@@ -103,10 +114,10 @@ bool isNameChar(char c)
 // quote before the name allowed) starting at "charset", if it is one of ours.
 std::optional<CodePage::Set> declaredAt(QByteArrayView bytes, qsizetype at)
 {
-    static constexpr QByteArrayView kCharset("charset");
-    if (!startsWithIgnoringCase(bytes, at, kCharset))
+    static constexpr QByteArrayView Charset("charset");
+    if (!startsWithIgnoringCase(bytes, at, Charset))
         return std::nullopt;
-    qsizetype p = at + kCharset.size();
+    qsizetype p = at + Charset.size();
     const auto skipBlanks = [&] {
         while (p < bytes.size() && (bytes[p] == ' ' || bytes[p] == '\t' || bytes[p] == '\r'
                                     || bytes[p] == '\n'))
@@ -153,7 +164,7 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
         }
         return false;
     };
-    if (any(kWindowsOnlyLetters) && !any(kIsoOnlyLetters))
+    if (any(WindowsOnlyLetters) && !any(IsoOnlyLetters))
         return CodePage(Set::Windows1250);
     return CodePage(Set::Iso8859_2);
 }
@@ -201,10 +212,7 @@ QByteArray CodePage::encode(QStringView text) const
             bytes.append(char(b));
             continue;
         }
-        char32_t cp = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            cp = QChar::surrogateToUcs4(c, text[++i]);
-        bytes.append("&#" + QByteArray::number(uint(cp)) + ';');
+        bytes.append(referenceAt(text, i).toLatin1());
     }
     return bytes;
 }
@@ -224,10 +232,7 @@ QString CodePage::toEditorText(QStringView text) const
             out += QLatin1Char('\n');
             continue;
         }
-        char32_t cp = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            cp = QChar::surrogateToUcs4(c, text[++i]);
-        out += QStringLiteral("&#") + QString::number(uint(cp)) + QLatin1Char(';');
+        out += referenceAt(text, i);
     }
     return out;
 }

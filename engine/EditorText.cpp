@@ -1,5 +1,7 @@
 #include "engine/EditorText.h"
 
+#include "engine/InsertionRoad.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -34,8 +36,13 @@ int EditorText::positionFromOffset(const QTextDocument &doc, int offset)
 
 QString EditorText::wholeText(const QPlainTextEdit &edit)
 {
-    QString text = edit.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return withCrLf(edit.document()->toRawText());
+}
+
+QString EditorText::withCrLf(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, InsertionRoad::CrLf);
+    text.replace(QChar::LineSeparator, InsertionRoad::CrLf);
     return text;
 }
 
@@ -73,9 +80,7 @@ int EditorText::selLength(const QPlainTextEdit &edit)
 
 QString EditorText::selectedText(const QPlainTextEdit &edit)
 {
-    QString text = edit.textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
+    return withCrLf(edit.textCursor().selectedText());
 }
 
 void EditorText::setSelection(QPlainTextEdit &edit, int start, int length)

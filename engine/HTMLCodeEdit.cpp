@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kEnter = InsertionRoad::Enter;
-
 bool isEnterKey(const QKeyEvent &e)
 {
     return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
@@ -180,13 +178,13 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
 
         // The character handler sees the key as the keyboard delivers it;
         // what it writes, the charset line included, is one undo step.
-        const int key = lineBreak ? kEnter : NationalLetters::KeyboardCode(typed);
+        const int key = lineBreak ? InsertionRoad::Enter : NationalLetters::keyboardCode(typed);
         EditBlock block(m_road);
         const int code = HTMLCodeKeyPress(key);
         if (code == 0)
             continue;
         QString insert;
-        if (NationalLetters::IsNationalLetter(key)) {
+        if (NationalLetters::isNationalLetter(key)) {
             insert = QString(m_codePage.charForByte(uchar(code)));
         } else if (lineBreak) {
             insert = QStringLiteral("\n");
@@ -203,11 +201,11 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
 
 int THTMLCodeEdit::HTMLCodeKeyPress(int key)
 {
-    if (key == kEnter && m_road.AutoIndentArmed()) {
-        AutoIndent::HandleEnter(m_road);
+    if (key == InsertionRoad::Enter && m_road.AutoIndentArmed()) {
+        AutoIndent::handleEnter(m_road);
         key = 0;
     }
-    if (NationalLetters::IsNationalLetter(key)) {
+    if (NationalLetters::isNationalLetter(key)) {
         NationalLetters::EnsureCharsetMeta(m_road, *m_marks);
         key = NationalLetters::ConvertTypedLetter(key);
     }
@@ -240,7 +238,7 @@ void THTMLCodeEdit::HTMLCodeMouseDown()
 
 void THTMLCodeEdit::showCaretPosition()
 {
-    emit caretPositionShown(CaretGeometry::CaretPositionText(*this));
+    emit caretPositionShown(CaretGeometry::caretPositionText(*this));
 }
 
 bool THTMLCodeEdit::canInsertFromMimeData(const QMimeData *source) const

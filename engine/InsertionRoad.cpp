@@ -97,7 +97,7 @@ void InsertionRoad::InsertAtCaret(const QString &text)
     RestoreClipboard();
 }
 
-void InsertionRoad::InsertEndingOnLineAbove(const QString &block)
+void InsertionRoad::insertEndingOnLineAbove(const QString &block)
 {
     StageText(block);
     Paste();

@@ -36,7 +36,7 @@ public:
     void InsertAtCaret(const QString &text);
     // Inserts a block and leaves the caret at the end of its last line but
     // one, where the user writes the block's content.
-    void InsertEndingOnLineAbove(const QString &block);
+    void insertEndingOnLineAbove(const QString &block);
     // Delivers one key to the editor as if typed (virtual-key codes 13, 35 to
     // 40 and 46; any other code does nothing); Enter stays a plain line break.
     void SendEditorKey(int key);

@@ -15,7 +15,7 @@
 namespace {
 
 // Typed (Windows-1250) code and written (ISO-8859-2) code, in test order.
-constexpr std::array<std::pair<int, int>, 18> kLetters = {{
+constexpr std::array<std::pair<int, int>, 18> Letters = {{
     {185, 177}, {165, 161}, {234, 234}, {202, 202}, {230, 230}, {198, 198},
     {179, 179}, {163, 163}, {241, 241}, {209, 209}, {243, 243}, {211, 211},
     {156, 182}, {140, 166}, {191, 191}, {175, 175}, {159, 188}, {143, 172},
@@ -26,9 +26,9 @@ constexpr std::array<std::pair<int, int>, 18> kLetters = {{
 const QString NationalLetters::CharsetLine = QStringLiteral(
     "    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">");
 
-bool NationalLetters::IsNationalLetter(int key)
+bool NationalLetters::isNationalLetter(int key)
 {
-    for (const auto &[typed, written] : kLetters) {
+    for (const auto &[typed, written] : Letters) {
         if (typed == key)
             return true;
     }
@@ -37,14 +37,14 @@ bool NationalLetters::IsNationalLetter(int key)
 
 int NationalLetters::ConvertTypedLetter(int key)
 {
-    for (const auto &[typed, written] : kLetters) {
+    for (const auto &[typed, written] : Letters) {
         if (typed == key)
             return written;
     }
     return key;
 }
 
-int NationalLetters::KeyboardCode(QStringView typed)
+int NationalLetters::keyboardCode(QStringView typed)
 {
     static constexpr CodePage keyboard(CodePage::Set::Windows1250);
     return typed.size() == 1 ? keyboard.byteForChar(typed[0]) : -1;

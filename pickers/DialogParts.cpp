@@ -1,5 +1,6 @@
 #include "pickers/DialogParts.h"
 
+#include "engine/EditorText.h"
 #include "pickers/Kolory.h"
 
 #include <QComboBox>
@@ -123,8 +124,5 @@ QPlainTextEdit *DialogParts::multiLineField(QWidget *parent, const char *name)
 QString DialogParts::crLfText(const QPlainTextEdit *field)
 {
     // The raw text keeps a no-break space; only the line separators change.
-    QString text = field->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-    return text;
+    return EditorText::withCrLf(field->document()->toRawText());
 }

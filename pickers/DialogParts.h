@@ -19,58 +19,58 @@ class QVBoxLayout;
 class QWidget;
 
 // The controls, buttons and window settings that the program's dialogs build alike.
-class DialogParts
-{
-public:
-    // What pressing OK does: close the dialog as accepted, or run the
-    // dialog's own handler, which accepts when it is done.
-    enum class OkPress { Accepts, Handled };
+namespace DialogParts {
 
-    struct OkCancel {
-        QPushButton *ok;
-        QPushButton *cancel;
-    };
+// What pressing OK does: close the dialog as accepted, or run the
+// dialog's own handler, which accepts when it is done.
+enum class OkPress { Accepts, Handled };
 
-    // Gives a new widget its object name and hands it back.
-    template <typename T>
-    static T *named(T *widget, const char *name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
-    // A window of fixed size whose title bar offers only the close box.
-    static Qt::WindowFlags fixedWindowFlags();
-
-    // "OK", the default button, so that Enter in a one-line field presses it.
-    static QPushButton *okButton(QDialog *dialog, const char *name,
-                                 OkPress press = OkPress::Accepts);
-    // "Anuluj", which rejects the dialog.
-    static QPushButton *cancelButton(QDialog *dialog, const char *name);
-    // OK and "Anuluj" as BitBtn1 and BitBtn2.
-    static OkCancel okCancel(QDialog *dialog, OkPress press = OkPress::Accepts);
-    // The buttons side by side at the right edge.
-    static QHBoxLayout *buttonRow(const OkCancel &buttons);
-    // The buttons one under the other at the top.
-    static QVBoxLayout *buttonColumn(QPushButton *first, QPushButton *second);
-
-    // Tab goes through the widgets in the order given.
-    static void tabOrder(std::initializer_list<QWidget *> widgets);
-
-    // A "..." button that Tab reaches.
-    static QToolButton *dotsButton(QWidget *parent, const char *name, bool bold = false);
-    // A one-line field that takes digits only (and "%" where allowed).
-    static QLineEdit *numericField(
-        QWidget *parent, const char *name,
-        NumericKeyFilter::Percent percent = NumericKeyFilter::Percent::Refused);
-    // An editable colour box listing the named colours, shown empty.
-    static QComboBox *colorBox(QWidget *parent, const char *name);
-    // A sunken horizontal line between parts of a dialog.
-    static QFrame *bevel(QWidget *parent, const char *name = nullptr);
-
-    // A multi-line field without wrapping, both scroll bars shown, that
-    // Tab leaves instead of typing a tab.
-    static QPlainTextEdit *multiLineField(QWidget *parent, const char *name);
-    // The field's text as typed, every line break CR LF (Shift+Enter too).
-    static QString crLfText(const QPlainTextEdit *field);
+struct OkCancel {
+    QPushButton *ok;
+    QPushButton *cancel;
 };
+
+// Gives a new widget its object name and hands it back.
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A window of fixed size whose title bar offers only the close box.
+Qt::WindowFlags fixedWindowFlags();
+
+// "OK", the default button, so that Enter in a one-line field presses it.
+QPushButton *okButton(QDialog *dialog, const char *name,
+                      OkPress press = OkPress::Accepts);
+// "Anuluj", which rejects the dialog.
+QPushButton *cancelButton(QDialog *dialog, const char *name);
+// OK and "Anuluj" as BitBtn1 and BitBtn2.
+OkCancel okCancel(QDialog *dialog, OkPress press = OkPress::Accepts);
+// The buttons side by side at the right edge.
+QHBoxLayout *buttonRow(const OkCancel &buttons);
+// The buttons one under the other at the top.
+QVBoxLayout *buttonColumn(QPushButton *first, QPushButton *second);
+
+// Tab goes through the widgets in the order given.
+void tabOrder(std::initializer_list<QWidget *> widgets);
+
+// A "..." button that Tab reaches.
+QToolButton *dotsButton(QWidget *parent, const char *name, bool bold = false);
+// A one-line field that takes digits only (and "%" where allowed).
+QLineEdit *numericField(
+    QWidget *parent, const char *name,
+    NumericKeyFilter::Percent percent = NumericKeyFilter::Percent::Refused);
+// An editable colour box listing the named colours, shown empty.
+QComboBox *colorBox(QWidget *parent, const char *name);
+// A sunken horizontal line between parts of a dialog.
+QFrame *bevel(QWidget *parent, const char *name = nullptr);
+
+// A multi-line field without wrapping, both scroll bars shown, that
+// Tab leaves instead of typing a tab.
+QPlainTextEdit *multiLineField(QWidget *parent, const char *name);
+// The field's text as typed, every line break CR LF (Shift+Enter too).
+QString crLfText(const QPlainTextEdit *field);
+
+} // namespace DialogParts

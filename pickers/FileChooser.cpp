@@ -1,11 +1,12 @@
 #include "pickers/FileChooser.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QGridLayout>
 
 namespace {
 
-// "shown (masks)": with the details hidden the chooser shows "shown" alone
-// and matches the masks in the last parentheses.
+// "shown (masks)": the toolkit matches the masks in the last parentheses.
 QString nameFilter(const TFileChooser::Filter &f)
 {
     QStringList masks;
@@ -20,43 +21,73 @@ QString nameFilter(const TFileChooser::Filter &f)
 
 TFileChooser::TFileChooser(QWidget *parent, const QString &objectName, const QString &title,
                            const QList<Filter> &filters)
-    : QFileDialog(parent, title)
+    : QFileDialog(parent, title), ComboBox1(new QComboBox(this))
 {
     setObjectName(objectName);
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::HideNameFilterDetails);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    for (const Filter &f : filters)
-        m_filters << nameFilter(f);
-    setNameFilters(m_filters);
-    // The chooser simplifies the texts it shows; each filter keeps its own
-    // wording, double spaces included.
-    if (QComboBox *types = typeList()) {
-        for (int i = 0; i < filters.size() && i < types->count(); ++i)
-            types->setItemText(i, filters.at(i).shown);
+    QStringList nameFilters;
+    for (const Filter &f : filters) {
+        nameFilters << nameFilter(f);
+        ComboBox1->addItem(f.shown);
     }
+    setNameFilters(nameFilters);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    connect(ComboBox1, &QComboBox::activated, this, &TFileChooser::useFilter);
+    takeTypeRow();
 }
 
-QComboBox *TFileChooser::typeList() const
+// The toolkit's own list of file types shows every text with its spaces
+// simplified; the chooser's own list, with each filter's words as given,
+// takes its place beside the file-type label.
+void TFileChooser::takeTypeRow()
 {
-    return findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    const QString typeLabel = labelText(QFileDialog::FileType);
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const int at = grid && label->text() == typeLabel ? grid->indexOf(label) : -1;
+        if (at < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QLayoutItem *beside = grid->itemAtPosition(row, column + columns);
+        QWidget *list = beside ? beside->widget() : nullptr;
+        if (!list)
+            break;
+        delete grid->replaceWidget(list, ComboBox1);
+        list->hide();
+        label->setBuddy(ComboBox1);
+        QWidget::setTabOrder(list, ComboBox1);
+        return;
+    }
+    // Without that row the toolkit's list stays, with its own spacing.
+    ComboBox1->hide();
+}
+
+void TFileChooser::useFilter(int row)
+{
+    if (row >= 0 && row < nameFilters().size())
+        selectNameFilter(nameFilters().at(row));
 }
 
 void TFileChooser::setFilterIndex(int index)
 {
-    QComboBox *types = typeList();
-    if (!types || index < 1 || index > types->count())
+    if (index < 1 || index > ComboBox1->count())
         return;
-    types->setCurrentIndex(index - 1);
-    // As if the user had picked it: the chooser applies the filter.
-    emit types->activated(index - 1);
+    ComboBox1->setCurrentIndex(index - 1);
+    useFilter(index - 1);
 }
 
 int TFileChooser::filterIndex() const
 {
-    const QComboBox *types = typeList();
-    return types ? types->currentIndex() + 1 : 0;
+    return ComboBox1->currentIndex() + 1;
+}
+
+QString TFileChooser::currentFilter() const
+{
+    return ComboBox1->currentText();
 }
 
 QString TFileChooser::chooseFile()

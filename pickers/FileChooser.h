@@ -7,7 +7,7 @@
 class QComboBox;
 
 // A file-open chooser that keeps its filter and folder between showings;
-// each filter shows its own text and matches its own masks.
+// each filter shows its own text, spaces included, and matches its own masks.
 class TFileChooser : public QFileDialog
 {
     Q_OBJECT
@@ -23,11 +23,14 @@ public:
     // 1-based, as callers count filters.
     void setFilterIndex(int index);
     int filterIndex() const;
+    // The text of the filter in use, as the chooser shows it.
+    QString currentFilter() const;
     // Shows the chooser; the picked file's full path, or empty on Cancel.
     QString chooseFile();
 
 private:
-    QComboBox *typeList() const;
+    void useFilter(int row);
+    void takeTypeRow();
 
-    QStringList m_filters;
+    QComboBox *ComboBox1;
 };

@@ -10,13 +10,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 
-const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
-const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
-const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
 const QString ScriptDefault = QStringLiteral("JavaScript");
 
 } // namespace
@@ -80,11 +77,11 @@ void TGetStringForm::showEvent(QShowEvent *event)
 void TGetStringForm::FormShow()
 {
     const QString prompt = windowTitle();
-    const bool address = prompt == LinkPrompt || prompt == ImagePrompt;
+    const bool address = prompt == PromptCaptions::LinkAddress || prompt == PromptCaptions::ImageAddress;
     Edit1->resize(address ? 289 : 313, Edit1->height());
     SpeedButton1->setVisible(address);
     CheckBox1->setVisible(address);
-    Edit1->setText(prompt == ScriptPrompt ? ScriptDefault : QString());
+    Edit1->setText(prompt == PromptCaptions::ScriptLanguage ? ScriptDefault : QString());
     Edit1->setFocus();
     Edit1->selectAll();
 }

@@ -9,6 +9,14 @@ class QPushButton;
 class QToolButton;
 class TFileChooser;
 
+// The questions that the commands ask through the prompt; the file button
+// and the proposed answer go with them.
+namespace PromptCaptions {
+inline const QString ImageAddress = QStringLiteral("podaj adres URL rysunku");
+inline const QString LinkAddress = QStringLiteral("podaj adres URL dla odsyłacza");
+inline const QString ScriptLanguage = QStringLiteral("podaj język skryptu");
+} // namespace PromptCaptions
+
 // The one-line question window: the caller's question is the caption, the
 // answer is Edit1's text after OK; the two address questions get a file button.
 class TGetStringForm : public QDialog

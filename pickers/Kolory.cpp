@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-using Parts = DialogParts;
+namespace Parts = DialogParts;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QLineEdit;
@@ -8,21 +7,13 @@ class QLineEdit;
 // Numeric fields take only the typed digits and Backspace (and "%" where
 // allowed); pasted text is not filtered. Numbers read from fields are
 // decimal integers, an empty or non-numeric text counting as 0.
-class NumericKeyFilter : public QObject
-{
-    Q_OBJECT
-public:
-    enum class Percent { Refused, Allowed };
+namespace NumericKeyFilter {
 
-    // The filter is owned by the field.
-    static void install(QLineEdit *field, Percent percent = Percent::Refused);
-    static bool accepts(QChar typed, Percent percent);
-    static int valueOf(const QString &text);
+enum class Percent { Refused, Allowed };
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+// The filter is owned by the field.
+void install(QLineEdit *field, Percent percent = Percent::Refused);
+bool accepts(QChar typed, Percent percent);
+int valueOf(const QString &text);
 
-private:
-    NumericKeyFilter(QObject *parent, Percent percent);
-    Percent m_percent;
-};
+} // namespace NumericKeyFilter

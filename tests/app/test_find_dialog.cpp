@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         QObject::connect(&dialog, &TFindDialog::findNext, &edit,
-                         [this] { TextSearch::FindNext(edit, dialog); });
+                         [this] { TextSearch::findNext(edit, dialog); });
         EditorFixture::SetUp();
     }
     void open(const QString &word)

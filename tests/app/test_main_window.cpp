@@ -23,9 +23,21 @@ void PrintTo(const ItemCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class MenuItems : public MainFormFixture, public testing::WithParamInterface<ItemCase>
+// The table only reads the menu tree: its rows share one window.
+class MenuItems : public testing::TestWithParam<ItemCase>
 {
+protected:
+    static void SetUpTestSuite() { form = new TForm1; }
+    static void TearDownTestSuite()
+    {
+        delete form;
+        form = nullptr;
+    }
+
+    static TForm1 *form;
 };
+
+TForm1 *MenuItems::form = nullptr;
 
 } // namespace
 

@@ -27,8 +27,8 @@ std::string commandName(const testing::TestParamInfo<CommandCase> &info)
 
 // A page with a head and an indented line, so that the block commands break
 // the line and indent, and the letters add the charset line.
-const QString kPage = QStringLiteral("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n  <P>one word two");
-constexpr int kWordAt = 30;
+const QString Page = QStringLiteral("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n  <P>one word two");
+constexpr int WordAt = 30;
 
 class UndoCommands : public MainFormFixture, public testing::WithParamInterface<CommandCase>
 {
@@ -71,15 +71,15 @@ protected:
 
 TEST_P(UndoCommands, OneUndoStepAtTheCaret)
 {
-    setText(kPage);
+    setText(Page);
     form->HTMLCode->moveCursor(QTextCursor::End);
     expectOneStep(GetParam());
 }
 
 TEST_P(UndoCommands, OneUndoStepOnASelection)
 {
-    setText(kPage);
-    select(kWordAt, 4);
+    setText(Page);
+    select(WordAt, 4);
     expectOneStep(GetParam());
 }
 

@@ -242,10 +242,10 @@ TEST_F(AppletTest, KeyboardTabOrderEnterAndEscape)
 TEST(AppletFolderPart, UpToTheLastSeparator)
 {
     const QChar sep = QDir::separator();
-    EXPECT_EQ(TAppletDialog::FolderPart(QStringLiteral("/a/b/C.class")),
+    EXPECT_EQ(TAppletDialog::folderPart(QStringLiteral("/a/b/C.class")),
               QString(sep) + QLatin1Char('a') + sep + QLatin1Char('b') + sep);
-    EXPECT_EQ(TAppletDialog::FolderPart(QStringLiteral("C.class")), QString());
-    EXPECT_EQ(TAppletDialog::FolderPart(QString()), QString());
+    EXPECT_EQ(TAppletDialog::folderPart(QStringLiteral("C.class")), QString());
+    EXPECT_EQ(TAppletDialog::folderPart(QString()), QString());
 }
 
 namespace {

@@ -229,7 +229,7 @@ TEST_F(FormControlsTest, PictureChooserMatchesJpegFiles)
         EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek"));
         const QStringList filters = chooser->nameFilters();
         ASSERT_EQ(filters.size(), 2);
-        auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *types = chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
         ASSERT_TRUE(types);
         ASSERT_EQ(types->count(), 2);
         EXPECT_EQ(types->itemText(0),

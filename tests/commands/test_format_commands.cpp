@@ -131,7 +131,7 @@ TEST_F(FormatCommandsTest, HeadingAfterTextOfAnIndentedLineStartsANewIndentedLin
 {
     setText(QStringLiteral("  ab"));
     caretAt(4);
-    FormatCommands::Heading(edit.road(), QStringLiteral("H3"));
+    FormatCommands::heading(edit.road(), QStringLiteral("H3"));
     EXPECT_EQ(text(), QStringLiteral("  ab\r\n  <H3></H3>"));
     EXPECT_EQ(selStart(), 12);
     EXPECT_EQ(selLength(), 0);
@@ -142,7 +142,7 @@ TEST_F(FormatCommandsTest, HeadingOfEveryLevelUsesItsOwnTagName)
     for (int level = 1; level <= 6; ++level) {
         const QString n = QStringLiteral("H") + QString::number(level);
         setText(QString());
-        FormatCommands::Heading(edit.road(), n);
+        FormatCommands::heading(edit.road(), n);
         EXPECT_EQ(text(), QStringLiteral("<%1></%1>").arg(n));
         EXPECT_EQ(selStart(), 4);
     }
@@ -152,7 +152,7 @@ TEST_F(FormatCommandsTest, HeadingOnAnEmptyLineBelowAnIndentedLineFillsTheLine)
 {
     setText(QStringLiteral("    x\r\n"));
     caretAt(7);
-    FormatCommands::Heading(edit.road(), QStringLiteral("H2"));
+    FormatCommands::heading(edit.road(), QStringLiteral("H2"));
     EXPECT_EQ(text(), QStringLiteral("    x\r\n    <H2></H2>"));
     EXPECT_EQ(selStart(), 15);
 }
@@ -161,7 +161,7 @@ TEST_F(FormatCommandsTest, HeadingSelectionAfterTextMovesToANewLineAndIsSelected
 {
     setText(QStringLiteral("  ab cd"));
     select(5, 2);
-    FormatCommands::Heading(edit.road(), QStringLiteral("H1"));
+    FormatCommands::heading(edit.road(), QStringLiteral("H1"));
     EXPECT_EQ(text(), QStringLiteral("  ab \r\n  <H1>cd</H1>"));
     EXPECT_EQ(selStart(), 13);
     EXPECT_EQ(selLength(), 2);
@@ -172,7 +172,7 @@ TEST_F(FormatCommandsTest, HeadingSelectionAtLineStartIsPaddedToTheLineAbove)
 {
     setText(QStringLiteral("    x\r\nab"));
     select(7, 2);
-    FormatCommands::Heading(edit.road(), QStringLiteral("H4"));
+    FormatCommands::heading(edit.road(), QStringLiteral("H4"));
     EXPECT_EQ(text(), QStringLiteral("    x\r\n    <H4>ab</H4>"));
     EXPECT_EQ(selStart(), 15);
     EXPECT_EQ(selLength(), 2);

@@ -61,7 +61,7 @@ TEST_F(PromptCommandsTest, ImageGoesAtTheCaret)
 {
     load(QStringLiteral("abcd"), 2);
     run(&PromptCommands::Rysunek, QStringLiteral("a.gif"));
-    EXPECT_EQ(caption, QStringLiteral("podaj adres URL rysunku"));
+    EXPECT_EQ(caption, PromptCaptions::ImageAddress);
     EXPECT_EQ(text(), QStringLiteral("ab") + Image + QStringLiteral("cd"));
     EXPECT_EQ(selStart(), 2 + Image.size());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
@@ -96,7 +96,7 @@ TEST_F(PromptCommandsTest, LinkWrapsTheSelection)
     load(QStringLiteral("xabcy"), 0);
     select(1, 3);
     run(&PromptCommands::Odsyacz, QStringLiteral("x.html"));
-    EXPECT_EQ(caption, QStringLiteral("podaj adres URL dla odsyłacza"));
+    EXPECT_EQ(caption, PromptCaptions::LinkAddress);
     const QString linked = QStringLiteral("<A href=\"x.html\">abc</A>");
     EXPECT_EQ(text(), QStringLiteral("x") + linked + QStringLiteral("y"));
     EXPECT_EQ(selStart(), 1 + linked.size());
@@ -150,7 +150,7 @@ TEST_F(PromptCommandsTest, ScriptAfterTextOpensAnIndentedBlock)
 {
     load(QStringLiteral("    foo"), 7);
     run(&PromptCommands::Skrypt, QString());
-    EXPECT_EQ(caption, QStringLiteral("podaj język skryptu"));
+    EXPECT_EQ(caption, PromptCaptions::ScriptLanguage);
     const QString opening = QStringLiteral("    <SCRIPT Language=\"JavaScript\">");
     EXPECT_EQ(text(), QStringLiteral("    foo\r\n") + opening
                           + QStringLiteral("\r\n      \r\n    </SCRIPT>"));
@@ -184,7 +184,7 @@ TEST_F(PromptCommandsTest, EachAddressCommandSetsItsFilterBeforeShowing)
         load(QString(), 0);
         QString shown;
         ModalAnswer answer([&](QWidget *m) {
-            shown = chooser->selectedNameFilter();
+            shown = chooser->currentFilter();
             Modal::reject(m);
         });
         command(edit.road(), prompt);

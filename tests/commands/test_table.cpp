@@ -353,13 +353,13 @@ TEST_F(TableTest, PictureButtonsPutTheFullPath)
 
 TEST_F(TableTest, CellRecordFieldsReadUpToEachSemicolon)
 {
-    EXPECT_EQ(TTableDialog::CellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
+    EXPECT_EQ(TTableDialog::cellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
               (QStringList{"1", "2", "red", "a.gif", "center", "top"}));
     // A ";" typed into the colour shifts the fields after it.
-    EXPECT_EQ(TableCommand::CellAttributes(QStringLiteral(";;r;d;x.gif;left;bottom;")),
+    EXPECT_EQ(TableCommand::cellAttributes(QStringLiteral(";;r;d;x.gif;left;bottom;")),
               QStringLiteral(" bgColor=\"r\" Background=\"d\""));
-    EXPECT_EQ(TableCommand::CellAttributes(QString()), QString());
-    EXPECT_EQ(TableCommand::CellAttributes(QStringLiteral(";;;;lx;mx;")),
+    EXPECT_EQ(TableCommand::cellAttributes(QString()), QString());
+    EXPECT_EQ(TableCommand::cellAttributes(QStringLiteral(";;;;lx;mx;")),
               QStringLiteral(" align=\"left\" valign=\"middle\""));
 }
 

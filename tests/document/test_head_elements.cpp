@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeadElementsTest, CharsetLineAsksNothingAndRepeats)
 {
     load(Skeleton, 3);
-    HeadElements::MetaISO(edit.road());
-    HeadElements::MetaISO(edit.road());
+    HeadElements::metaISO(edit.road());
+    HeadElements::metaISO(edit.road());
     EXPECT_EQ(text(), lines({"<HTML>", "  <HEAD>", Meta, Meta, "", "  </HEAD>", "", "  <BODY>", "", "  </BODY>",
                              "</HTML>"}));
     EXPECT_EQ(selStart(), 18 + Meta.size() + 2);
@@ -195,7 +195,7 @@ TEST_F(HeadElementsTest, TextAfterHeadTagIsNotCut)
 TEST_F(HeadElementsTest, HeadTagEndingTheTextGetsALineOfItsOwn)
 {
     load(QStringLiteral("</HEAD><head>"));
-    HeadElements::MetaISO(edit.road());
+    HeadElements::metaISO(edit.road());
     EXPECT_EQ(text(), QStringLiteral("</HEAD><head>\r\n") + Meta + QStringLiteral("\r\n"));
 }
 
@@ -221,6 +221,6 @@ TEST_F(HeadElementsTest, HeadConditionNeedsBothPlainTags)
     };
     for (const Case &c : cases) {
         setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(HeadElements::HeadCondition(edit.headMarks()), c.met) << c.text;
+        EXPECT_EQ(HeadElements::headCondition(edit.headMarks()), c.met) << c.text;
     }
 }

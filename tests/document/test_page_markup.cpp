@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(FrameAttributes, AttributesInTheirOrder)
 {
-    EXPECT_EQ(FrameAttributeText(GetParam().fields), QString::fromUtf8(GetParam().attributes));
+    EXPECT_EQ(frameAttributeText(GetParam().fields), QString::fromUtf8(GetParam().attributes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PageMarkup, PlainPageIsNineLinesWithoutFinalBreak)
 {
-    EXPECT_EQ(PlainPage(QStringLiteral("  <BODY>")),
+    EXPECT_EQ(plainPage(QStringLiteral("  <BODY>")),
               QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n  <BODY>\r\n\r\n  </BODY>\r\n</HTML>"));
 }
 
@@ -113,7 +113,7 @@ TEST(PageMarkup, FramesetWithStartingValuesAndOneFrame)
 {
     FramesetFields f = startingValues();
     f.frames = {{QStringLiteral("a.htm"), QString(), QString()}};
-    EXPECT_EQ(FramesetPage(f), QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n"
+    EXPECT_EQ(framesetPage(f), QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n"
                                               "  <FRAMESET cols=\"50%,50%\">\r\n"
                                               "    <FRAME src=\"a.htm\">\r\n"
                                               "  </FRAMESET>\r\n  <NOFRAMES>\r\n\r\n  </NOFRAMES>\r\n</HTML>"));
@@ -126,7 +126,7 @@ TEST(PageMarkup, FramesetTagColsBeforeRowsThenGeneralParameters)
     f.border = QStringLiteral("3");
     f.borderColor = QStringLiteral("red");
     f.noBorder = true;
-    EXPECT_TRUE(FramesetPage(f).contains(
+    EXPECT_TRUE(framesetPage(f).contains(
         QStringLiteral("\r\n  <FRAMESET cols=\"50%,50%\" rows=\"\" border=3 borderColor=red frameBorder=0>\r\n"
                        "  </FRAMESET>\r\n")));
 }
@@ -139,7 +139,7 @@ TEST(PageMarkup, FrameLineHoldsSourceNameThenAttributes)
     f.rowsValue = QStringLiteral("*,*");
     f.frames = {{QStringLiteral("a.htm"), QStringLiteral("main"), QStringLiteral(" scrolling=\"no\"")},
                 {QStringLiteral("b.htm"), QString(), QStringLiteral(" noresize")}};
-    EXPECT_TRUE(FramesetPage(f).contains(QStringLiteral("  <FRAMESET rows=\"*,*\">\r\n"
+    EXPECT_TRUE(framesetPage(f).contains(QStringLiteral("  <FRAMESET rows=\"*,*\">\r\n"
                                                         "    <FRAME src=\"a.htm\" name=\"main\" scrolling=\"no\">\r\n"
                                                         "    <FRAME src=\"b.htm\" noresize>\r\n"
                                                         "  </FRAMESET>\r\n")));
@@ -150,7 +150,7 @@ TEST(PageMarkup, FramesetWithBodyEndsItsTagInBlankBracketAndKeepsGeneralParamete
     FramesetFields f = startingValues();
     f.border = QStringLiteral("3");
     f.frames = {{QStringLiteral("a.htm"), QString(), QString()}};
-    EXPECT_EQ(FramesetPageWithBody(f, QStringLiteral("  <BODY text=\"red\">")),
+    EXPECT_EQ(framesetPageWithBody(f, QStringLiteral("  <BODY text=\"red\">")),
               QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n"
                              "  <FRAMESET cols=\"50%,50%\" border=3 >\r\n"
                              "    <FRAME src=\"a.htm\">\r\n"

@@ -62,7 +62,7 @@ protected:
             if (m->isVisible())
                 Modal::clickOk(m);
         });
-        StyleCommand::EdytorStylw1(edit.road(), dialog);
+        StyleCommand::EdytorStylw(edit.road(), dialog);
     }
 
     // Runs the command on a block it must leave alone: the message, no dialog.
@@ -74,7 +74,7 @@ protected:
             shown = m->metaObject()->className();
             Modal::clickButton(m, QMessageBox::Ok);
         });
-        StyleCommand::EdytorStylw1(edit.road(), dialog);
+        StyleCommand::EdytorStylw(edit.road(), dialog);
         EXPECT_EQ(shown, QStringLiteral("QMessageBox"));
         EXPECT_EQ(text(), before);
         EXPECT_FALSE(edit.document()->isUndoAvailable());
@@ -150,7 +150,7 @@ TEST_F(StyleCommandTest, CancelLeavesTheTextAndTheCaretOnTheClosingLine)
                                QStringLiteral("red"));
         Modal::reject(m);
     });
-    StyleCommand::EdytorStylw1(edit.road(), dialog);
+    StyleCommand::EdytorStylw(edit.road(), dialog);
     EXPECT_EQ(text(), written);
     EXPECT_EQ(selStart(), written.indexOf(QStringLiteral("    -->")));
 }

@@ -45,7 +45,7 @@ TEST_P(CaretPlaceTest, LineAndTextBeforeCaret)
     load(QString::fromLatin1(c.text), c.start, c.length);
     EXPECT_EQ(CaretGeometry::CaretLineIndex(edit), c.line);
     EXPECT_EQ(CaretGeometry::TextBeforeCaret(edit), QString::fromLatin1(c.before));
-    EXPECT_EQ(CaretGeometry::CaretPositionText(edit), QString::fromLatin1(c.shown));
+    EXPECT_EQ(CaretGeometry::caretPositionText(edit), QString::fromLatin1(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(

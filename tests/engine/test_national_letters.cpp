@@ -62,7 +62,7 @@ TEST_F(NationalLettersTest, ConversionTableLeavesOtherCodes)
     EXPECT_EQ(NationalLetters::ConvertTypedLetter(143), 172);
     EXPECT_EQ(NationalLetters::ConvertTypedLetter(177), 177);
     EXPECT_EQ(NationalLetters::ConvertTypedLetter(int('a')), int('a'));
-    EXPECT_FALSE(NationalLetters::IsNationalLetter(177));
+    EXPECT_FALSE(NationalLetters::isNationalLetter(177));
     EXPECT_EQ(NationalLetters::CharsetLine.size(), 76);
 }
 

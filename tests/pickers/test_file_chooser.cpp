@@ -11,7 +11,7 @@
 
 namespace {
 
-const QList<TFileChooser::Filter> kFilters = {
+const QList<TFileChooser::Filter> Filters = {
     {QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
     {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
     {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")},
@@ -20,7 +20,7 @@ const QList<TFileChooser::Filter> kFilters = {
 QStringList shownFilters(const TFileChooser &chooser)
 {
     QStringList shown;
-    const auto *types = chooser.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    const auto *types = chooser.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     for (int i = 0; types && i < types->count(); ++i)
         shown << types->itemText(i);
     return shown;
@@ -30,16 +30,36 @@ QStringList shownFilters(const TFileChooser &chooser)
 
 TEST(FileChooser, ShowsEachFilterInItsOwnWords)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), Filters);
     EXPECT_EQ(shownFilters(chooser),
               QStringList({QStringLiteral("dokumenty  *.html ; *.htm"),
                            QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("wszystkie pliki")}));
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz plik"));
 }
 
+// The chooser's own list stands in the file-type row: the only list there
+// that shows the filters.
+TEST(FileChooser, TypeRowShowsTheChoosersOwnList)
+{
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
+    chooser.show();
+    const auto *own = chooser.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    for (const QComboBox *box : chooser.findChildren<QComboBox *>()) {
+        if (box != own && box->isVisible()) {
+            EXPECT_EQ(box->findText(QStringLiteral("wszystkie pliki"), Qt::MatchStartsWith), -1);
+        }
+    }
+    chooser.setFilterIndex(3);
+    EXPECT_EQ(chooser.currentFilter(), QStringLiteral("wszystkie pliki"));
+    // The toolkit filters with the masks of the filter in use.
+    EXPECT_EQ(chooser.selectedNameFilter(), QStringLiteral("wszystkie pliki"));
+}
+
 TEST(FileChooser, KeepsTheFilterItWasGiven)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     EXPECT_EQ(chooser.filterIndex(), 1);
     chooser.setFilterIndex(2);
     EXPECT_EQ(chooser.filterIndex(), 2);
@@ -52,7 +72,7 @@ TEST(FileChooser, PicturesFilterMatchesJpegFiles)
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     chooser.setDirectory(dir.path());
     chooser.setFilterIndex(2);
     QString picked;
@@ -65,7 +85,7 @@ TEST(FileChooser, PicturesFilterMatchesJpegFiles)
 
 TEST(FileChooser, CancelGivesNothing)
 {
-    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), kFilters);
+    TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     ModalAnswer answer([](QWidget *modal) { Modal::reject(modal); });
     EXPECT_EQ(chooser.chooseFile(), QString());
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-const QString LinkPrompt = QStringLiteral("podaj adres URL dla odsyłacza");
-const QString ImagePrompt = QStringLiteral("podaj adres URL rysunku");
-const QString ScriptPrompt = QStringLiteral("podaj język skryptu");
+const QString &LinkPrompt = PromptCaptions::LinkAddress;
+const QString &ImagePrompt = PromptCaptions::ImageAddress;
+const QString &ScriptPrompt = PromptCaptions::ScriptLanguage;
 
 QLineEdit *field(QWidget *m) { return Modal::child<QLineEdit>(m, "Edit1"); }
 QToolButton *fileButton(QWidget *m) { return Modal::child<QToolButton>(m, "SpeedButton1"); }
@@ -259,7 +259,7 @@ TEST_F(GetStringTest, ChooserOpensWithTheFilterTheCallerSet)
         QString seen;
         show(caption, [&](QWidget *m) {
             ModalAnswer chooser([&](QWidget *c) {
-                seen = qobject_cast<QFileDialog *>(c)->selectedNameFilter();
+                seen = qobject_cast<TFileChooser *>(c)->currentFilter();
                 Modal::reject(c);
             });
             fileButton(m)->click();

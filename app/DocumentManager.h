@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QCloseEvent;
+class QMimeData;
+class QWidget;
+class THTMLCodeEdit;
+class TSaveDialog;
+
+// The document's file state: its name, the modified flag, New, Open, Save
+// and Save As, the unsaved-changes question, the command-line document,
+// dropped files and the guard on closing the window.
+class DocumentManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Go { On, Stop };
+
+    // window parents the question boxes and the file choosers.
+    DocumentManager(THTMLCodeEdit &editor, QWidget *window);
+
+    QString CurrentFileName; // empty for an untitled document
+    bool Modified = false;
+
+    // Start-up: opens the first argument, if any, in its folder; start-up
+    // goes on after a document that could not be opened.
+    void openCommandLine(const QStringList &arguments);
+    void newDocument();
+    void openWithChooser();
+    bool save();
+    bool saveAs();
+    // The Save As chooser asks this before it closes on path.
+    bool mayReplace(const QString &path);
+    Go AskSaveChanges();
+    // Opens path into the editor; false (after the error box) when it failed.
+    bool openDocument(const QString &path, bool changeFolder);
+
+    // Dropped files: the first one is opened, when it is a local file.
+    static bool acceptsDrop(const QMimeData &data);
+    static QString droppedFile(const QMimeData &data);
+    void openDropped(const QString &path);
+
+    // Closing the window: asks about unsaved changes and removes the scratch
+    // file beside the program in every case.
+    void guardClose(QCloseEvent *event);
+
+    // Error boxes carry the application title.
+    static QString applicationTitle();
+    void showError(const QString &message);
+
+signals:
+    void fileNameChanged(const QString &path);
+
+private:
+    void HTMLCodeChange();
+    void setFileName(const QString &path);
+    bool writeTo(const QString &path);
+
+    THTMLCodeEdit &m_editor;
+    QWidget *m_window;
+    TSaveDialog *SaveDialog1;
+};

@@ -1,0 +1,306 @@
+#include "app/MenuTree.h"
+
+#include "app/MainForm.h"
+#include "app/MenuIcons.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace {
+
+QList<QKeySequence> keys(const QKeySequence &key)
+{
+    // Ctrl+Enter and Alt+Enter answer both the main and the keypad Enter.
+    const QString text = key.toString(QKeySequence::PortableText);
+    if (text.endsWith(QLatin1String("+Return")))
+        return {key, QKeySequence(text.chopped(6) + QStringLiteral("Enter"))};
+    return {key};
+}
+
+} // namespace
+
+QMenu *MenuTree::addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setParent(&m_form);
+    return menu;
+}
+
+QMenu *MenuTree::addSubmenu(QMenu *parentMenu, const char *name, const QString &caption)
+{
+    QMenu *menu = parentMenu->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *MenuTree::addItem(QMenu *menu, const char *name, const QString &caption,
+                         const QKeySequence &key)
+{
+    auto *action = new QAction(caption, &m_form);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        action->setShortcuts(keys(key));
+    menu->addAction(action);
+    m_items.append(action);
+    return action;
+}
+
+template <typename Handler>
+QAction *MenuTree::addItem(QMenu *menu, const char *name, const QString &caption,
+                         const QKeySequence &key, Handler handler)
+{
+    QAction *action = addItem(menu, name, caption, key);
+    TForm1 *form = &m_form;
+    if constexpr (std::is_invocable_v<Handler, TForm1 *, QAction *>)
+        QObject::connect(action, &QAction::triggered, form, [form, handler, action] { (form->*handler)(action); });
+    else
+        QObject::connect(action, &QAction::triggered, form, handler);
+    return action;
+}
+
+void MenuTree::addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+MenuTree::MenuTree(TForm1 &form)
+    : m_form(form)
+{
+    auto *rows = new QWidget(&form);
+    auto *layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *first = new QMenuBar(rows);
+    auto *second = new QMenuBar(rows);
+    first->setObjectName(QStringLiteral("MainMenu1"));
+    second->setObjectName(QStringLiteral("MainMenu1Row2"));
+    layout->addWidget(first);
+    layout->addWidget(second);
+    form.setMenuWidget(rows);
+
+    buildFileMenu(first);
+    buildEditMenu(first);
+    buildAboutMenu(first);
+    buildDocumentMenu(second);
+    buildPolishMenu(second);
+    buildSpecialCharsMenu(second);
+    buildFormatMenu(second);
+    buildSpecialFormatMenu(second);
+    buildInsertMenu(second);
+}
+
+void MenuTree::buildFileMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Plik1", QStringLiteral("&Plik"));
+    addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(QStringLiteral("Ctrl+N")), &TForm1::Nowy1Click);
+    addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(QStringLiteral("Ctrl+O")), &TForm1::Otwrz1Click);
+    addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(QStringLiteral("Ctrl+S")),
+            &TForm1::Zapisz1Click);
+    addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
+    addSeparator(m, "N20");
+    addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(QStringLiteral("Alt+F4")), &TForm1::Koniec1Click);
+}
+
+void MenuTree::buildEditMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Edycja1", QStringLiteral("&Edycja"));
+    Edycja1 = m;
+    QObject::connect(m, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
+    Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(QStringLiteral("Ctrl+X")),
+                      &TForm1::Wytnij1Click);
+    Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(QStringLiteral("Ctrl+C")),
+                      &TForm1::Kopiuj1Click);
+    Wklej1 = addItem(m, "Wklej1", QStringLiteral("Wkl&ej"), QKeySequence(QStringLiteral("Ctrl+V")),
+                     &TForm1::Wklej1Click);
+    Usu1 = addItem(m, "Usu1", QStringLiteral("&Usuń"), {}, &TForm1::Usu1Click);
+    addSeparator(m, "N1");
+    addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"), QKeySequence(QStringLiteral("Ctrl+A")),
+            &TForm1::Zaznaczwszystko1Click);
+    addSeparator(m, "N30");
+    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(QStringLiteral("Ctrl+F")), &TForm1::Znajdz1Click);
+}
+
+void MenuTree::buildAboutMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Oprogramie1", QStringLiteral("&O programie"));
+    addItem(m, "Oprogramie2", QStringLiteral("&O programie..."), {}, &TForm1::Oprogramie2Click);
+}
+
+void MenuTree::buildDocumentMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "HTML1", QStringLiteral("&Dokument HTML"));
+    addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."), {}, &TForm1::Zwykly1Click);
+    addItem(m, "Ramki1", QStringLiteral("&Ramki..."), {}, &TForm1::Ramki1Click);
+    addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."), {}, &TForm1::RamkiZwyk1Click);
+    addSeparator(m, "N21");
+    QMenu *head = addSubmenu(m, "HEAD1", QStringLiteral("&HEAD"));
+    HEAD1 = head;
+    QObject::connect(head, &QMenu::aboutToShow, &m_form, &TForm1::HEAD1Click);
+    headItems = {
+        addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(QStringLiteral("Ctrl+T")),
+                &TForm1::Tytustrony1Click),
+        addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."), {}, &TForm1::Wersjastrony1Click),
+        addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."), {},
+                &TForm1::Podstawaadrdsowania1Click),
+        addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"), {}, &TForm1::META1Click),
+    };
+    addSeparator(head, "N34");
+    QAction *styles = addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."), {},
+                              &TForm1::EdytorStylw1Click);
+    styles->setVisible(false);
+    headItems.append(styles);
+}
+
+void MenuTree::buildPolishMenu(QMenuBar *bar)
+{
+    struct Letter {
+        const char *name;
+        int tag;
+        const char16_t *letter;
+    };
+    static const Letter letters[] = {
+        {"N2", 177, u"ą"},  {"N4", 230, u"ć"},  {"N3", 234, u"ę"},  {"N6", 179, u"ł"},
+        {"N7", 241, u"ń"},  {"N5", 243, u"ó"},  {"N8", 182, u"ś"},  {"N9", 191, u"ż"},
+        {"N10", 188, u"ź"}, {"N11", 161, u"Ą"}, {"N12", 198, u"Ć"}, {"N13", 202, u"Ę"},
+        {"N14", 163, u"Ł"}, {"N15", 209, u"Ń"}, {"N16", 211, u"Ó"}, {"N17", 166, u"Ś"},
+        {"N18", 175, u"Ż"}, {"N19", 172, u"Ź"},
+    };
+    QMenu *m = addMenu(bar, "Polskieznaki1", QStringLiteral("Po&lskie znaki"));
+    for (const Letter &l : letters) {
+        // Capitals stand apart from the small letters.
+        if (l.tag == 161)
+            m->addSeparator();
+        QAction *a = addItem(m, l.name, QStringLiteral(" "), {}, &TForm1::PolZnakClick);
+        a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
+        a->setIconVisibleInMenu(true);
+        a->setData(l.tag);
+        a->setToolTip(QString::fromUtf16(l.letter));
+    }
+}
+
+void MenuTree::buildSpecialCharsMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Znakispecjalne1", QStringLiteral("&Znaki specjalne"));
+    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(QStringLiteral("Ctrl+Space")), &TForm1::SpecZnak1Click);
+    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(QStringLiteral("Ctrl+Shift+7")), &TForm1::SpecZnak1Click);
+    addItem(m, "N31", QStringLiteral("<"), QKeySequence(QStringLiteral("Ctrl+Shift+,")), &TForm1::SpecZnak1Click);
+    addItem(m, "N32", QStringLiteral(">"), QKeySequence(QStringLiteral("Ctrl+Shift+.")), &TForm1::SpecZnak1Click);
+    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(QStringLiteral("Ctrl+Shift+T")), &TForm1::SpecZnak1Click);
+    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(QStringLiteral("Ctrl+Shift+R")), &TForm1::SpecZnak1Click);
+    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), &TForm1::SpecZnak1Click);
+}
+
+void MenuTree::buildFormatMenu(QMenuBar *bar)
+{
+    struct Wrap {
+        const char *name;
+        const char16_t *caption;
+        const char *key;
+        const char *open;
+        const char *close;
+    };
+    static const Wrap mainWraps[] = {
+        {"Pogrubienie1", u"Pogru&bienie", "Ctrl+B", "<B>", "</B>"},
+        {"Kursywa1", u"&Kursywa", "Ctrl+I", "<I>", "</I>"},
+        {"Podkrelenie1", u"&Podkreślenie", "Ctrl+U", "<U>", "</U>"},
+        {"Przekrelenie1", u"Przekreślenie", "Ctrl+Shift+U", "<S>", "</S>"},
+    };
+    static const Wrap otherWraps[] = {
+        {"powikszenieo11", u"powiększenie o 1", "", "<BIG>", "</BIG>"},
+        {"pomniejszenieo11", u"pomniejszenie o 1", "", "<SMALL>", "</SMALL>"},
+        {"indeksgrny1", u"indeks górny", "", "<SUP>", "</SUP>"},
+        {"indeksdolny1", u"indeks dolny", "", "<SUB>", "</SUB>"},
+    };
+    TForm1 *form = &m_form;
+    const auto addWrap = [this, form](QMenu *menu, const Wrap &w) {
+        QAction *a = addItem(menu, w.name, QString::fromUtf16(w.caption),
+                             QKeySequence(QString::fromLatin1(w.key)));
+        const QString open = QString::fromLatin1(w.open);
+        const QString close = QString::fromLatin1(w.close);
+        QObject::connect(a, &QAction::triggered, form, [form, open, close] { form->wrapInline(open, close); });
+    };
+    const auto addSingle = [this, form](QMenu *menu, const char *name, const QString &caption,
+                                  const char *key, const QString &tag) {
+        QAction *a = addItem(menu, name, caption, QKeySequence(QString::fromLatin1(key)));
+        QObject::connect(a, &QAction::triggered, form, [form, tag] { form->singleTag(tag); });
+    };
+
+    QMenu *m = addMenu(bar, "Format1", QStringLiteral("&Format"));
+    for (const Wrap &w : mainWraps)
+        addWrap(m, w);
+    addSeparator(m, "N23");
+    QMenu *other = addSubmenu(m, "Inne1", QStringLiteral("&Inne"));
+    for (const Wrap &w : otherWraps)
+        addWrap(other, w);
+    addItem(m, "Czcionka1", QStringLiteral("&Czcionka..."), {}, &TForm1::Czcionka1Click);
+    addSeparator(m, "N22");
+    QMenu *headings = addSubmenu(m, "Nagwek1", QStringLiteral("&Nagłówek"));
+    addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
+    for (int level = 2; level <= 6; ++level) {
+        const QByteArray name = "H" + QByteArray::number(level);
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
+    }
+    addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
+    addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", "", "<NOBR>", "</NOBR>"});
+    addSingle(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"), "", QStringLiteral("<WBR>"));
+    addSeparator(m, "N24");
+    addSingle(m, "Liniapozioma1", QStringLiteral("&Linia pozioma"), "Ctrl+Return", QStringLiteral("<HR>"));
+    addSingle(m, "koniecliniiprzejciedonowej1", QStringLiteral("Koniec linii   (enter)"), "Alt+Return",
+              QStringLiteral("<BR>"));
+}
+
+void MenuTree::buildSpecialFormatMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Formatspecjalny1", QStringLiteral("Format &specjalny"));
+    addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"), {}, &TForm1::Tekstsformatowany1Click);
+    addSeparator(m, "N25");
+    addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"), {}, &TForm1::Numerowanie1Click);
+    addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"), {}, &TForm1::Wypunktowanie1Click);
+    addSeparator(m, "N26");
+    addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."), {}, &TForm1::Listaopisowa1Click);
+}
+
+void MenuTree::buildInsertMenu(QMenuBar *bar)
+{
+    QMenu *m = addMenu(bar, "Wstaw1", QStringLiteral("&Wstaw"));
+    Wstaw1 = m;
+    addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."), {}, &TForm1::Rysunek1Click);
+    addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."), {}, &TForm1::Odsyacz1Click);
+    addItem(m, "Tabel1", QStringLiteral("&Tabelę..."), {}, &TForm1::Tabel1Click);
+    addSeparator(m, "N28");
+    QMenu *form = addSubmenu(m, "Formularz1", QStringLiteral("&Formularz"));
+    addItem(form, "Formularz2", QStringLiteral("&Formularz"), {}, &TForm1::Formularz2Click);
+    addSeparator(form, "N27");
+    static const char *const inputs[][2] = {
+        {"Submit1", "&Submit..."}, {"Reset1", "&Reset..."},       {"Button1", "&Button..."},
+        {"Text1", "&Text..."},     {"Password1", "&Password..."}, {"Checkbox1", "&Checkbox..."},
+        {"Radio1", "Ra&dio..."},   {"Image1", "&Image..."},       {"Hidden1", "&Hidden..."},
+    };
+    int picture = 0;
+    for (const auto &input : inputs) {
+        QAction *a = addItem(form, input[0], QString::fromLatin1(input[1]), {}, &TForm1::Submit1Click);
+        a->setIcon(MenuIcons::formControl(picture++));
+        a->setIconVisibleInMenu(true);
+    }
+    addItem(m, "Polewyboruopcji1", QStringLiteral("Pole wyboru opcji"), {}, &TForm1::Polewyboruopcji1Click);
+    addItem(m, "Wielowierszowepoletekstowe1", QStringLiteral("Wielowierszowe pole tekstowe..."), {},
+            &TForm1::Wielowierszowepoletekstowe1Click);
+    addSeparator(m, "N29");
+    addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."), {}, &TForm1::Skrypt1Click);
+    addItem(m, "Applet1", QStringLiteral("&Applet..."), {}, &TForm1::Applet1Click);
+}
+
+QList<QKeySequence> MenuTree::shortcuts() const
+{
+    QList<QKeySequence> all;
+    for (const QAction *a : m_items)
+        all.append(a->shortcuts());
+    return all;
+}
