@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readBytes(const QString &path)
@@ -214,7 +216,11 @@ TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
         EXPECT_FALSE(form->openDocument(path("none.htm"), false));
     }
     EXPECT_TRUE(shown.startsWith(QStringLiteral("HTML Veltrane|"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("No such file"))) << shown.toStdString();
+    // The box names the system's own description of the failure.
+    QFile missing(path("none.htm"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shown.endsWith(missing.errorString())) << shown.toStdString();
+    EXPECT_FALSE(missing.errorString().isEmpty());
     EXPECT_EQ(text(), QStringLiteral("old"));
     EXPECT_TRUE(form->Modified);
     EXPECT_TRUE(form->CurrentFileName.isEmpty());
@@ -232,6 +238,30 @@ TEST_F(DocumentFiles, TooLargeFileIsRefusedAndTheOldTextStays)
         EXPECT_FALSE(form->openDocument(path("big.htm"), false));
     }
     EXPECT_EQ(text(), QStringLiteral("old"));
+}
+
+// Only regular files open: a device never ends and a pipe would block the
+// window until someone writes to it.
+TEST_F(DocumentFiles, DevicesAndPipesAreRefusedAndTheOldTextStays)
+{
+    const QByteArray fifo = QFile::encodeName(path("pipe.htm"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    for (const QString &name : {QStringLiteral("/dev/zero"), path("pipe.htm")}) {
+        SCOPED_TRACE(name.toStdString());
+        setText(QStringLiteral("old"));
+        form->CurrentFileName = path("old.htm");
+        QString shown;
+        {
+            ModalAnswer error([&shown](QWidget *modal) {
+                shown = qobject_cast<QMessageBox *>(modal)->text();
+                Modal::accept(modal);
+            });
+            EXPECT_FALSE(form->openDocument(name, false));
+        }
+        EXPECT_EQ(shown, QStringLiteral("Nie można otworzyć %1: to nie jest zwykły plik.").arg(name));
+        EXPECT_EQ(text(), QStringLiteral("old"));
+        EXPECT_EQ(form->CurrentFileName, path("old.htm"));
+    }
 }
 
 TEST_F(DocumentFiles, SaveAsWritesAndNamesTheDocument)
@@ -363,17 +393,19 @@ TEST_F(DocumentFiles, FileDroppedOnTheTextIsNotPastedAsPath)
     EXPECT_EQ(form->CurrentFileName, path("one.htm"));
 }
 
-TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpenButRemovesScratchFile)
+// The scratch file beside the program goes also when the close is
+// cancelled: the end-to-end scenario test_scratch_file runs a copy of the
+// program in a folder of its own to see it, since no test writes beside
+// its binary.
+TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpen)
 {
-    const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmp.html"));
-    writeBytes(scratch, "scratch");
     form->Modified = true;
     {
         ModalAnswer cancel(button(QMessageBox::Cancel));
         EXPECT_FALSE(form->close());
     }
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(QFile::exists(scratch));
+    EXPECT_TRUE(form->Modified);
 }
 
 TEST_F(DocumentFiles, CommandLineDocumentOpensInItsFolder)
