@@ -372,13 +372,17 @@ void TTableDialog::SpeedButton4Click() { pickPicture(Edit9); }
 
 void TTableDialog::pickColor(QComboBox *target)
 {
-    if (m_colors.exec() == QDialog::Accepted)
+    if (m_colors.exec() == QDialog::Accepted) {
         target->setEditText(m_colors.colorText());
+        Parts::focusFilled(target);
+    }
 }
 
 void TTableDialog::pickPicture(QLineEdit *target)
 {
     const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         target->setText(path);
+        Parts::focusFilled(target);
+    }
 }

@@ -54,6 +54,14 @@ public:
     // The buttons one under the other at the top.
     static QVBoxLayout *buttonColumn(QPushButton *first, QPushButton *second);
 
+    // Enter and Space press the focused push or tool button; Enter anywhere
+    // else presses the default button. okButton gives every dialog this;
+    // calling it again does nothing, and buttons added later count too.
+    static void pressFocusedButtons(QDialog *dialog);
+    // After a chooser that a button opened closed with OK, the field it
+    // filled takes the focus, so that the next Enter presses OK.
+    static void focusFilled(QWidget *field);
+
     // Tab goes through the widgets in the order given.
     static void tabOrder(std::initializer_list<QWidget *> widgets);
 

@@ -537,3 +537,14 @@ TEST_F(TableTest, TenThousandCellsAreWritten)
     });
     EXPECT_EQ(text().count(QStringLiteral("<TD>")), 10000);
 }
+
+TEST_F(TableTest, ColourIsWrittenAsTypedWithoutCompletion)
+{
+    load(QString(), 0);
+    run([](QWidget *m) {
+        auto *color = Modal::child<QComboBox>(m, "ComboBox1");
+        QTest::keyClicks(color->lineEdit(), QStringLiteral("gr"));
+        QTest::keyClick(color->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<TABLE bgColor=\"gr\">\r\n</TABLE>"));
+}

@@ -167,6 +167,19 @@ int execAnswered(QDialog &dialog, const Answer &work)
     return dialog.exec();
 }
 
+bool activeAgain(QWidget *dialog)
+{
+    // The offscreen platform may deliver the activation of the closed window
+    // after it is gone: the dialog is activated again meanwhile.
+    return QTest::qWaitFor([dialog] {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == dialog && dialog->isActiveWindow())
+            return true;
+        dialog->activateWindow();
+        return false;
+    });
+}
+
 QWidget *focused(QWidget *modal)
 {
     QWidget *focus = QApplication::focusWidget();
