@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -306,6 +307,44 @@ TEST_F(DocumentFiles, OverwriteAnsweredNoKeepsTheChooserOpen)
     EXPECT_EQ(question, QStringLiteral("Plik \"") + QDir::toNativeSeparators(path("old.htm"))
                             + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???"));
     EXPECT_EQ(readBytes(path("old.htm")), QByteArray("keep"));
+}
+
+TEST_F(DocumentFiles, SaveAsOntoAFolderSaysSoAndKeepsTheChooserOpen)
+{
+    for (const char *name : {"folder", "pages.htm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(name)));
+        open({}); // a chooser that has not seen the other folder
+        setText(QStringLiteral("text"));
+        form->Modified = true;
+        QString title;
+        QString said;
+        bool stillOpen = false;
+        {
+            ModalAnswer pick([&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                ASSERT_NE(dialog, nullptr);
+                {
+                    ModalAnswer told([&](QWidget *box) {
+                        title = box->windowTitle();
+                        said = qobject_cast<QMessageBox *>(box)->text();
+                        Modal::accept(box);
+                    });
+                    Modal::chooseFile(dialog, path(name));
+                }
+                stillOpen = dialog->isVisible();
+                dialog->reject();
+            });
+            EXPECT_FALSE(form->Zapiszjako1Click());
+        }
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(title, QStringLiteral("UWAGA"));
+        EXPECT_EQ(said, QStringLiteral("\"") + QDir::toNativeSeparators(path(name))
+                            + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku."));
+        EXPECT_TRUE(QFileInfo(path(name)).isDir());
+        EXPECT_TRUE(form->Modified);
+        EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    }
 }
 
 TEST_F(DocumentFiles, FailedSaveKeepsModifiedAndTheName)
