@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/AccessKeys.h"
 #include "app/DocumentFile.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
     FormCreate(arguments);
     createDialogs();
+    AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
     HTMLCode->setFocus();
 }
 
