@@ -226,7 +226,7 @@ bool TTableDialog::refuseTooLarge()
 {
     if (!TooLarge(Edit1->text(), Edit2->text()))
         return false;
-    QMessageBox::warning(this, windowTitle(),
+    QMessageBox::warning(this, QStringLiteral("Uwaga!"),
                          QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można "
                                         "wstawić najwyżej %3 komórek i %4 wierszy.")
                              .arg(Edit1->text(), Edit2->text())
