@@ -158,8 +158,8 @@ void selectFile(QWidget *modal, const QString &path)
 int execAnswered(QDialog &dialog, const Answer &work)
 {
     ModalAnswer answer([&](QWidget *modal) {
-        modal->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        // A late activation of the window below would take the keys away.
+        EXPECT_TRUE(activeAgain(modal));
         work(modal);
         if (modal->isVisible())
             reject(modal);
