@@ -7,6 +7,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+QString tooLarge(const QString &path, qint64 size)
+{
+    return QCoreApplication::translate("DocumentFile",
+                                       "Plik %1 jest zbyt duży dla edytora (%2 MB, najwięcej %3 MB).")
+        .arg(path)
+        .arg(size / (1024 * 1024))
+        .arg(DocumentFile::MaxBytes / (1024 * 1024));
+}
+
+} // namespace
+
 QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &codePage)
 {
     QString text = codePage.decode(bytes);
@@ -29,21 +42,25 @@ QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &code
 
 DocumentFile::ReadResult DocumentFile::read(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return {{}, {}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć pliku %1: to jest folder.").arg(path)};
+    // A device never ends and opening a pipe blocks until someone writes:
+    // only regular files are read. A missing file goes on to open(), which
+    // names the system's reason.
+    if (info.exists() && !info.isFile())
+        return {{}, {}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć %1: to nie jest zwykły plik.").arg(path)};
+    if (info.size() > MaxBytes)
+        return {{}, {}, tooLarge(path, info.size())};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, {}, file.errorString()};
-    if (file.size() > MaxBytes) {
-        return {{}, {}, QCoreApplication::translate("DocumentFile",
-                    "Plik %1 jest zbyt duży dla edytora (%2 MB, najwięcej %3 MB).")
-                    .arg(path)
-                    .arg(file.size() / (1024 * 1024))
-                    .arg(MaxBytes / (1024 * 1024))};
-    }
-    const QByteArray bytes = file.readAll();
+    // One byte past the limit tells a file that grew after its size was read.
+    const QByteArray bytes = file.read(MaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {{}, {}, file.errorString()};
+    if (bytes.size() > MaxBytes)
+        return {{}, {}, tooLarge(path, bytes.size())};
     const CodePage codePage = CodePage::forDocument(bytes);
     return {toEditorText(bytes, codePage), codePage, {}};
 }

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/AccessKeys.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/MenuTree.h"
@@ -26,6 +27,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -60,6 +62,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     FormCreate(arguments);
     m_dialogs.create(this);
     connect(m_dialogs.FindDialog1, &TFindDialog::findNext, this, &TForm1::FindDialog1Find);
+    AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
     HTMLCode->setFocus();
 }
 

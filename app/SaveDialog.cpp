@@ -1,5 +1,9 @@
 #include "app/SaveDialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
 TSaveDialog::TSaveDialog(QWidget *parent)
     : QFileDialog(parent, QStringLiteral("Zapisz jako..."))
 {
@@ -16,7 +20,17 @@ TSaveDialog::TSaveDialog(QWidget *parent)
 void TSaveDialog::accept()
 {
     const QStringList files = selectedFiles();
-    if (!files.isEmpty() && canClose && !canClose(files.first()))
+    if (files.isEmpty())
+        return QFileDialog::accept();
+    // A folder is never written over: the user is told and picks a name again.
+    if (QFileInfo(files.first()).isDir()) {
+        const QString text = QLatin1Char('"') + QDir::toNativeSeparators(files.first())
+                             + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku.");
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("UWAGA"), text, QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (canClose && !canClose(files.first()))
         return;
     QFileDialog::accept();
 }

@@ -5,7 +5,8 @@
 #include <functional>
 
 // The Save As chooser; before it closes on a name it asks canClose, and a
-// refusal keeps it open so that another name can be chosen.
+// refusal keeps it open so that another name can be chosen. The name of a
+// folder is refused with a message.
 class TSaveDialog : public QFileDialog
 {
     Q_OBJECT

@@ -102,4 +102,5 @@ void TAppletDialog::SpeedButton1Click()
         Edit4->setText(folder);
     else
         Edit4->clear();
+    Parts::focusFilled(Edit1);
 }

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -118,15 +119,21 @@ void TDListDialog::FormShow()
 
 void TDListDialog::SpeedButton1Click()
 {
-    if (m_newItem.exec() == QDialog::Accepted)
+    if (m_newItem.exec() == QDialog::Accepted) {
         addRow(m_newItem.term(), m_newItem.definition());
+        Parts::focusFilled(ListView1);
+    }
 }
 
 void TDListDialog::SpeedButton2Click()
 {
     const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+    // The view would make the next row current and selected, and a second
+    // "-" would remove it too.
+    ListView1->selectionModel()->clear();
 }
 
 void TDListDialog::addRow(const QString &term, const QString &definition)

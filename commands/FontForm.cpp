@@ -72,6 +72,8 @@ void TFontDialog::FormShow()
 
 void TFontDialog::SpeedButton1Click()
 {
-    if (m_colors.exec() == QDialog::Accepted)
+    if (m_colors.exec() == QDialog::Accepted) {
         ComboBox1->setEditText(m_colors.colorText());
+        Parts::focusFilled(ComboBox1);
+    }
 }

@@ -150,6 +150,8 @@ void TFormInputDialog::ComboBox1Change()
 void TFormInputDialog::SpeedButton1Click()
 {
     const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         Edit5->setText(path);
+        Parts::focusFilled(Edit5);
+    }
 }

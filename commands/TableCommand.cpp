@@ -44,7 +44,9 @@ QString verticalAlignment(const QString &field)
 void TableCommand::Tabel(InsertionRoad &road, TTableDialog &dialog)
 {
     EditBlock block(road);
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog refuses an oversized table; the text is never built for one.
+    if (dialog.exec() != QDialog::Accepted
+        || TTableDialog::TooLarge(dialog.rowsText(), dialog.columnsText()))
         return;
     const int k = CaretGeometry::PrepareBlockLine(road, true);
     road.InsertAtCaret(tableText(dialog, CaretGeometry::MakeSpaces(k - 1)));

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -212,6 +213,28 @@ QString TTableDialog::cellRecord(int number) const
                                                          : QString();
 }
 
+bool TTableDialog::TooLarge(const QString &rows, const QString &columns)
+{
+    // Computed in 64 bits: rows and columns each reach 2^31 - 1. A row
+    // without columns still counts as one, since it writes two lines.
+    const qint64 r = NumericKeyFilter::valueOf(rows);
+    const qint64 c = NumericKeyFilter::valueOf(columns);
+    return r > MaxRows || r * qMax<qint64>(c, 1) > MaxCells;
+}
+
+bool TTableDialog::refuseTooLarge()
+{
+    if (!TooLarge(Edit1->text(), Edit2->text()))
+        return false;
+    QMessageBox::warning(this, QStringLiteral("Uwaga!"),
+                         QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można "
+                                        "wstawić najwyżej %3 komórek i %4 wierszy.")
+                             .arg(Edit1->text(), Edit2->text())
+                             .arg(MaxCells)
+                             .arg(MaxRows));
+    return true;
+}
+
 QStringList TTableDialog::cellFields(const QString &record)
 {
     QString rest = record;
@@ -263,6 +286,11 @@ void TTableDialog::RadioButton1Click(bool checked)
         setCellControlsEnabled(false);
         return;
     }
+    // One record per cell: a size past the bounds goes back to whole-table mode.
+    if (refuseTooLarge()) {
+        RadioButton1->setChecked(true);
+        return;
+    }
     setCellControlsEnabled(true);
     const int cells = NumericKeyFilter::valueOf(Edit1->text())
                       * NumericKeyFilter::valueOf(Edit2->text());
@@ -304,6 +332,9 @@ void TTableDialog::ComboBox2Change(int index)
 
 void TTableDialog::BitBtn1Click()
 {
+    // The dialog stays open for another size.
+    if (refuseTooLarge())
+        return;
     storeShownCell(ComboBox2->currentIndex());
     accept();
 }
@@ -341,13 +372,17 @@ void TTableDialog::SpeedButton4Click() { pickPicture(Edit9); }
 
 void TTableDialog::pickColor(QComboBox *target)
 {
-    if (m_colors.exec() == QDialog::Accepted)
+    if (m_colors.exec() == QDialog::Accepted) {
         target->setEditText(m_colors.colorText());
+        Parts::focusFilled(target);
+    }
 }
 
 void TTableDialog::pickPicture(QLineEdit *target)
 {
     const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         target->setText(path);
+        Parts::focusFilled(target);
+    }
 }

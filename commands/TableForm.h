@@ -32,6 +32,13 @@ public:
     // The record of cell number (1-based, row-major); empty past the last.
     QString cellRecord(int number) const;
 
+    // Tables beyond these bounds are refused: the editor could not hold
+    // the text usefully.
+    static constexpr qint64 MaxCells = 10000;
+    static constexpr qint64 MaxRows = 10000;
+    // Whether the size fields ask for more than the bounds allow.
+    static bool TooLarge(const QString &rows, const QString &columns);
+
     // The six fields of a record, each the text before its ";"; a field
     // with no ";" left is empty, and so is every field after it.
     static QStringList cellFields(const QString &record);
@@ -53,6 +60,8 @@ private:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    // Tells the user that the size is refused, when it is; true then.
+    bool refuseTooLarge();
     void setCellControlsEnabled(bool enabled);
     void clearCellFields();
     void storeShownCell(int index);

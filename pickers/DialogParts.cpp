@@ -7,12 +7,69 @@
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A push or tool button ignores Enter, and the dialog would press its
+// default button: each one is pressed by Enter instead (Space presses it by
+// itself). The buttons are enlisted when the dialog is set up and again
+// whenever it is shown, so buttons built later count too.
+class ButtonPresser : public QObject
+{
+public:
+    explicit ButtonPresser(QDialog *dialog)
+        : QObject(dialog)
+        , m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+        enlistButtons();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_dialog) {
+            if (event->type() == QEvent::Show)
+                enlistButtons();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = static_cast<QAbstractButton *>(watched);
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+
+private:
+    void enlistButtons()
+    {
+        static const char *const enlisted = "veltraneEnterPresses";
+        for (QAbstractButton *b : m_dialog->findChildren<QAbstractButton *>()) {
+            const bool pushOrTool = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
+            // A chooser owned by the dialog is a window of its own.
+            if (!pushOrTool || b->window() != m_dialog || b->property(enlisted).toBool())
+                continue;
+            b->setProperty(enlisted, true);
+            b->installEventFilter(this);
+        }
+    }
+
+    QDialog *m_dialog;
+};
+
+} // namespace
 
 Qt::WindowFlags DialogParts::fixedWindowFlags()
 {
@@ -24,6 +81,7 @@ QPushButton *DialogParts::okButton(QDialog *dialog, const char *name, OkPress pr
 {
     auto *ok = named(new QPushButton(QStringLiteral("OK"), dialog), name);
     ok->setDefault(true);
+    pressFocusedButtons(dialog);
     if (press == OkPress::Accepts)
         QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;
@@ -58,6 +116,22 @@ QVBoxLayout *DialogParts::buttonColumn(QPushButton *first, QPushButton *second)
     column->addWidget(second);
     column->addStretch();
     return column;
+}
+
+void DialogParts::pressFocusedButtons(QDialog *dialog)
+{
+    static const char *const installed = "veltranePressesFocusedButtons";
+    if (dialog->property(installed).toBool())
+        return;
+    dialog->setProperty(installed, true);
+    new ButtonPresser(dialog);
+}
+
+void DialogParts::focusFilled(QWidget *field)
+{
+    // The dialog below the chooser may not be active again yet: the field
+    // then takes the focus when it is.
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogParts::tabOrder(std::initializer_list<QWidget *> widgets)
@@ -96,6 +170,8 @@ QComboBox *DialogParts::colorBox(QWidget *parent, const char *name)
     auto *box = named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The colour is taken as typed: no completion turns "gr" into "gray".
+    box->setCompleter(nullptr);
     box->addItems(TColorDialog::NamedColors());
     box->setCurrentIndex(-1);
     return box;

@@ -53,6 +53,14 @@ QHBoxLayout *buttonRow(const OkCancel &buttons);
 // The buttons one under the other at the top.
 QVBoxLayout *buttonColumn(QPushButton *first, QPushButton *second);
 
+// Enter and Space press the focused push or tool button; Enter anywhere
+// else presses the default button. okButton gives every dialog this;
+// calling it again does nothing, and buttons added later count too.
+void pressFocusedButtons(QDialog *dialog);
+// After a chooser that a button opened closed with OK, the field it
+// filled takes the focus, so that the next Enter presses OK.
+void focusFilled(QWidget *field);
+
 // Tab goes through the widgets in the order given.
 void tabOrder(std::initializer_list<QWidget *> widgets);
 

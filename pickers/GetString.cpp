@@ -89,8 +89,10 @@ void TGetStringForm::FormShow()
 void TGetStringForm::SpeedButton1Click()
 {
     const QString chosen = OpenDialog1->chooseFile();
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         Edit1->setText(fieldPath(chosen));
+        Parts::focusFilled(Edit1);
+    }
 }
 
 QString TGetStringForm::fieldPath(const QString &chosen) const

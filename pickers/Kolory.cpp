@@ -61,11 +61,35 @@ TColorDialog::TColorDialog(QWidget *parent)
     BitBtn2->setGeometry(296, 40, 75, 25);
 
     Parts::tabOrder({ListBox1, ScrollBar1, ScrollBar2, ScrollBar3, BitBtn1, BitBtn2});
+    fitListToEntries();
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TColorDialog::ListBox1Click);
     connect(ListBox1, &QListWidget::itemPressed, this, &TColorDialog::ListBox1MouseDown);
 
     FormShow();
+}
+
+// The designed list is measured for a smaller font than the desktop's: it
+// grows until every entry shows whole without scrolling, the controls to
+// its right move over by as much as it widened, and the window grows with it.
+void TColorDialog::fitListToEntries()
+{
+    const QRect designed = ListBox1->geometry();
+    const int frame = 2 * ListBox1->frameWidth();
+    int rows = 0;
+    for (int row = 0; row < ListBox1->count(); ++row)
+        rows += ListBox1->sizeHintForRow(row);
+    const int width = qMax(designed.width(), ListBox1->sizeHintForColumn(0) + frame);
+    const int height = qMax(designed.height(), rows + frame);
+    const int wider = width - designed.width();
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w != ListBox1 && !w->isWindow())
+            w->move(w->x() + wider, w->y());
+    }
+    ListBox1->setGeometry(designed.x(), designed.y(), width, height);
+    const int bottomMargin = this->height() - designed.bottom() - 1;
+    setFixedSize(this->width() + wider,
+                 qMax(this->height(), designed.y() + height + bottomMargin));
 }
 
 const QStringList &TColorDialog::NamedColors()

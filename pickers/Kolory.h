@@ -35,6 +35,7 @@ private:
     // The list entry that enables the sliders.
     static constexpr int CustomEntry = 16;
 
+    void fitListToEntries();
     void FormShow();
     void ListBox1Click();
     void ListBox1MouseDown(QListWidgetItem *item);

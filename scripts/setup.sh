@@ -1,4 +1,5 @@
-# Shared set-up of scripts/run and scripts/test (sourced, not run):
+# Shared set-up of scripts/run, scripts/test and scripts/screenshot
+# (sourced, not run):
 # installs the Debian packages the build and the tests need, then
 # configures and builds everything into build/.
 
@@ -7,21 +8,27 @@ VELTRANE_BUILD="$VELTRANE_ROOT/build"
 # Extra configure options; scripts/test turns warnings into errors.
 VELTRANE_CMAKE_ARGS=("${VELTRANE_CMAKE_ARGS[@]}")
 
+# The tools run in a UTF-8 locale that every Debian has, whatever the
+# caller's (or none) is; the editor that scripts/run starts keeps the
+# caller's.
+veltrane_tool() { LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"; }
+
 # Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
-# GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xclip
-# for the clipboard, ImageMagick for screenshots, DejaVu for Polish letters.
+# GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xmodmap
+# to give the Polish letters keys, xclip for the clipboard, ImageMagick for
+# screenshots, DejaVu for Polish letters.
 VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev
-  xvfb xauth x11-xkb-utils x11-utils xkb-data xdotool xclip imagemagick
+  xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils xkb-data xdotool xclip imagemagick
   fonts-dejavu-core
 )
 
 veltrane_missing_packages() {
   local p
   for p in "${VELTRANE_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! veltrane_tool dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       echo "$p"
     fi
   done
@@ -39,8 +46,8 @@ veltrane_install_packages() {
   fi
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q </dev/null
-  apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  veltrane_tool apt-get update -q </dev/null
+  veltrane_tool apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
 # Builds the named targets, or everything when none is named.
@@ -49,8 +56,8 @@ veltrane_build() {
   (($# > 0)) && targets=(--target "$@")
   # A fresh build folder gets Ninja; an existing one keeps its generator.
   [[ -f "$VELTRANE_BUILD/CMakeCache.txt" ]] || generator=(-G Ninja)
-  cmake -S "$VELTRANE_ROOT" -B "$VELTRANE_BUILD" "${generator[@]}" "${VELTRANE_CMAKE_ARGS[@]}"
-  cmake --build "$VELTRANE_BUILD" --parallel "$(nproc)" "${targets[@]}"
+  veltrane_tool cmake -S "$VELTRANE_ROOT" -B "$VELTRANE_BUILD" "${generator[@]}" "${VELTRANE_CMAKE_ARGS[@]}"
+  veltrane_tool cmake --build "$VELTRANE_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
 veltrane_setup() {

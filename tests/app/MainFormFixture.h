@@ -4,17 +4,28 @@
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// A shown main window with the keyboard focus in the editor.
+// A shown main window with the keyboard focus in the editor. Opening and
+// saving move the working folder; it is given back after each test.
 class MainFormFixture : public testing::Test
 {
 protected:
-    void SetUp() override { open({}); }
+    void SetUp() override
+    {
+        workingFolder = QDir::currentPath();
+        open({});
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(workingFolder);
+    }
 
     void open(const QStringList &arguments)
     {
@@ -42,4 +53,5 @@ protected:
     void select(int start, int length) { EditorText::setSelection(*form->HTMLCode, start, length); }
 
     std::unique_ptr<TForm1> form;
+    QString workingFolder;
 };

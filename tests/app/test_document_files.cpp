@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,7 +217,11 @@ TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
         EXPECT_FALSE(form->openDocument(path("none.htm"), false));
     }
     EXPECT_TRUE(shown.startsWith(QStringLiteral("HTML Veltrane|"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("No such file"))) << shown.toStdString();
+    // The box names the system's own description of the failure.
+    QFile missing(path("none.htm"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shown.endsWith(missing.errorString())) << shown.toStdString();
+    EXPECT_FALSE(missing.errorString().isEmpty());
     EXPECT_EQ(text(), QStringLiteral("old"));
     EXPECT_TRUE(form->Modified);
     EXPECT_TRUE(form->CurrentFileName.isEmpty());
@@ -232,6 +239,30 @@ TEST_F(DocumentFiles, TooLargeFileIsRefusedAndTheOldTextStays)
         EXPECT_FALSE(form->openDocument(path("big.htm"), false));
     }
     EXPECT_EQ(text(), QStringLiteral("old"));
+}
+
+// Only regular files open: a device never ends and a pipe would block the
+// window until someone writes to it.
+TEST_F(DocumentFiles, DevicesAndPipesAreRefusedAndTheOldTextStays)
+{
+    const QByteArray fifo = QFile::encodeName(path("pipe.htm"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    for (const QString &name : {QStringLiteral("/dev/zero"), path("pipe.htm")}) {
+        SCOPED_TRACE(name.toStdString());
+        setText(QStringLiteral("old"));
+        form->CurrentFileName = path("old.htm");
+        QString shown;
+        {
+            ModalAnswer error([&shown](QWidget *modal) {
+                shown = qobject_cast<QMessageBox *>(modal)->text();
+                Modal::accept(modal);
+            });
+            EXPECT_FALSE(form->openDocument(name, false));
+        }
+        EXPECT_EQ(shown, QStringLiteral("Nie można otworzyć %1: to nie jest zwykły plik.").arg(name));
+        EXPECT_EQ(text(), QStringLiteral("old"));
+        EXPECT_EQ(form->CurrentFileName, path("old.htm"));
+    }
 }
 
 TEST_F(DocumentFiles, SaveAsWritesAndNamesTheDocument)
@@ -276,6 +307,44 @@ TEST_F(DocumentFiles, OverwriteAnsweredNoKeepsTheChooserOpen)
     EXPECT_EQ(question, QStringLiteral("Plik \"") + QDir::toNativeSeparators(path("old.htm"))
                             + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???"));
     EXPECT_EQ(readBytes(path("old.htm")), QByteArray("keep"));
+}
+
+TEST_F(DocumentFiles, SaveAsOntoAFolderSaysSoAndKeepsTheChooserOpen)
+{
+    for (const char *name : {"folder", "pages.htm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(name)));
+        open({}); // a chooser that has not seen the other folder
+        setText(QStringLiteral("text"));
+        form->Modified = true;
+        QString title;
+        QString said;
+        bool stillOpen = false;
+        {
+            ModalAnswer pick([&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                ASSERT_NE(dialog, nullptr);
+                {
+                    ModalAnswer told([&](QWidget *box) {
+                        title = box->windowTitle();
+                        said = qobject_cast<QMessageBox *>(box)->text();
+                        Modal::accept(box);
+                    });
+                    Modal::chooseFile(dialog, path(name));
+                }
+                stillOpen = dialog->isVisible();
+                dialog->reject();
+            });
+            EXPECT_FALSE(form->Zapiszjako1Click());
+        }
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(title, QStringLiteral("UWAGA"));
+        EXPECT_EQ(said, QStringLiteral("\"") + QDir::toNativeSeparators(path(name))
+                            + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku."));
+        EXPECT_TRUE(QFileInfo(path(name)).isDir());
+        EXPECT_TRUE(form->Modified);
+        EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    }
 }
 
 TEST_F(DocumentFiles, FailedSaveKeepsModifiedAndTheName)
@@ -363,17 +432,19 @@ TEST_F(DocumentFiles, FileDroppedOnTheTextIsNotPastedAsPath)
     EXPECT_EQ(form->CurrentFileName, path("one.htm"));
 }
 
-TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpenButRemovesScratchFile)
+// The scratch file beside the program goes also when the close is
+// cancelled: the end-to-end scenario test_scratch_file runs a copy of the
+// program in a folder of its own to see it, since no test writes beside
+// its binary.
+TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpen)
 {
-    const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmp.html"));
-    writeBytes(scratch, "scratch");
     form->Modified = true;
     {
         ModalAnswer cancel(button(QMessageBox::Cancel));
         EXPECT_FALSE(form->close());
     }
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(QFile::exists(scratch));
+    EXPECT_TRUE(form->Modified);
 }
 
 TEST_F(DocumentFiles, CommandLineDocumentOpensInItsFolder)

@@ -50,6 +50,8 @@ TEST_P(MenuItems, HaveTheirCaptionAndShortcut)
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
 }
 
+// Captions as shown: an item without an access key has been given one,
+// but in the "&Znaki specjalne" and "&Format" menus.
 INSTANTIATE_TEST_SUITE_P(
     Tree, MenuItems,
     testing::Values(
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Znajdz1", u"&Znajdź...", "Ctrl+F"}, ItemCase{"Oprogramie1", u"&O programie", ""},
         ItemCase{"Oprogramie2", u"&O programie...", ""}, ItemCase{"HTML1", u"&Dokument HTML", ""},
         ItemCase{"Zwykly1", u"&Zwykły...", ""}, ItemCase{"Ramki1", u"&Ramki...", ""},
-        ItemCase{"RamkiZwyk1", u"Ramki + Zwykły...", ""}, ItemCase{"HEAD1", u"&HEAD", ""},
+        ItemCase{"RamkiZwyk1", u"R&amki + Zwykły...", ""}, ItemCase{"HEAD1", u"&HEAD", ""},
         ItemCase{"Tytustrony1", u"&Tytuł strony...", "Ctrl+T"},
         ItemCase{"Wersjastrony1", u"&Wersja strony...", ""},
         ItemCase{"Podstawaadrdsowania1", u"&Podstawa adresowania <BASE>...", ""},
@@ -94,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Tabel1", u"&Tabelę...", ""}, ItemCase{"Formularz1", u"&Formularz", ""},
         ItemCase{"Formularz2", u"&Formularz", ""}, ItemCase{"Submit1", u"&Submit...", ""},
         ItemCase{"Radio1", u"Ra&dio...", ""}, ItemCase{"Hidden1", u"&Hidden...", ""},
-        ItemCase{"Polewyboruopcji1", u"Pole wyboru opcji", ""},
-        ItemCase{"Wielowierszowepoletekstowe1", u"Wielowierszowe pole tekstowe...", ""},
+        ItemCase{"Polewyboruopcji1", u"&Pole wyboru opcji", ""},
+        ItemCase{"Wielowierszowepoletekstowe1", u"&Wielowierszowe pole tekstowe...", ""},
         ItemCase{"Skrypt1", u"&Skrypt...", ""}, ItemCase{"Applet1", u"&Applet...", ""}));
 
 TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)

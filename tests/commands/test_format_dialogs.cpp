@@ -379,6 +379,30 @@ TEST_F(DListDialogTest, MinusRemovesOnlyTheSelectedRow)
     EXPECT_EQ(dialog.definition(0), QStringLiteral("b"));
 }
 
+TEST_F(DListDialogTest, AfterARemovalNoRowIsSelected)
+{
+    Modal::execAnswered(dialog, [](QWidget *m) {
+        for (const char *term : {"A", "B", "C"})
+            add(m, QString::fromLatin1(term), QStringLiteral("d"));
+        // A click on the middle row makes it current and selected.
+        QTreeWidget *view = list(m);
+        const QRect row = view->visualItemRect(view->topLevelItem(1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_EQ(view->selectedItems().value(0), view->topLevelItem(1));
+        auto *minus = Modal::child<QToolButton>(m, "SpeedButton2");
+        minus->setFocus();
+        QTest::keyClick(minus, Qt::Key_Space);
+        EXPECT_TRUE(list(m)->selectedItems().isEmpty());
+        EXPECT_EQ(list(m)->currentItem(), nullptr);
+        // A second press finds nothing to remove.
+        QTest::keyClick(minus, Qt::Key_Space);
+        clickOk(m);
+    });
+    ASSERT_EQ(dialog.itemCount(), 2);
+    EXPECT_EQ(dialog.term(0), QStringLiteral("A"));
+    EXPECT_EQ(dialog.term(1), QStringLiteral("C"));
+}
+
 TEST_F(DListDialogTest, TermIsEditableInPlaceButNotTheDefinition)
 {
     Modal::execAnswered(dialog, [](QWidget *m) {

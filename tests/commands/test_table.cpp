@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -448,4 +449,102 @@ TEST_F(TableTest, EscapeCancels)
     });
     EXPECT_EQ(text(), QStringLiteral("a"));
     EXPECT_EQ(selStart(), 1);
+}
+
+namespace {
+
+// Sizes that the dialog refuses: more than 10,000 cells, or more rows than
+// that (a row without columns still writes two lines), also where the
+// product does not fit in 32 bits.
+struct SizeCase {
+    const char *rows;
+    const char *columns;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.rows << " x " << c.columns;
+}
+
+class TableSizeTest : public TableTest, public testing::WithParamInterface<SizeCase>
+{
+protected:
+    QString message() const
+    {
+        return QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można wstawić "
+                              "najwyżej 10000 komórek i 10000 wierszy.")
+            .arg(QString::fromLatin1(GetParam().rows), QString::fromLatin1(GetParam().columns));
+    }
+};
+
+// The box's text, answered with OK.
+Modal::Answer readBox(QString &shown)
+{
+    return [&shown](QWidget *box) {
+        auto *message = qobject_cast<QMessageBox *>(box);
+        ASSERT_NE(message, nullptr);
+        shown = message->text();
+        message->accept();
+    };
+}
+
+} // namespace
+
+TEST_P(TableSizeTest, OkIsRefusedWithAMessageAndTheDialogStaysOpen)
+{
+    load(QStringLiteral("ab"), 1);
+    QString shown;
+    bool stillOpen = false;
+    run([&](QWidget *m) {
+        type(m, "Edit1", QString::fromLatin1(GetParam().rows));
+        type(m, "Edit2", QString::fromLatin1(GetParam().columns));
+        Modal::clickAnswered(m, "BitBtn1", readBox(shown));
+        stillOpen = m->isVisible();
+        Modal::reject(m);
+    });
+    EXPECT_EQ(shown, message());
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+    EXPECT_EQ(selStart(), 1);
+}
+
+TEST_P(TableSizeTest, IndividualCellsAreRefusedAndWholeTableModeStays)
+{
+    QString shown;
+    run([&](QWidget *m) {
+        type(m, "Edit1", QString::fromLatin1(GetParam().rows));
+        type(m, "Edit2", QString::fromLatin1(GetParam().columns));
+        Modal::clickAnswered(m, "RadioButton2", readBox(shown));
+        EXPECT_TRUE(Modal::child<QRadioButton>(m, "RadioButton1")->isChecked());
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox2")->count(), 0);
+        EXPECT_FALSE(Modal::child<QLineEdit>(m, "Edit7")->isEnabled());
+        Modal::reject(m);
+    });
+    EXPECT_EQ(shown, message());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, TableSizeTest,
+                         testing::Values(SizeCase{"1000", "1000"}, SizeCase{"65536", "65536"},
+                                         SizeCase{"10001", "1"}, SizeCase{"1", "10001"},
+                                         SizeCase{"10001", "0"}, SizeCase{"2147483647", "2"}));
+
+TEST_F(TableTest, TenThousandCellsAreWritten)
+{
+    load(QString(), 0);
+    runOk([](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("100"));
+        type(m, "Edit2", QStringLiteral("100"));
+    });
+    EXPECT_EQ(text().count(QStringLiteral("<TD>")), 10000);
+}
+
+TEST_F(TableTest, ColourIsWrittenAsTypedWithoutCompletion)
+{
+    load(QString(), 0);
+    run([](QWidget *m) {
+        auto *color = Modal::child<QComboBox>(m, "ComboBox1");
+        QTest::keyClicks(color->lineEdit(), QStringLiteral("gr"));
+        QTest::keyClick(color->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<TABLE bgColor=\"gr\">\r\n</TABLE>"));
 }

@@ -90,7 +90,7 @@ TEST_F(BodyOptionsTest, CaptionsAndControls)
     auto *chooser = dialog.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek tła"));
-    auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *types = chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     ASSERT_TRUE(types);
     EXPECT_EQ(types->itemText(0), QStringLiteral("Pliki rysunków (*.jpg; *.jpeg;*.gif)"));
     EXPECT_EQ(types->itemText(1), QStringLiteral("wszystkie pliki"));

@@ -115,7 +115,7 @@ TEST_F(FramesTest, CaptionsAndControls)
     EXPECT_EQ(scrolling->itemText(3), QStringLiteral("auto"));
     auto *chooser = newFrame.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz źródło ramki"));
-    EXPECT_EQ(chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->itemText(0),
+    EXPECT_EQ(chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->itemText(0),
               QStringLiteral("pliki  *.html  i  *.htm"));
 }
 

@@ -5,6 +5,8 @@
 # automatic, also when a check fails or a command times out.
 
 set -euo pipefail
+# xdotool refuses multi-byte text in the POSIX locale; every Debian has C.UTF-8.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 E2E_PROGRAM="$(readlink -f "${1:?usage: $0 PATH_TO_VELTRANE}")"
 E2E_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -91,15 +93,44 @@ e2e_start_x() {
   unset WAYLAND_DISPLAY XAUTHORITY
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  e2e_map_polish_keys
 }
 
-# Starts the program with the given arguments and waits for its window,
-# which then has the keyboard focus (there is no window manager).
-e2e_start_app() {
+# The Polish letters and their keysyms. xdotool would remap a spare key for
+# each letter missing from the layout, every time it types one, and a busy
+# program can miss the remap; they are mapped once instead, before the
+# program starts, small and capital letter on one key, and pressed by name.
+declare -A E2E_POLISH_KEYSYM=(
+  [ą]=aogonek [ć]=cacute [ę]=eogonek [ł]=lstroke [ń]=nacute [ó]=oacute
+  [ś]=sacute [ź]=zacute [ż]=zabovedot
+  [Ą]=Aogonek [Ć]=Cacute [Ę]=Eogonek [Ł]=Lstroke [Ń]=Nacute [Ó]=Oacute
+  [Ś]=Sacute [Ź]=Zacute [Ż]=Zabovedot
+)
+
+e2e_map_polish_keys() {
+  e2e_require xmodmap
+  local spare pair map=() i=0
+  # Keycodes that carry no keysym ("keycode  93 ="); 8 is reserved.
+  mapfile -t spare < <(timeout 10 xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
+  ((${#spare[@]} >= 9)) || e2e_fail "the X server has ${#spare[@]} spare keycodes, 9 are needed"
+  for pair in ąĄ ćĆ ęĘ łŁ ńŃ óÓ śŚ źŹ żŻ; do
+    map+=(-e "keycode ${spare[i]} = ${E2E_POLISH_KEYSYM[${pair:0:1}]} ${E2E_POLISH_KEYSYM[${pair:1:1}]}")
+    i=$((i + 1))
+  done
+  timeout 10 xmodmap "${map[@]}" || e2e_fail "xmodmap could not map the Polish letters"
+}
+
+# Starts the program with the given arguments, in E2E_TMP, without waiting.
+e2e_launch() {
   [[ -n "$E2E_XVFB_PID" ]] || e2e_start_x
   (cd "$E2E_TMP" && exec env QT_QPA_PLATFORM=xcb "$E2E_PROGRAM" "$@") \
     </dev/null >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
+}
+
+# Waits for the main window, which then has the keyboard focus (there is no
+# window manager).
+e2e_wait_main_window() {
   E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "^$E2E_CAPTION" 2>/dev/null |
     head -n1)" || true
   [[ -n "$E2E_WINDOW" ]] || e2e_fail "no window \"$E2E_CAPTION\" within 20 s"
@@ -108,22 +139,40 @@ e2e_start_app() {
   kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended at start-up"
 }
 
+# Starts the program with the given arguments and waits for its window.
+e2e_start_app() {
+  e2e_launch "$@"
+  e2e_wait_main_window
+}
+
 e2e_window_name() { timeout 5 xdotool getwindowname "$E2E_WINDOW"; }
 
 # Typed text; each newline is pressed as Enter (xdotool would type it as
-# the Linefeed key, which no keyboard sends).
+# the Linefeed key, which no keyboard sends) and each Polish letter as the
+# key it was mapped to.
 e2e_type() {
-  local rest="$1" part
-  while :; do
-    part="${rest%%$'\n'*}"
-    if [[ -n "$part" ]]; then
-      timeout 30 xdotool type --delay "$E2E_TYPE_DELAY" -- "$part" || e2e_fail "typing timed out"
+  local text="$1" run="" c i
+  for ((i = 0; i < ${#text}; i++)); do
+    c="${text:i:1}"
+    if [[ "$c" == $'\n' || -n "${E2E_POLISH_KEYSYM[$c]:-}" ]]; then
+      e2e_type_plain "$run"
+      run=""
+      if [[ "$c" == $'\n' ]]; then
+        timeout 10 xdotool key Return || e2e_fail "Enter timed out"
+      else
+        timeout 10 xdotool key "${E2E_POLISH_KEYSYM[$c]}" || e2e_fail "typing $c timed out"
+      fi
+    else
+      run+="$c"
     fi
-    [[ "$rest" == *$'\n'* ]] || break
-    rest="${rest#*$'\n'}"
-    timeout 10 xdotool key Return || e2e_fail "Enter timed out"
   done
+  e2e_type_plain "$run"
   sleep "$E2E_KEY_PAUSE"
+}
+
+e2e_type_plain() {
+  [[ -n "$1" ]] || return 0
+  timeout 30 xdotool type --delay "$E2E_TYPE_DELAY" -- "$1" || e2e_fail "typing timed out"
 }
 
 # Key chords in xdotool spelling: e2e_key ctrl+Home shift+Right

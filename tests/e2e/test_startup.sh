@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up: the main window appears with its caption and designed size; a
+# Start-up: the main window appears with its caption and designed size. A
 # screenshot with a short page typed in and the Format menu open goes into
-# docs/main-window.png, which the README shows.
+# the build folder (main-window.png beside the program); scripts/screenshot
+# puts it into docs/ for the README.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_require xclip
 
@@ -15,16 +16,7 @@ sleep 0.5
 shot="$E2E_TMP/main-window.png"
 e2e_screenshot "$shot"
 e2e_key Escape
-
-# The picture in docs/ is replaced only when the window really looks
-# different: a blinking caret alone leaves it untouched.
-target="$E2E_SOURCE/docs/main-window.png"
-changed=$(timeout 20 "$(e2e_im compare)" -metric AE "$target" "$shot" null: 2>&1 || true)
-if ! [[ "$changed" =~ ^[0-9]+$ ]] || ((changed > 200)); then
-  mkdir -p "$(dirname "$target")"
-  cp "$shot" "$target"
-  e2e_log "screenshot written to docs/main-window.png"
-fi
+cp "$shot" "$(dirname "$E2E_PROGRAM")/main-window.png"
 
 caption="$(e2e_window_name)"
 [[ "$caption" == "HTML Editor" ]] ||

@@ -131,6 +131,32 @@ TEST_F(ColorDialogTest, WindowHasItsNamesAndEntries)
     EXPECT_EQ(cancel->text(), QStringLiteral("Anuluj"));
 }
 
+// Every entry is seen whole: the list neither scrolls nor clips a name.
+TEST_F(ColorDialogTest, ListShowsEveryEntryWhole)
+{
+    show([](QWidget *m) {
+        QListWidget *entries = list(m);
+        const QRect view = entries->viewport()->rect();
+        EXPECT_EQ(entries->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(entries->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < entries->count(); ++row) {
+            QListWidgetItem *item = entries->item(row);
+            const QRect rect = entries->visualItemRect(item);
+            EXPECT_TRUE(view.contains(rect)) << row;
+            EXPECT_LE(entries->fontMetrics().horizontalAdvance(item->text()), rect.width())
+                << item->text().toStdString();
+        }
+        // Nothing else is covered by the list.
+        for (const char *name : {"Panel1", "Label1", "ScrollBar1", "BitBtn1"}) {
+            const QRect other = Modal::child<QWidget>(m, name)->geometry();
+            EXPECT_FALSE(entries->geometry().intersects(other)) << name;
+            EXPECT_TRUE(m->rect().contains(other)) << name;
+        }
+        EXPECT_TRUE(m->rect().contains(entries->geometry()));
+        Modal::reject(m);
+    });
+}
+
 TEST_F(ColorDialogTest, OkRightAfterOpeningGivesBlack)
 {
     const int result = show([](QWidget *m) {

@@ -158,13 +158,26 @@ void selectFile(QWidget *modal, const QString &path)
 int execAnswered(QDialog &dialog, const Answer &work)
 {
     ModalAnswer answer([&](QWidget *modal) {
-        modal->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        // A late activation of the window below would take the keys away.
+        EXPECT_TRUE(activeAgain(modal));
         work(modal);
         if (modal->isVisible())
             reject(modal);
     });
     return dialog.exec();
+}
+
+bool activeAgain(QWidget *dialog)
+{
+    // The offscreen platform may deliver the activation of the closed window
+    // after it is gone: the dialog is activated again meanwhile.
+    return QTest::qWaitFor([dialog] {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == dialog && dialog->isActiveWindow())
+            return true;
+        dialog->activateWindow();
+        return false;
+    });
 }
 
 QWidget *focused(QWidget *modal)

@@ -57,6 +57,10 @@ T *child(QWidget *modal, const char *name)
 // focus; work answers it, and a dialog that work leaves open is cancelled.
 int execAnswered(QDialog &dialog, const Answer &work);
 
+// Waits until the keyboard focus is back in dialog after a window opened
+// over it has closed; false after five seconds.
+bool activeAgain(QWidget *dialog);
+
 // The control typed keys go to: the focus widget, else the modal's own.
 QWidget *focused(QWidget *modal);
 // Presses a key in the focused control.
