@@ -3,6 +3,7 @@
 #include "app/DocumentFile.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
+#include "app/Preview.h"
 #include "app/SaveDialog.h"
 #include "app/TextSearch.h"
 #include "commands/AboutForm.h"
@@ -29,6 +30,7 @@
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
 #include "document/StyleForm.h"
+#include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 #include "pickers/GetString.h"
@@ -244,6 +246,8 @@ void TForm1::buildFileMenu(QMenuBar *bar)
     addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(QStringLiteral("Ctrl+S")),
             &TForm1::Zapisz1Click);
     addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
+    addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
+            &TForm1::Podgldwprzegldarce1Click);
     addSeparator(m, "N20");
     addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(QStringLiteral("Alt+F4")), &TForm1::Koniec1Click);
 }
@@ -798,6 +802,21 @@ bool TForm1::Zapiszjako1Click()
     Modified = false;
     setFileName(path);
     return true;
+}
+
+void TForm1::Podgldwprzegldarce1Click()
+{
+    // The bytes a save would write, as the editor holds them now.
+    if (!m_preview)
+        m_preview = std::make_unique<Preview>();
+    const Preview::Written written
+        = m_preview->write(CodePage::encode(EditorText::wholeText(*HTMLCode)), CurrentFileName);
+    if (!written.error.isEmpty()) {
+        showError(written.error);
+        return;
+    }
+    if (!Preview::open(written.file))
+        showError(tr("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
 }
 
 bool TForm1::SaveDialog1CanClose(const QString &path)

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QDialog;
 class QLabel;
@@ -10,6 +12,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class InsertionRoad;
+class Preview;
 class TAboutBox;
 class TAppletDialog;
 class TBodyOptions;
@@ -59,6 +62,7 @@ public:
     void Otwrz1Click();
     bool Zapisz1Click();
     bool Zapiszjako1Click();
+    void Podgldwprzegldarce1Click();
     bool SaveDialog1CanClose(const QString &path);
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
@@ -180,4 +184,5 @@ private:
     QMenu *m_editMenu = nullptr;
     QMenu *m_headMenu = nullptr;
     TSaveDialog *SaveDialog1 = nullptr;
+    std::unique_ptr<Preview> m_preview;
 };
