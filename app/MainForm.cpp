@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/BusyNotice.h"
 #include "app/DocumentFile.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
@@ -727,8 +728,10 @@ bool TForm1::openDocument(const QString &path, bool changeFolder)
             return false;
         }
     }
+    BusyNotice busy(*statusBar(), QFileInfo(path).size(), tr("Otwieranie pliku %1...").arg(path));
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     if (!read.error.isEmpty()) {
+        busy.end();
         showError(read.error);
         return false;
     }
@@ -779,7 +782,10 @@ bool TForm1::Zapisz1Click()
 {
     if (CurrentFileName.isEmpty())
         return Zapiszjako1Click();
+    BusyNotice busy(*statusBar(), HTMLCode->document()->characterCount(),
+                    tr("Zapisywanie pliku %1...").arg(CurrentFileName));
     const QString error = DocumentFile::write(CurrentFileName, EditorText::wholeText(*HTMLCode), HTMLCode->codePage());
+    busy.end();
     if (!error.isEmpty()) {
         showError(error);
         return false;
@@ -793,7 +799,10 @@ bool TForm1::Zapiszjako1Click()
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
     const QString path = SaveDialog1->selectedFiles().first();
+    BusyNotice busy(*statusBar(), HTMLCode->document()->characterCount(),
+                    tr("Zapisywanie pliku %1...").arg(path));
     const QString error = DocumentFile::write(path, EditorText::wholeText(*HTMLCode), HTMLCode->codePage());
+    busy.end();
     if (!error.isEmpty()) {
         showError(error);
         return false;
@@ -810,7 +819,7 @@ void TForm1::Podgldwprzegldarce1Click()
     if (!m_preview)
         m_preview = std::make_unique<Preview>();
     const Preview::Written written
-        = m_preview->write(CodePage::encode(EditorText::wholeText(*HTMLCode)), CurrentFileName);
+        = m_preview->write(HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode)), CurrentFileName);
     if (!written.error.isEmpty()) {
         showError(written.error);
         return;

@@ -9,13 +9,14 @@ VELTRANE_CMAKE_ARGS=("${VELTRANE_CMAKE_ARGS[@]}")
 
 # Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
 # GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xclip
-# for the clipboard, ImageMagick for screenshots, DejaVu for Polish letters.
+# for the clipboard, ImageMagick for screenshots, DejaVu for Polish letters,
+# Chromium for the preview in the browser.
 VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev
   xvfb xauth x11-xkb-utils x11-utils xkb-data xdotool xclip imagemagick
-  fonts-dejavu-core
+  fonts-dejavu-core chromium
 )
 
 veltrane_missing_packages() {
