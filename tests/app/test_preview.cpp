@@ -124,7 +124,8 @@ TEST_F(MainFormFixture, PreviewOpensTheEditorsBytesAndLeavesTheDocumentAlone)
     RecordingBrowser browser;
     const ScopedEnv env("BROWSER", browser.command() + " --nowe-okno %s");
     form->CurrentFileName = docs.filePath(QStringLiteral("strona.html"));
-    setText(QStringLiteral("<HTML>\n<HEAD>\n</HEAD>\n<BODY>\u00B1</BODY>"));
+    // The page goes out in the document's own set: ISO-8859-2 "ą" is byte 0xB1.
+    setText(QStringLiteral("<HTML>\n<HEAD>\n</HEAD>\n<BODY>\u0105</BODY>"));
     QTest::keyClicks(form->HTMLCode, QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(QStringLiteral("schowek"));
 
@@ -141,13 +142,35 @@ TEST_F(MainFormFixture, PreviewOpensTheEditorsBytesAndLeavesTheDocumentAlone)
               QFile::Permissions());
 
     EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(text(), QStringLiteral("x<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\u00B1</BODY>"));
+    EXPECT_EQ(text(), QStringLiteral("x<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\u0105</BODY>"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("schowek"));
 
     // The preview files go with the program.
     form.reset();
     EXPECT_FALSE(QFile::exists(page));
     EXPECT_FALSE(QDir(QFileInfo(page).absolutePath()).exists());
+}
+
+TEST_F(MainFormFixture, PreviewWritesTheBytesAWindows1250PageHolds)
+{
+    QTemporaryDir docs;
+    RecordingBrowser browser;
+    const ScopedEnv env("BROWSER", browser.command());
+    const QString path = docs.filePath(QStringLiteral("cp1250.html"));
+    const QByteArray bytes = "<HEAD><META http-equiv=\"content-type\" content=\"text/html; charset=windows-1250\">"
+                             "</HEAD>\r\n\xB9\x9C\xA0\x81";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_TRUE(form->openDocument(path, false));
+    key(Qt::Key_F9);
+    const QStringList arguments = browser.arguments();
+    ASSERT_EQ(arguments.size(), 1);
+    QByteArray expected = bytes;
+    expected.insert(6, "<BASE href=\"" + QUrl::fromLocalFile(docs.path() + u'/').toEncoded() + "\">");
+    EXPECT_EQ(readBytes(QUrl(arguments[0]).toLocalFile()), expected);
+    EXPECT_FALSE(form->Modified);
 }
 
 TEST_F(MainFormFixture, PreviewOfAnUntitledDocumentHasNoBase)
