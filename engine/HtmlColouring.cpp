@@ -10,7 +10,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -217,13 +216,6 @@ void HtmlColouring::idleStep()
         m_idle.stop();
 }
 
-void HtmlColouring::finish()
-{
-    readStatesUpTo(m_blockCount - 1, std::numeric_limits<qint64>::max());
-    m_idle.stop();
-    m_editor.viewport()->update();
-}
-
 bool HtmlColouring::readStatesUpTo(int lastLine, qint64 budgetNs)
 {
     QElapsedTimer clock;
@@ -231,7 +223,7 @@ bool HtmlColouring::readStatesUpTo(int lastLine, qint64 budgetNs)
     int sinceCheck = 0;
     while (m_known <= lastLine && m_known < m_blockCount) {
         readNextState(false);
-        if (++sinceCheck == 64) {
+        if (++sinceCheck == 16) {
             sinceCheck = 0;
             if (clock.nsecsElapsed() >= budgetNs)
                 break;

@@ -34,16 +34,15 @@ public:
 
     // Lines from the top whose states are known.
     int knownLines() const { return m_known; }
+    // True once every line's state is known.
     bool isIdle() const { return !m_idle.isActive(); }
-    // Runs the idle work to the end at once (for tests and measurements).
-    void finish();
-    // Colours the lines on screen now, as a paint would.
-    void colourShownLines();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Colours the lines on screen, before they are painted.
+    void colourShownLines();
     void contentsChanged(int from, int removed, int added);
     void idleStep();
     void startIdle();
