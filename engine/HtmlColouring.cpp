@@ -89,6 +89,8 @@ HtmlColouring::HtmlColouring(QPlainTextEdit &editor)
     : QObject(&editor)
     , m_editor(editor)
     , m_doc(editor.document())
+    , m_viewport(editor.viewport())
+    , m_editorObject(&editor)
     , m_formats(formatsFor(editor.palette()))
 {
     m_blockCount = m_doc->blockCount();
@@ -127,9 +129,11 @@ std::array<QTextCharFormat, HtmlLexer::KindCount> HtmlColouring::formatsFor(cons
 
 bool HtmlColouring::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor.viewport() && event->type() == QEvent::Paint)
+    // Compared by address only: events also come while the editor is
+    // being destroyed, when its members may no longer be called.
+    if (watched == m_viewport && event->type() == QEvent::Paint)
         colourShownLines();
-    else if (watched == &m_editor && event->type() == QEvent::PaletteChange)
+    else if (watched == m_editorObject && event->type() == QEvent::PaletteChange)
         paletteChanged();
     return QObject::eventFilter(watched, event);
 }

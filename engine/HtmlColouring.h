@@ -64,6 +64,8 @@ private:
 
     QPlainTextEdit &m_editor;
     QTextDocument *m_doc;
+    const QObject *m_viewport;
+    const QObject *m_editorObject;
     QTimer m_idle;
     std::array<QTextCharFormat, HtmlLexer::KindCount> m_formats;
     std::vector<HtmlLexer::Span> m_spans;
