@@ -1,5 +1,6 @@
 #include "app/DocumentManager.h"
 
+#include "app/BusyNotice.h"
 #include "app/DocumentFile.h"
 #include "app/SaveDialog.h"
 #include "engine/EditorText.h"
@@ -11,8 +12,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUrl>
 
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
@@ -38,6 +41,11 @@ QString DocumentManager::applicationTitle()
     return QStringLiteral("HTML Veltrane");
 }
 
+QStatusBar &DocumentManager::statusBar() const
+{
+    return *static_cast<QMainWindow *>(m_window)->statusBar();
+}
+
 void DocumentManager::showError(const QString &message)
 {
     QMessageBox::critical(m_window, applicationTitle(), message);
@@ -60,8 +68,10 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
             return false;
         }
     }
+    BusyNotice busy(statusBar(), QFileInfo(path).size(), tr("Otwieranie pliku %1...").arg(path));
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     if (!read.error.isEmpty()) {
+        busy.end();
         showError(read.error);
         return false;
     }
@@ -110,7 +120,10 @@ void DocumentManager::openWithChooser()
 
 bool DocumentManager::writeTo(const QString &path)
 {
+    BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
+                    tr("Zapisywanie pliku %1...").arg(path));
     const QString error = DocumentFile::write(path, EditorText::wholeText(m_editor), m_editor.codePage());
+    busy.end();
     if (!error.isEmpty()) {
         showError(error);
         return false;

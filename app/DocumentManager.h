@@ -5,6 +5,7 @@
 
 class QCloseEvent;
 class QMimeData;
+class QStatusBar;
 class QWidget;
 class THTMLCodeEdit;
 class TSaveDialog;
@@ -57,6 +58,8 @@ private:
     void HTMLCodeChange();
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
+    // The window's status bar, for the notice of a long open or save.
+    QStatusBar &statusBar() const;
 
     THTMLCodeEdit &m_editor;
     QWidget *m_window;

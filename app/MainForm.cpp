@@ -4,6 +4,7 @@
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/MenuTree.h"
+#include "app/Preview.h"
 #include "app/ShortcutRules.h"
 #include "app/TextSearch.h"
 #include "commands/AboutForm.h"
@@ -18,6 +19,8 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
+#include "engine/CodePage.h"
+#include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 #include "pickers/GetString.h"
 
@@ -127,6 +130,21 @@ bool TForm1::Zapisz1Click()
 bool TForm1::Zapiszjako1Click()
 {
     return m_document->saveAs();
+}
+
+void TForm1::Podgldwprzegldarce1Click()
+{
+    // The bytes a save would write, as the editor holds them now.
+    if (!m_preview)
+        m_preview = std::make_unique<Preview>();
+    const Preview::Written written
+        = m_preview->write(HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode)), CurrentFileName);
+    if (!written.error.isEmpty()) {
+        showError(written.error);
+        return;
+    }
+    if (!Preview::open(written.file))
+        showError(tr("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
 }
 
 bool TForm1::SaveDialog1CanClose(const QString &path)

@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class InsertionRoad;
 class MenuTree;
+class Preview;
 class ShortcutRules;
 class THTMLCodeEdit;
 
@@ -54,6 +55,7 @@ public:
     void Otwrz1Click();
     bool Zapisz1Click();
     bool Zapiszjako1Click();
+    void Podgldwprzegldarce1Click();
     bool SaveDialog1CanClose(const QString &path);
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
@@ -131,4 +133,5 @@ private:
     std::unique_ptr<MenuTree> m_menus;
     std::unique_ptr<ShortcutRules> m_rules;
     MainDialogs m_dialogs;
+    std::unique_ptr<Preview> m_preview;
 };

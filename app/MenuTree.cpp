@@ -104,6 +104,8 @@ void MenuTree::buildFileMenu(QMenuBar *bar)
     addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(QStringLiteral("Ctrl+S")),
             &TForm1::Zapisz1Click);
     addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
+    addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
+            &TForm1::Podgldwprzegldarce1Click);
     addSeparator(m, "N20");
     addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(QStringLiteral("Alt+F4")), &TForm1::Koniec1Click);
 }

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 
 #include <QApplication>
@@ -5,8 +6,20 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before any window (or display) is needed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString answer = CommandLine::answer(arguments);
+    if (!answer.isEmpty()) {
+        std::fputs(answer.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
 

@@ -3,11 +3,15 @@
 // letter, for documents of growing size and one very long line. A second
 // plain editor writes the same text as the document editor for each key (the
 // new "<LI>" line, the converted letter) by a direct insert, so that the
-// difference left is the cost of the editor's own handling.
+// difference left is the cost of the editor's own handling. The document
+// editor colours its HTML: the time to open each document (load and first
+// paint) is compared too, and the colouring that goes on in idle time
+// afterwards is measured step by step before the keys are typed.
 
 #include "BenchText.h"
 #include "DocumentBench.h"
 #include "engine/HTMLCodeEdit.h"
+#include "engine/HtmlColouring.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,12 +108,15 @@ qint64 typeRound(QWidget &editor, std::vector<qint64> *perKey = nullptr)
     return total;
 }
 
-void prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
+// Returns the time from the load to the first paint.
+qint64 prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
 {
     editor.setLineWrapMode(QPlainTextEdit::NoWrap);
     editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor.resize(900, 600);
+    QElapsedTimer clock;
+    clock.start();
     editor.setPlainText(text);
     QTextDocument *doc = editor.document();
     QTextCursor cursor(doc);
@@ -127,6 +134,29 @@ void prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
     editor.show();
     editor.ensureCursorVisible();
     pump();
+    return clock.nsecsElapsed();
+}
+
+// Lets the colouring finish in idle time; prints its steps.
+void colourInIdle(THTMLCodeEdit &editor)
+{
+    auto *colouring = editor.findChild<HtmlColouring *>();
+    if (!colouring)
+        return;
+    qint64 total = 0;
+    qint64 longest = 0;
+    int steps = 0;
+    while (!colouring->isIdle()) {
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const qint64 t = clock.nsecsElapsed();
+        total += t;
+        longest = std::max(longest, t);
+        ++steps;
+    }
+    std::printf("    colouring in idle time: %d steps, %.1f ms in all, longest step %.2f ms\n", steps,
+                double(total) / 1e6, double(longest) / 1e6);
 }
 
 double median(std::vector<double> values)
@@ -173,8 +203,12 @@ void measure(const char *label, const QString &text, bool middleOfLine, int roun
     sides[0].editor = &ours;
     sides[1].editor = &bare;
     sides[2].editor = &same;
+    std::vector<qint64> openNs;
     for (Side &side : sides)
-        prepare(*side.editor, text, middleOfLine);
+        openNs.push_back(prepare(*side.editor, text, middleOfLine));
+    std::printf("%-28s open (load and first paint): editor %.1f ms, bare %.1f ms, ratio %.3f\n", label,
+                double(openNs[0]) / 1e6, double(openNs[1]) / 1e6, double(openNs[0]) / double(openNs[1]));
+    colourInIdle(ours);
 
     // The first round settles one-time work (the charset line) in all.
     for (Side &side : sides)

@@ -3,6 +3,7 @@
 #include "engine/AutoIndent.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
+#include "engine/HtmlColouring.h"
 #include "engine/NationalLetters.h"
 
 #include <QFontDatabase>
@@ -69,6 +70,7 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
+    new HtmlColouring(*this);
 }
 
 void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)

@@ -16,13 +16,14 @@ veltrane_tool() { LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"; }
 # Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
 # GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xmodmap
 # to give the Polish letters keys, xclip for the clipboard, ImageMagick for
-# screenshots, DejaVu for Polish letters.
+# screenshots, DejaVu for Polish letters, Chromium for the preview in the
+# browser.
 VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev
   xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils xkb-data xdotool xclip imagemagick
-  fonts-dejavu-core
+  fonts-dejavu-core chromium
 )
 
 veltrane_missing_packages() {

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ItemCase{"Plik1", u"&Plik", ""}, ItemCase{"Nowy1", u"&Nowy...", "Ctrl+N"},
         ItemCase{"Otwrz1", u"&Otwórz...", "Ctrl+O"}, ItemCase{"Zapisz1", u"&Zapisz", "Ctrl+S"},
-        ItemCase{"Zapiszjako1", u"Zapisz j&ako...", ""}, ItemCase{"Koniec1", u"&Koniec", "Alt+F4"},
+        ItemCase{"Zapiszjako1", u"Zapisz j&ako...", ""},
+        ItemCase{"Podgldwprzegldarce1", u"Podgląd w &przeglądarce", "F9"},
+        ItemCase{"Koniec1", u"&Koniec", "Alt+F4"},
         ItemCase{"Edycja1", u"&Edycja", ""}, ItemCase{"Wytnij1", u"&Wytnij", "Ctrl+X"},
         ItemCase{"Kopiuj1", u"&Kopiuj", "Ctrl+C"}, ItemCase{"Wklej1", u"Wkl&ej", "Ctrl+V"},
         ItemCase{"Usu1", u"&Usuń", ""}, ItemCase{"Zaznaczwszystko1", u"Z&aznacz wszystko", "Ctrl+A"},

@@ -1,0 +1,21 @@
+#include "app/CommandLine.h"
+
+namespace CommandLine {
+
+QString answer(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return {};
+    if (arguments.first() == QLatin1String("--version"))
+        return QStringLiteral("HTML Veltrane " VELTRANE_VERSION "\n");
+    if (arguments.first() == QLatin1String("--help")) {
+        return QStringLiteral("Użycie: veltrane [PLIK]\n"
+                              "HTML Veltrane, edytor kodu stron HTML. Otwiera PLIK, gdy go podano.\n"
+                              "\n"
+                              "  --help     pokazuje tę pomoc i kończy pracę\n"
+                              "  --version  pokazuje wersję programu i kończy pracę\n");
+    }
+    return {};
+}
+
+} // namespace CommandLine
