@@ -1,6 +1,7 @@
 #include "addins/AddinDialog.h"
 
 #include "addins/DialogDefinition.h"
+#include "engine/EditorText.h"
 #include "pickers/DialogParts.h"
 #include "pickers/NumericKeyFilter.h"
 
@@ -9,20 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-QString lowerAscii(const QString &s)
-{
-    QString out = s;
-    for (QChar &c : out) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return out;
-}
-
-} // namespace
 
 TAddinDialog::TAddinDialog(const DialogDefinition &definition, const AddinChoosers &choosers,
                            QWidget *parent)
@@ -76,7 +63,7 @@ void TAddinDialog::addControl(const ControlDefinition &control, const AddinChoos
     }
     if (!control.name.isEmpty()) {
         widget->setObjectName(control.name);
-        m_byName.insert(lowerAscii(control.name), widget);
+        m_byName.insert(EditorText::lowerAscii(control.name), widget);
     }
     widget->setGeometry(control.left, control.top, control.width, control.height);
 }
@@ -99,7 +86,7 @@ QComboBox *TAddinDialog::addChooserField(const ControlDefinition &control,
 
 QWidget *TAddinDialog::control(const QString &name) const
 {
-    return m_byName.value(lowerAscii(name));
+    return m_byName.value(EditorText::lowerAscii(name));
 }
 
 std::optional<QString> TAddinDialog::fieldText(QChar kind, QChar id) const

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+struct ControlDefinition;
 struct DialogDefinition;
 
 // What the "..." buttons of colour and file fields open; each puts its
@@ -38,7 +39,7 @@ public:
     void resetControls();
 
 private:
-    void addControl(const struct ControlDefinition &control, const AddinChoosers &choosers);
+    void addControl(const ControlDefinition &control, const AddinChoosers &choosers);
     QComboBox *addChooserField(const ControlDefinition &control,
                                const std::function<void(QComboBox &)> &choose);
 

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace AddinLoader {
 namespace {
 
@@ -58,9 +60,11 @@ bool readFile(const QString &path, qint64 &budget, QByteArray &bytes, QString &e
     return true;
 }
 
+// A name written in the descriptor is read through the code page like its
+// caption, so that Polish letters name the file they show.
 QString pathOf(const QString &folder, const QByteArray &name)
 {
-    return folder + QFile::decodeName(name);
+    return folder + CodePage::decode(name);
 }
 
 class Loading

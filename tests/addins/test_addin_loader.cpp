@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"kind field without id", "Dwa\r\nd2.dlg\r\n", "W\r\n\r\nn;1;1;1;1;\r\n", false,
                     QStringLiteral("wiersz 3")}));
 
+TEST_F(LoadAddinsTest, PolishFileNamesComeThroughTheCodePage)
+{
+    file(QStringLiteral("add01.hep"), "S\xb3owa\r\nnull\r\ns\xb3owa.tpl\r\n");
+    file(QStringLiteral("słowa.tpl"), "<meta>");
+    EXPECT_EQ(load(), QString());
+    EXPECT_EQ(captions(), QStringList({QStringLiteral("Słowa")}));
+    EXPECT_EQ(entry(1), QStringLiteral("<meta>"));
+}
+
 TEST_F(LoadAddinsTest, DescriptorThatCannotBeReadStopsLoading)
 {
     file(QStringLiteral("add01.hep"), "Jeden\r\nnull\r\n");
