@@ -1,7 +1,6 @@
 #include "addins/AddinDescriptor.h"
 
 #include "addins/AddinLines.h"
-#include "engine/CodePage.h"
 
 QString AddinDescriptor::menuCaption() const
 {
@@ -14,7 +13,7 @@ AddinDescriptor AddinDescriptor::parse(QByteArrayView bytes)
     AddinLines lines(bytes);
     QByteArrayView line;
     if (lines.next(line))
-        d.caption = CodePage::decode(line.toByteArray());
+        d.caption = AddinCodePage.decode(line);
     if (lines.next(line))
         d.dialogFile = line.toByteArray();
     if (lines.next(line))

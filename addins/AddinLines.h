@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/CodePage.h"
+
 #include <QByteArrayView>
+
+// Add-in files are written in Windows-1250: their captions, labels, items
+// and file names read through it, whatever the document's set.
+inline constexpr CodePage AddinCodePage{CodePage::Set::Windows1250};
 
 // The lines of an 8-bit add-in file: a CR ends a line and takes one LF after
 // it along, a lone LF stays in the line, character 26 ends the file.

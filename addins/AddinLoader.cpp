@@ -3,7 +3,7 @@
 #include "addins/AddinDescriptor.h"
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
-#include "engine/CodePage.h"
+#include "addins/AddinLines.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ bool readFile(const QString &path, qint64 &budget, QByteArray &bytes, QString &e
 // caption, so that Polish letters name the file they show.
 QString pathOf(const QString &folder, const QByteArray &name)
 {
-    return folder + CodePage::decode(name);
+    return folder + AddinCodePage.decode(name);
 }
 
 class Loading
@@ -116,7 +116,7 @@ private:
                 m_host.templates->addItem(QString());
                 return error;
             }
-            text = CodePage::decode(AddinTemplate::parse(bytes));
+            text = AddinCodePage.decode(AddinTemplate::parse(bytes));
         }
         m_host.templates->addItem(text);
         return {};

@@ -1,27 +1,22 @@
 #include "addins/AddinRun.h"
 
+#include "addins/AddinLines.h"
 #include "addins/AddinPlaceholders.h"
 #include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace AddinRun {
 
 void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText)
 {
-    QTextDocument *doc = road.editor().document();
-    QTextCursor step(doc);
-    const int revision = doc->revision();
-    step.beginEditBlock();
+    EditBlock block(road);
     const int column = CaretGeometry::PrepareBlockLine(road, false);
-    step.endEditBlock();
     if (dialog) {
         dialog->resetControls();
         if (dialog->exec() != QDialog::Accepted)
@@ -29,19 +24,15 @@ void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &tem
     }
     if (templateText.isEmpty())
         return;
-    QString text = AddinPlaceholders::indent(templateText, column);
+    // The template's bytes become the document's bytes, one for one.
+    const QString bytesAsShown = road.codePage().decode(AddinCodePage.encode(templateText));
+    QString text = AddinPlaceholders::indent(bytesAsShown, column);
     if (dialog) {
         text = AddinPlaceholders::fill(std::move(text), [dialog](QChar kind, QChar id) {
             return dialog->fieldText(kind, id);
         });
     }
-    // What the caret preparation wrote and the insertion undo together.
-    if (doc->revision() != revision)
-        step.joinPreviousEditBlock();
-    else
-        step.beginEditBlock();
     road.InsertAtCaret(text);
-    step.endEditBlock();
 }
 
 void PluginClicked(InsertionRoad &road, const AddinDialogTable &dialogs, const QListWidget &templates,

@@ -1,7 +1,6 @@
 #include "addins/DialogDefinition.h"
 
 #include "addins/AddinLines.h"
-#include "engine/CodePage.h"
 
 #include <QSet>
 
@@ -115,7 +114,7 @@ DialogParse DialogDefinition::parse(QByteArrayView bytes)
     AddinLines lines(bytes);
     QByteArrayView line;
     if (lines.next(line)) {
-        def.caption = CodePage::decode(takeField(line).toByteArray());
+        def.caption = AddinCodePage.decode(takeField(line));
         def.width = sizeOf(takeField(line), 100);
         def.height = sizeOf(line, 100);
     }
@@ -141,10 +140,10 @@ DialogParse DialogDefinition::parse(QByteArrayView bytes)
         if (idAt >= 0) {
             if (kindField.size() <= idAt) {
                 return fail(QStringLiteral("pole rodzaju %1 jest za krótkie: brak w nim identyfikatora kontrolki")
-                                .arg(quoted(CodePage::decode(kindField.toByteArray()))));
+                                .arg(quoted(AddinCodePage.decode(kindField))));
             }
             const char id = kindField[idAt];
-            control.name = controlName(kind, CodePage::charForByte(uchar(id)));
+            control.name = controlName(kind, AddinCodePage.charForByte(uchar(id)));
             if (!isIdentifierChar(id))
                 return fail(QStringLiteral("nieprawidłowa nazwa kontrolki %1").arg(quoted(control.name)));
             const QString key = control.name.toLower();
@@ -157,12 +156,12 @@ DialogParse DialogDefinition::parse(QByteArrayView bytes)
         control.width = sizeOf(takeField(line), 0);
         control.height = sizeOf(takeField(line), 0);
         if (kind == 'l')
-            control.text = CodePage::decode(line.toByteArray());
+            control.text = AddinCodePage.decode(line);
         if (kind == 'c') {
             // Counted before the split, so that a line of commas builds nothing.
             if (itemCount + line.count(',') > MaxItems)
                 return fail(QStringLiteral("za dużo pozycji list (najwięcej %1)").arg(MaxItems));
-            control.items = itemsOf(CodePage::decode(line.toByteArray()));
+            control.items = itemsOf(AddinCodePage.decode(line));
             itemCount += control.items.size();
             if (itemCount > MaxItems)
                 return fail(QStringLiteral("za dużo pozycji list (najwięcej %1)").arg(MaxItems));

@@ -1,7 +1,7 @@
 // Any bytes as a template filled from fields whose texts name each other:
 // the passes end, and the indentation adds exactly its spaces.
 #include "addins/AddinPlaceholders.h"
-#include "engine/CodePage.h"
+#include "addins/AddinLines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const int column = data[0] % 9;
-    const QString text = CodePage::decode(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    const QString text = AddinCodePage.decode(QByteArrayView(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     const QString indented = AddinPlaceholders::indent(text, column);
     const qsizetype spaces = column > 1 ? column - 1 : 0;
     if (indented.size() != text.size() + text.count(u'\n') * spaces)

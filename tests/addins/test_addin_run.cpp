@@ -1,3 +1,4 @@
+#include "addins/AddinLines.h"
 #include "addins/AddinPlaceholders.h"
 #include "addins/AddinRun.h"
 
@@ -50,6 +51,23 @@ TEST_F(PluginClickedTest, WithoutDialogInsertsAtOnce)
     run(nullptr, QStringLiteral("<!--  -->"));
     EXPECT_EQ(text(), QStringLiteral("a<!--  -->b"));
     EXPECT_EQ(selStart(), 10);
+}
+
+// Every byte of a template becomes the same byte of the document, in
+// either character set the document is shown in.
+TEST_F(PluginClickedTest, TemplateBytesReachTheDocumentUnchanged)
+{
+    QByteArray bytes;
+    for (int b = 0x20; b < 256; ++b) {
+        if (b != '\\')
+            bytes += char(b);
+    }
+    for (const CodePage::Set set : {CodePage::Set::Iso8859_2, CodePage::Set::Windows1250}) {
+        const CodePage page(set);
+        edit.loadText(QString(), page);
+        run(nullptr, AddinCodePage.decode(bytes));
+        EXPECT_EQ(page.encode(text()), bytes) << page.name().toStdString();
+    }
 }
 
 TEST_F(PluginClickedTest, LaterLinesStartAtTheBlockColumn)

@@ -2,7 +2,7 @@
 #include "addins/AddinPlaceholders.h"
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
-#include "engine/CodePage.h"
+#include "addins/AddinLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ TEST(FuzzCorpus, Placeholders)
     for (const QByteArray &input : corpus("placeholders")) {
         if (input.isEmpty())
             continue;
-        const QString text = CodePage::decode(input.mid(1));
+        const QString text = AddinCodePage.decode(input.mid(1));
         AddinPlaceholders::fill(AddinPlaceholders::indent(text, uchar(input[0]) % 9), field);
     }
 }
