@@ -1,12 +1,15 @@
 #include "app/MainForm.h"
 
 #include "app/AccessKeys.h"
+#include "app/AddinFolder.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/MenuTree.h"
 #include "app/Preview.h"
 #include "app/ShortcutRules.h"
 #include "app/TextSearch.h"
+#include "addins/AddinLoader.h"
+#include "addins/AddinRun.h"
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/FormCommands.h"
@@ -22,6 +25,7 @@
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
+#include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
 #include <QAction>
@@ -61,6 +65,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
+    OpenDialog2 = new TFileChooser(this, QStringLiteral("OpenDialog2"), QString(), {});
 
     FormCreate(arguments);
     m_dialogs.create(this);
@@ -88,6 +93,8 @@ void TForm1::createStatusBar()
 void TForm1::FormCreate(const QStringList &arguments)
 {
     m_document->openCommandLine(arguments);
+    AddinDialogs.fill(nullptr);
+    LoadAddins();
 }
 
 QString TForm1::applicationTitle()
@@ -392,4 +399,36 @@ void TForm1::EdytorStylw1Click()
 void TForm1::Oprogramie2Click()
 {
     m_dialogs.AboutBox->exec();
+}
+
+// Add-ins.
+
+void TForm1::LoadAddins()
+{
+    AddinLoader::Host host;
+    host.window = this;
+    host.insertMenu = m_menus->Wstaw1;
+    host.templates = PluginText;
+    host.dialogs = &AddinDialogs;
+    host.choosers = {[this](QComboBox &field) { kolory(field); }, [this](QComboBox &field) { Pliki(field); }};
+    host.clicked = [this](QAction *item) { PluginClicked(item); };
+    const QString error =
+        AddinLoader::LoadAddins(addinFolder() + QLatin1Char('/'), host);
+    if (!error.isEmpty())
+        showError(error);
+}
+
+void TForm1::PluginClicked(QAction *item)
+{
+    AddinRun::PluginClicked(road(), AddinDialogs, *PluginText, item->data().toInt());
+}
+
+void TForm1::kolory(QComboBox &field)
+{
+    AddinRun::kolory(*m_dialogs.ColorDialog, field);
+}
+
+void TForm1::Pliki(QComboBox &field)
+{
+    AddinRun::Pliki(*OpenDialog2, field);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addins/AddinDialog.h"
 #include "app/DocumentManager.h"
 #include "app/MainDialogs.h"
 
@@ -9,12 +10,14 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class InsertionRoad;
 class MenuTree;
 class Preview;
 class ShortcutRules;
+class TFileChooser;
 class THTMLCodeEdit;
 
 // The main window: the editor, the two-row menu tree and the status bar; it
@@ -26,7 +29,8 @@ class TForm1 : public QMainWindow
 public:
     using Go = DocumentManager::Go;
 
-    // Runs the creation steps: the command-line document, then the dialogs.
+    // Runs the creation steps: the command-line document, the add-ins, then
+    // the dialogs.
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -117,6 +121,14 @@ public:
     // Dokument HTML, HEAD submenu.
     void EdytorStylw1Click();
 
+    // Add-ins: their items at the end of the Insert menu, the "..." buttons
+    // of their colour and file fields.
+    void LoadAddins();
+    void PluginClicked(QAction *item);
+    void kolory(QComboBox &field);
+    void Pliki(QComboBox &field);
+    AddinDialogTable AddinDialogs{};
+
     // Application title for error boxes.
     static QString applicationTitle();
     void showError(const QString &message);
@@ -134,4 +146,6 @@ private:
     std::unique_ptr<ShortcutRules> m_rules;
     MainDialogs m_dialogs;
     std::unique_ptr<Preview> m_preview;
+    // The plain chooser of add-in file fields: no filter, the system's title.
+    TFileChooser *OpenDialog2 = nullptr;
 };

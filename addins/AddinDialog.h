@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+struct ControlDefinition;
+struct DialogDefinition;
+
+// What the "..." buttons of colour and file fields open; each puts its
+// answer into the field it is given, or leaves it on Cancel.
+struct AddinChoosers
+{
+    std::function<void(QComboBox &field)> colour;
+    std::function<void(QComboBox &field)> file;
+};
+
+// The dialog window of an add-in, built from its definition: "btnOK" and
+// "btnCancel" first, then the controls, each a direct child of the window.
+class TAddinDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TAddinDialog(const DialogDefinition &definition, const AddinChoosers &choosers,
+                 QWidget *parent = nullptr);
+
+    // The control of that name, compared without regard to letter case.
+    QWidget *control(const QString &name) const;
+    // The current text of the control named by a placeholder's kind letter
+    // and id ('e', 'k', 'p', 'n', 'c'); none when there is no such control.
+    std::optional<QString> fieldText(QChar kind, QChar id) const;
+    // Every field emptied and every list on its first item, by the first
+    // letter of the control's name; labels and buttons stay as they are.
+    void resetControls();
+
+private:
+    void addControl(const ControlDefinition &control, const AddinChoosers &choosers);
+    QComboBox *addChooserField(const ControlDefinition &control,
+                               const std::function<void(QComboBox &)> &choose);
+
+    QHash<QString, QWidget *> m_byName;
+};
+
+// Slot N (1 to 255) holds the dialog of add-in N, or nothing; slot 0 is unused.
+using AddinDialogTable = std::array<TAddinDialog *, 256>;

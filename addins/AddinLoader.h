@@ -1,0 +1,41 @@
+#pragma once
+
+#include "addins/AddinDialog.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QListWidget;
+class QMenu;
+class QWidget;
+
+// Reading the add-ins from their folder at start-up: menu items at the end
+// of the Insert menu, their dialog windows, their template texts.
+namespace AddinLoader {
+
+// Where the add-ins go and what their items and fields call.
+struct Host
+{
+    QWidget *window = nullptr;       // owns the dialogs
+    QMenu *insertMenu = nullptr;     // gets one item per add-in
+    QListWidget *templates = nullptr; // gets the 255 template texts
+    AddinDialogTable *dialogs = nullptr;
+    AddinChoosers choosers;
+    std::function<void(QAction *item)> clicked;
+};
+
+// A file bigger than this is refused, and so is loading once the files
+// read so far hold more in all.
+inline constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
+inline constexpr qint64 MaxTotalBytes = 128LL * 1024 * 1024;
+// The dialogs of all add-ins together hold at most this many controls.
+inline constexpr int MaxTotalControls = 50000;
+
+// Loads add-ins 1 to 255 from folder (ending in "/"), in ascending order.
+// Stops at the first file that fails and gives its error text (empty when
+// all went well); the template list holds 255 entries in every case.
+QString LoadAddins(const QString &folder, const Host &host);
+
+} // namespace AddinLoader

@@ -1,0 +1,60 @@
+#include "addins/AddinRun.h"
+
+#include "addins/AddinLines.h"
+#include "addins/AddinPlaceholders.h"
+#include "engine/CaretGeometry.h"
+#include "engine/EditBlock.h"
+#include "engine/InsertionRoad.h"
+#include "pickers/FileChooser.h"
+#include "pickers/Kolory.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace AddinRun {
+
+void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText)
+{
+    EditBlock block(road);
+    const int column = CaretGeometry::PrepareBlockLine(road, false);
+    if (dialog) {
+        dialog->resetControls();
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+    }
+    if (templateText.isEmpty())
+        return;
+    // The template's bytes become the document's bytes, one for one.
+    const QString bytesAsShown = road.codePage().decode(AddinCodePage.encode(templateText));
+    QString text = AddinPlaceholders::indent(bytesAsShown, column);
+    if (dialog) {
+        text = AddinPlaceholders::fill(std::move(text), [dialog](QChar kind, QChar id) {
+            return dialog->fieldText(kind, id);
+        });
+    }
+    road.InsertAtCaret(text);
+}
+
+void PluginClicked(InsertionRoad &road, const AddinDialogTable &dialogs, const QListWidget &templates,
+                   int n)
+{
+    if (n < 1 || n >= int(dialogs.size()))
+        return;
+    const QListWidgetItem *entry = n <= templates.count() ? templates.item(n - 1) : nullptr;
+    PluginClicked(road, dialogs[n], entry ? entry->text() : QString());
+}
+
+void kolory(TColorDialog &picker, QComboBox &field)
+{
+    if (picker.exec() == QDialog::Accepted)
+        field.setEditText(picker.colorText());
+}
+
+void Pliki(TFileChooser &chooser, QComboBox &field)
+{
+    const QString path = chooser.chooseFile();
+    if (!path.isEmpty())
+        field.setEditText(path);
+}
+
+} // namespace AddinRun

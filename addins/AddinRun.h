@@ -1,0 +1,32 @@
+#pragma once
+
+#include "addins/AddinDialog.h"
+
+#include <QString>
+
+class InsertionRoad;
+class QComboBox;
+class QFileDialog;
+class QListWidget;
+class TColorDialog;
+class TFileChooser;
+
+// Running an add-in from its menu item, and the handlers of its dialog's
+// "..." buttons.
+namespace AddinRun {
+
+// The caret prepared like a block command's; the dialog (if any) reset and
+// shown; after OK the template indented to the block column, filled from
+// the dialog and inserted at the caret. One undo step.
+void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText);
+// The same for add-in n, its dialog from slot n and its template from
+// entry n of the template list.
+void PluginClicked(InsertionRoad &road, const AddinDialogTable &dialogs, const QListWidget &templates,
+                   int n);
+
+// The "..." button of a colour field: the picker's colour text after OK.
+void kolory(TColorDialog &picker, QComboBox &field);
+// The "..." button of a file field: the chosen file's full path.
+void Pliki(TFileChooser &chooser, QComboBox &field);
+
+} // namespace AddinRun

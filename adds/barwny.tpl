@@ -1,0 +1,1 @@
+<SPAN style="color: \kA">\eB</SPAN>

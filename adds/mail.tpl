@@ -1,0 +1,1 @@
+<A href="mailto:\eA">\eB</A>

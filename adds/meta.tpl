@@ -1,0 +1,2 @@
+<META name="description" content="\eA">
+<META name="keywords" content="\eB">

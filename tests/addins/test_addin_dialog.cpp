@@ -1,0 +1,191 @@
+#include "addins/AddinDialog.h"
+#include "addins/AddinRun.h"
+#include "pickers/FileChooser.h"
+#include "pickers/Kolory.h"
+
+#include "AddinTestFiles.h"
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using AddinTestFiles::dialogOf;
+using AddinTestFiles::Examples;
+
+namespace {
+
+QRect geometryOf(QWidget *w)
+{
+    return w ? w->geometry() : QRect();
+}
+
+QToolButton *dotsOf(QWidget *field)
+{
+    return field ? field->findChild<QToolButton *>() : nullptr;
+}
+
+} // namespace
+
+TEST(AddinDialog, BuildsEveryKindAsADirectChild)
+{
+    const auto dialog = dialogOf(Examples);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Rysunek"));
+    EXPECT_EQ(dialog->size(), QSize(320, 180));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
+    auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->geometry(), QRect(235, 10, 75, 25));
+    EXPECT_EQ(cancel->geometry(), QRect(235, 40, 75, 25));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Anuluj"));
+
+    auto *label = dialog->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), QStringLiteral("Kolor tekstu :"));
+    EXPECT_EQ(label->geometry(), QRect(8, 12, 60, 13));
+    EXPECT_TRUE(label->objectName().isEmpty());
+
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("editA"))));
+    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("EDITa"))), QRect(80, 8, 150, 21));
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("nedit1"))));
+
+    auto *list = qobject_cast<QComboBox *>(dialog->control(QStringLiteral("comboBoxB")));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(2), QStringLiteral("auto"));
+
+    for (const char *name : {"kolorC", "plikD"}) {
+        auto *box = qobject_cast<QComboBox *>(dialog->control(QString::fromLatin1(name)));
+        ASSERT_TRUE(box) << name;
+        EXPECT_TRUE(box->isEditable());
+        EXPECT_EQ(box->count(), 0);
+        EXPECT_EQ(box->parentWidget(), dialog.get());
+        QToolButton *dots = dotsOf(box);
+        ASSERT_TRUE(dots) << name;
+        EXPECT_EQ(dots->text(), QStringLiteral("..."));
+        EXPECT_EQ(dots->geometry(), QRect(box->width() - 20, 0, 20, box->height()));
+    }
+    EXPECT_EQ(dialog->control(QStringLiteral("editB")), nullptr);
+}
+
+TEST(AddinDialog, ButtonsComeFirstInTheTabOrder)
+{
+    const auto dialog = dialogOf(Examples);
+    Modal::execAnswered(*dialog, [](QWidget *modal) {
+        modal->findChild<QWidget *>(QStringLiteral("btnOK"))->setFocus();
+        EXPECT_EQ(Modal::tabRound(8),
+                  QStringList({"btnOK", "btnCancel", "editA", "nEdit1", "comboBoxB", "kolorC", "kolorC",
+                               "plikD"}));
+    });
+}
+
+TEST(AddinDialog, NumericFieldRefusesLetters)
+{
+    const auto dialog = dialogOf(Examples);
+    Modal::execAnswered(*dialog, [](QWidget *modal) {
+        Modal::type(modal, "nEdit1", QStringLiteral("1a2-b3 "));
+        EXPECT_EQ(Modal::field(modal, "nEdit1")->text(), QStringLiteral("123"));
+        QTest::keyClick(Modal::field(modal, "nEdit1"), Qt::Key_Backspace);
+        EXPECT_EQ(Modal::field(modal, "nEdit1")->text(), QStringLiteral("12"));
+        Modal::type(modal, "editA", QStringLiteral("a1"));
+        EXPECT_EQ(Modal::field(modal, "editA")->text(), QStringLiteral("a1"));
+    });
+}
+
+TEST(AddinDialog, DotsButtonsFillTheirFieldsFromTheChoosers)
+{
+    TColorDialog colours;
+    TFileChooser files(nullptr, QStringLiteral("OpenDialog2"), QString(), {});
+    const AddinChoosers choosers{[&colours](QComboBox &f) { AddinRun::kolory(colours, f); },
+                                 [&files](QComboBox &f) { AddinRun::Pliki(files, f); }};
+    const auto dialog = dialogOf(Examples, choosers);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("kot.gif"));
+    AddinTestFiles::write(picture, "GIF89a");
+
+    Modal::execAnswered(*dialog, [&](QWidget *modal) {
+        auto *colour = Modal::child<QComboBox>(modal, "kolorC");
+        auto *file = Modal::child<QComboBox>(modal, "plikD");
+        {
+            ModalAnswer picker([](QWidget *m) {
+                QTest::keyClick(Modal::focused(m), Qt::Key_Down);
+                Modal::clickOk(m);
+            });
+            dotsOf(colour)->click();
+        }
+        EXPECT_EQ(colour->currentText(), TColorDialog::NamedColors().at(1));
+        {
+            ModalAnswer picker(Modal::reject);
+            dotsOf(colour)->click();
+        }
+        EXPECT_EQ(colour->currentText(), TColorDialog::NamedColors().at(1));
+        {
+            ModalAnswer chooser([&](QWidget *m) { Modal::chooseFile(m, picture); });
+            dotsOf(file)->click();
+        }
+        EXPECT_EQ(file->currentText(), picture);
+        {
+            ModalAnswer chooser(Modal::reject);
+            dotsOf(file)->click();
+        }
+        EXPECT_EQ(file->currentText(), picture);
+    });
+}
+
+TEST(AddinDialog, ResetEmptiesFieldsAndSelectsFirstItems)
+{
+    const auto dialog = dialogOf(Examples);
+    auto *list = qobject_cast<QComboBox *>(dialog->control(QStringLiteral("comboBoxB")));
+    qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("editA")))->setText(QStringLiteral("x"));
+    qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("nEdit1")))->setText(QStringLiteral("7"));
+    qobject_cast<QComboBox *>(dialog->control(QStringLiteral("kolorC")))->setEditText(QStringLiteral("red"));
+    qobject_cast<QComboBox *>(dialog->control(QStringLiteral("plikD")))->setEditText(QStringLiteral("/a"));
+    list->setCurrentIndex(2);
+    dialog->resetControls();
+    for (const QChar kind : {u'e', u'n', u'k', u'p'}) {
+        const QChar id = kind == u'e' ? u'A' : kind == u'n' ? u'1' : kind == u'k' ? u'C' : u'D';
+        EXPECT_EQ(dialog->fieldText(kind, id), QString()) << char(kind.unicode());
+    }
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(dialog->fieldText(u'c', u'b'), QStringLiteral("yes"));
+    EXPECT_EQ(dialog->fieldText(u'x', u'A'), std::nullopt);
+    EXPECT_EQ(dialog->fieldText(u'e', u'Z'), std::nullopt);
+}
+
+TEST(AddinDialog, TenThousandControlsBuildAndShow)
+{
+    // Every name the format allows (37 ids of five kinds), the rest labels.
+    QByteArray text = "Wiele;640;480\r\n";
+    const QByteArrayView ids("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+    for (const char *kind : {"editX", "nEditX", "comboX", "kolorX", "plikX"}) {
+        for (const char id : ids) {
+            QByteArray field(kind);
+            field[field.size() - 1] = id;
+            text += field + ";1;1;20;20;a,b,\r\n";
+        }
+    }
+    const int labels = 10000 - 5 * int(ids.size());
+    for (int i = 0; i < labels; ++i)
+        text += "l;" + QByteArray::number(i % 600) + ";" + QByteArray::number(i % 400) + ";30;13;x\r\n";
+    QElapsedTimer clock;
+    clock.start();
+    const auto dialog = dialogOf(text);
+    EXPECT_EQ(dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 10002);
+    EXPECT_TRUE(dialog->control(QStringLiteral("plik_")));
+    Modal::execAnswered(*dialog, Modal::accept);
+    dialog->resetControls();
+    EXPECT_EQ(dialog->fieldText(u'c', u'z'), QStringLiteral("a"));
+    EXPECT_LT(clock.elapsed(), 20000);
+}

@@ -1,0 +1,226 @@
+#include "addins/AddinLines.h"
+#include "addins/AddinPlaceholders.h"
+#include "addins/AddinRun.h"
+
+#include "AddinTestFiles.h"
+#include "support/EditorFixture.h"
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using AddinTestFiles::dialogOf;
+using AddinTestFiles::Examples;
+
+namespace {
+
+class PluginClickedTest : public EditorFixture
+{
+protected:
+    // Runs the add-in with its dialog answered by work, which ends it with
+    // Enter (OK) or leaves it to be cancelled.
+    void run(TAddinDialog *dialog, const QString &text, const Modal::Answer &work = {})
+    {
+        if (!dialog) {
+            AddinRun::PluginClicked(edit.road(), nullptr, text);
+            return;
+        }
+        ModalAnswer answer([work](QWidget *modal) {
+            modal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+            if (work)
+                work(modal);
+            if (modal->isVisible())
+                Modal::reject(modal);
+        });
+        AddinRun::PluginClicked(edit.road(), dialog, text);
+    }
+
+    static void pressOk(QWidget *modal) { QTest::keyClick(Modal::focused(modal), Qt::Key_Return); }
+};
+
+} // namespace
+
+TEST_F(PluginClickedTest, WithoutDialogInsertsAtOnce)
+{
+    load(QStringLiteral("ab"), 1);
+    run(nullptr, QStringLiteral("<!--  -->"));
+    EXPECT_EQ(text(), QStringLiteral("a<!--  -->b"));
+    EXPECT_EQ(selStart(), 10);
+}
+
+// Every byte of a template becomes the same byte of the document, in
+// either character set the document is shown in.
+TEST_F(PluginClickedTest, TemplateBytesReachTheDocumentUnchanged)
+{
+    QByteArray bytes;
+    for (int b = 0x20; b < 256; ++b) {
+        if (b != '\\')
+            bytes += char(b);
+    }
+    for (const CodePage::Set set : {CodePage::Set::Iso8859_2, CodePage::Set::Windows1250}) {
+        const CodePage page(set);
+        edit.loadText(QString(), page);
+        run(nullptr, AddinCodePage.decode(bytes));
+        EXPECT_EQ(page.encode(text()), bytes) << page.name().toStdString();
+    }
+}
+
+TEST_F(PluginClickedTest, LaterLinesStartAtTheBlockColumn)
+{
+    // Caret after "  <TD>abc": block column 3, no line break before X.
+    load(QStringLiteral("  <TD>abc\r\nnext"), 9);
+    run(nullptr, QStringLiteral("X\r\nY"));
+    EXPECT_EQ(text(), QStringLiteral("  <TD>abcX\r\n  Y\r\nnext"));
+
+    load(QStringLiteral("    text"), 8);
+    run(nullptr, QStringLiteral("1\r\n2\r\n3"));
+    EXPECT_EQ(text(), QStringLiteral("    text1\r\n    2\r\n    3"));
+}
+
+TEST_F(PluginClickedTest, LoneLineFeedAlsoIndents)
+{
+    load(QStringLiteral("  x"), 3);
+    run(nullptr, QStringLiteral("a\nb"));
+    EXPECT_EQ(text(), QStringLiteral("  xa\r\n  b"));
+}
+
+TEST_F(PluginClickedTest, OkFillsThePlaceholdersFromTheFields)
+{
+    const auto dialog = dialogOf(Examples);
+    load(QStringLiteral("  <P>"), 5);
+    run(dialog.get(), QStringLiteral("<IMG src=\"\\pD\" alt=\"\\ea\" title=\"\\eA\">\r\n"
+                                     "<X w=\"\\n1\" c=\"\\kc\" a=\"\\cB\">"),
+        [](QWidget *modal) {
+            Modal::type(modal, "editA", QStringLiteral("kot"));
+            Modal::type(modal, "nEdit1", QStringLiteral("1x2"));
+            Modal::child<QComboBox>(modal, "kolorC")->setEditText(QStringLiteral("red"));
+            Modal::selectItem(modal, "comboBoxB", QStringLiteral("auto"));
+            pressOk(modal);
+        });
+    EXPECT_EQ(text(), QStringLiteral("  <P><IMG src=\"\" alt=\"kot\" title=\"kot\">\r\n"
+                                     "  <X w=\"12\" c=\"red\" a=\"auto\">"));
+}
+
+TEST_F(PluginClickedTest, EachShowingStartsEmptyWithFirstItems)
+{
+    const auto dialog = dialogOf(Examples);
+    const QString tpl = QStringLiteral("[\\eA|\\cB]");
+    run(dialog.get(), tpl, [](QWidget *modal) {
+        Modal::type(modal, "editA", QStringLiteral("old"));
+        Modal::selectItem(modal, "comboBoxB", QStringLiteral("no"));
+        pressOk(modal);
+    });
+    run(dialog.get(), tpl, [](QWidget *modal) {
+        EXPECT_EQ(Modal::field(modal, "editA")->text(), QString());
+        EXPECT_EQ(Modal::child<QComboBox>(modal, "comboBoxB")->currentText(), QStringLiteral("yes"));
+        EXPECT_EQ(Modal::child<QComboBox>(modal, "kolorC")->currentText(), QString());
+        pressOk(modal);
+    });
+    EXPECT_EQ(text(), QStringLiteral("[old|no][|yes]"));
+}
+
+TEST_F(PluginClickedTest, CancelInsertsNothingButKeepsTheCaretPreparation)
+{
+    // A blank line under an indented one is padded before the dialog opens.
+    const auto dialog = dialogOf(Examples);
+    load(QStringLiteral("    <UL>\r\n"), 10);
+    run(dialog.get(), QStringLiteral("<LI>"), [](QWidget *modal) {
+        Modal::type(modal, "editA", QStringLiteral("x"));
+        QTest::keyClick(Modal::focused(modal), Qt::Key_Escape);
+    });
+    EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n    "));
+}
+
+TEST_F(PluginClickedTest, EmptyTemplateInsertsNothingAfterOk)
+{
+    const auto dialog = dialogOf(Examples);
+    load(QStringLiteral("ab"), 2);
+    run(dialog.get(), QString(), pressOk);
+    EXPECT_EQ(text(), QStringLiteral("ab"));
+}
+
+TEST_F(PluginClickedTest, OneUndoStepTakesBackPaddingAndText)
+{
+    load(QStringLiteral("    <UL>\r\n"), 10);
+    run(nullptr, QStringLiteral("<LI>a\r\n<LI>b"));
+    EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n    <LI>a\r\n    <LI>b"));
+    edit.undo();
+    EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n"));
+}
+
+TEST_F(PluginClickedTest, TakesTheTemplateOfItsNumber)
+{
+    AddinDialogTable dialogs{};
+    QListWidget templates;
+    for (int n = 1; n <= 255; ++n)
+        templates.addItem(n == 16 ? QStringLiteral("sixteen") : QString());
+    AddinRun::PluginClicked(edit.road(), dialogs, templates, 16);
+    AddinRun::PluginClicked(edit.road(), dialogs, templates, 15);
+    AddinRun::PluginClicked(edit.road(), dialogs, templates, 0);
+    AddinRun::PluginClicked(edit.road(), dialogs, templates, 300);
+    EXPECT_EQ(text(), QStringLiteral("sixteen"));
+}
+
+namespace {
+
+struct FillCase {
+    const char *label;
+    const char16_t *text;
+    const char16_t *filled;
+};
+
+void PrintTo(const FillCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FillTable : public testing::TestWithParam<FillCase>
+{
+};
+
+// editA holds "\kC", kolorC "#FF0000", plikD is empty, editB names itself.
+std::optional<QString> field(QChar kind, QChar id)
+{
+    const QString name = QString(kind) + id.toUpper();
+    if (name == u"eA")
+        return QStringLiteral("\\kC");
+    if (name == u"eB")
+        return QStringLiteral("<\\eB>");
+    if (name == u"kC")
+        return QStringLiteral("#FF0000");
+    if (name == u"pD")
+        return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_P(FillTable, PassesRunInOrder)
+{
+    EXPECT_EQ(AddinPlaceholders::fill(QString::fromUtf16(GetParam().text), field),
+              QString::fromUtf16(GetParam().filled));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placeholders, FillTable,
+    testing::Values(FillCase{"id without regard to case", u"\\ea", u"#FF0000"},
+                    FillCase{"later pass sees earlier text", u"[\\eA]", u"[#FF0000]"},
+                    FillCase{"own text not searched again", u"\\eB\\eb", u"<\\eB><\\eB>"},
+                    FillCase{"empty file field vanishes", u"a\\pDb", u"ab"},
+                    FillCase{"no such control stays", u"\\eZ\\xA\\c1", u"\\eZ\\xA\\c1"},
+                    FillCase{"kind letter is exact", u"\\EA\\KC", u"\\EA\\KC"},
+                    FillCase{"no id at the end stays", u"x\\e", u"x\\e"},
+                    FillCase{"backslash before a placeholder", u"\\\\kC", u"\\#FF0000"},
+                    FillCase{"placeholder as an id", u"\\e\\eA", u"\\e#FF0000"}));
+
+TEST(AddinPlaceholders, IndentAddsSpacesAfterEveryLineFeed)
+{
+    EXPECT_EQ(AddinPlaceholders::indent(u"a\r\nb\nc\n", 3), QStringLiteral("a\r\n  b\n  c\n  "));
+    EXPECT_EQ(AddinPlaceholders::indent(u"a\r\nb", 1), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(AddinPlaceholders::indent(u"a\r\nb", 0), QStringLiteral("a\r\nb"));
+}

@@ -1,0 +1,18 @@
+#include "MainFormFixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+
+// No add-ins lie beside the test program: the tables are there, empty.
+TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
+{
+    EXPECT_EQ(form->PluginText->count(), 255);
+    EXPECT_TRUE(form->PluginText->isHidden());
+    for (int n = 1; n <= 255; ++n)
+        EXPECT_EQ(form->AddinDialogs[n], nullptr) << n;
+    const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
+    ASSERT_TRUE(insert);
+    EXPECT_EQ(insert->actions().last()->objectName(), QStringLiteral("Applet1"));
+    EXPECT_TRUE(form->findChild<QWidget *>(QStringLiteral("OpenDialog2")));
+}
