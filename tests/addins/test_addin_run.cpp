@@ -40,7 +40,8 @@ protected:
         AddinRun::PluginClicked(edit.road(), dialog, text);
     }
 
-    static void pressOk(QWidget *modal) { QTest::keyClick(Modal::focused(modal), Qt::Key_Return); }
+    // Enter in a field presses the default button, OK.
+    static void pressOk(QWidget *modal) { QTest::keyClick(Modal::field(modal, "editA"), Qt::Key_Return); }
 };
 
 } // namespace
