@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"BlanksAroundTheEqualsSign", "charset = 'windows-1250'", Set::Windows1250},
         DocumentCase{"FirstDeclarationWins", "charset=windows-1250 charset=iso-8859-2",
                      Set::Windows1250},
-        DocumentCase{"OtherDeclarationCountsAsNone", "charset=utf-8 \xB9", Set::Windows1250},
+        DocumentCase{"OtherDeclarationCountsAsNone", "charset=koi8-r \xB9", Set::Windows1250},
         DocumentCase{"LongerNameIsAnother", "charset=windows-12500 \xB1", Set::Iso8859_2},
         DocumentCase{"WindowsOnlyLetters", "\x8C\x8F\x9C\x9F\xA5\xB9", Set::Windows1250},
         DocumentCase{"OneWindowsOnlyLetter", "za\x9F\xE6", Set::Windows1250},
