@@ -1,6 +1,7 @@
 #include "engine/CodePage.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -184,8 +185,49 @@ PageChar pageCharAt(QStringView text, qsizetype i)
     return {0xFFFD, 1, stray};
 }
 
+// Whether every byte is part of a well-formed character that the editor
+// holds as itself: then Qt's own decoder, the fastest there is, gives the
+// same text. ASCII is skipped eight bytes at a time.
+bool holdsOnlyPlainUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (i + 8 <= n) {
+            quint64 eight;
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (uchar(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = utf8SequenceAt(bytes, i, cp);
+        if (length == 0 || breaksEditorLine(cp))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Whether text holds no surrogate at all, so that Qt's own encoder gives
+// the page's bytes.
+bool holdsNoSurrogate(QStringView text)
+{
+    bool any = false;
+    for (const QChar c : text)
+        any |= (c.unicode() & 0xF800) == 0xD800;
+    return !any;
+}
+
 QString decodeUtf8(QByteArrayView bytes)
 {
+    // Qt's decoder drops a byte order mark at the start; here it is text.
+    if (!bytes.startsWith(CodePage::ByteOrderMark) && holdsOnlyPlainUtf8(bytes))
+        return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     qsizetype w = 0;
@@ -221,6 +263,8 @@ QString decodeUtf8(QByteArrayView bytes)
 
 QByteArray encodeUtf8(QStringView text)
 {
+    if (holdsNoSurrogate(text) && !text.startsWith(QChar(QChar::ByteOrderMark)))
+        return text.toUtf8();
     // Counted first, so that a large document is written into one buffer of
     // its exact size.
     qsizetype size = 0;
@@ -401,12 +445,17 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
 
 std::optional<CodePage::Set> CodePage::declaredIn(QStringView text)
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c == u'c' || c == u'C') {
-            if (const auto declared = declaredAt(text, at))
-                return declared;
-        }
+    // From each "=" back over blanks to the word: far fewer places to try
+    // than every "c" of a line.
+    static constexpr qsizetype kWord = 7;
+    for (qsizetype eq = text.indexOf(u'='); eq >= 0; eq = text.indexOf(u'=', eq + 1)) {
+        qsizetype at = eq;
+        while (at > 0 && (text[at - 1] == u' ' || text[at - 1] == u'\t'))
+            --at;
+        if (at < kWord)
+            continue;
+        if (const auto declared = declaredAt(text, at - kWord))
+            return declared;
     }
     return std::nullopt;
 }

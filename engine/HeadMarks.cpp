@@ -89,7 +89,8 @@ HeadMarks::HeadMarks(QTextDocument &document)
 void HeadMarks::contentsChange(int position, int, int charsAdded)
 {
     QTextBlock block = m_document.findBlock(position);
-    const QTextBlock last = m_document.findBlock(position + charsAdded);
+    // A change that reaches the end names the position past the last line.
+    const QTextBlock last = m_document.findBlock(qMin(position + charsAdded, m_document.characterCount() - 1));
     // A large change (a load, a big paste) is read in one piece instead of
     // line by line, which would copy every line.
     const bool large = last.blockNumber() - block.blockNumber() > 256;

@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"ParagraphSeparatorAsBytes", "\xE2\x80\xA9", marks({0xE2, 0x80, 0xA9})},
         Utf8Case{"FrameCharacterAsBytes", "\xEF\xB7\x90", marks({0xEF, 0xB7, 0x90})},
         Utf8Case{"MarkInTheMiddleIsAText", "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF")},
+        Utf8Case{"MarkAtTheStartIsAText", "\xEF\xBB\xBF" "a", QStringLiteral("\uFEFF" "a")},
         Utf8Case{"NulAndNoBreakSpace", QByteArray("\0\xC2\xA0", 3), QStringLiteral("\u0000\u00A0")}),
     utf8Name);
 
