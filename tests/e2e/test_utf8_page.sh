@@ -32,10 +32,10 @@ e2e_stop_app
 # typing beside them changes no other byte.
 printf '\357\273\277<meta charset="utf-8">\r\nx\271y\305\233' >"$doc"
 e2e_start_app "$doc"
-e2e_key ctrl+End
-e2e_type 'ż'
+e2e_key ctrl+End Left Left
+e2e_type '<B>'
 e2e_save "$doc"
-printf '\357\273\277<meta charset="utf-8">\r\nx\271y\305\233\305\274' >"$expected"
+printf '\357\273\277<meta charset="utf-8">\r\nx\271<B>y\305\233' >"$expected"
 e2e_expect_bytes "$doc" "$expected"
 e2e_stop_app
 
