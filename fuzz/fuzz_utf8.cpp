@@ -44,7 +44,7 @@ void expectSame(const QByteArray &got, const QByteArray &expected, const char *r
 THTMLCodeEdit &editor()
 {
     static int argc = 1;
-    static char name[] = "utf8_fuzzer";
+    static char name[] = "fuzz_utf8";
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
