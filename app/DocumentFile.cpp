@@ -22,7 +22,10 @@ QString tooLarge(const QString &path, qint64 size)
 
 QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &codePage)
 {
-    QString text = codePage.decode(bytes);
+    QByteArrayView content(bytes);
+    if (codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+        content = content.sliced(CodePage::ByteOrderMark.size());
+    QString text = codePage.decode(content);
     QChar *out = text.data();
     const QChar *in = text.constData();
     const qsizetype n = text.size();
@@ -65,12 +68,19 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
     return {toEditorText(bytes, codePage), codePage, {}};
 }
 
+QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
+{
+    if (!codePage.byteOrderMark())
+        return codePage.encode(text);
+    return CodePage::ByteOrderMark.toByteArray() + codePage.encode(text);
+}
+
 QString DocumentFile::write(const QString &path, const QString &text, const CodePage &codePage)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = codePage.encode(text);
+    const QByteArray bytes = toBytes(text, codePage);
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();

@@ -23,7 +23,11 @@ ReadResult read(const QString &path);
 // Writes the editor text (CR LF line breaks); returns the error or empty.
 QString write(const QString &path, const QString &text, const CodePage &codePage);
 
-// Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n".
+// Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
+// the byte order mark of a UTF-8 page that has one is left out.
 QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePage());
+// Editor text (CR LF line breaks) to the file's bytes, the byte order mark
+// in front when the page has one.
+QByteArray toBytes(const QString &text, const CodePage &codePage);
 
 } // namespace DocumentFile

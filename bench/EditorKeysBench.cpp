@@ -10,6 +10,7 @@
 
 #include "BenchText.h"
 #include "DocumentBench.h"
+#include "Utf8PageBench.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlColouring.h"
 
@@ -238,9 +239,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // --quick: fewer rounds; --only=N: just the case of that row (1 to 4,
-    // 5 the document commands);
-    // --rounds=N: that many measured rounds for every case. BENCH_VERBOSE=1
-    // prints every key's time in milliseconds.
+    // 5 the document commands, 6 the 9 MB UTF-8 page); --rounds=N: that
+    // many measured rounds for every case. BENCH_VERBOSE=1 prints every
+    // key's time in milliseconds.
     bool quick = false;
     int only = 0;
     int roundsWanted = 0;
@@ -269,5 +270,7 @@ int main(int argc, char **argv)
         measure("1 line of 1,000,000 chars", oneLongLine(1000000), true, rounds(3, 1));
     if (only == 0 || only == 5)
         DocumentBench::run(rounds(15, 3));
+    if (only == 0 || only == 6)
+        Utf8PageBench::run(rounds(5, 3));
     return 0;
 }

@@ -27,7 +27,7 @@ void SpecialChars::PolZnak(InsertionRoad &road, const HeadMarks &marks, int tag)
 {
     EditBlock block(road);
     NationalLetters::EnsureCharsetMeta(road, marks);
-    road.InsertAtCaret(QString(road.codePage().charForByte(uchar(tag))));
+    road.InsertAtCaret(QString(NationalLetters::writtenLetter(road.codePage(), tag)));
 }
 
 void SpecialChars::SpecZnak(InsertionRoad &road, const QString &caption)

@@ -1,6 +1,7 @@
 #include "engine/CodePage.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -72,6 +73,256 @@ const Table &tableOf(CodePage::Set set)
     return set == CodePage::Set::Windows1250 ? windows : iso;
 }
 
+// UTF-8: the length of the well-formed sequence that starts at bytes[i]
+// and its code point, or 0 when the byte there is not the start of one
+// (overlong forms, encoded surrogates, code points past U+10FFFF and cut
+// sequences are not).
+int utf8SequenceAt(QByteArrayView bytes, qsizetype i, char32_t &cp)
+{
+    const qsizetype n = bytes.size();
+    const uchar b = uchar(bytes[i]);
+    const auto cont = [&](qsizetype at, uchar lo = 0x80, uchar hi = 0xBF) {
+        if (at >= n)
+            return false;
+        const uchar c = uchar(bytes[at]);
+        return c >= lo && c <= hi;
+    };
+    if (b >= 0xC2 && b <= 0xDF) {
+        if (!cont(i + 1))
+            return 0;
+        cp = char32_t(b & 0x1F) << 6 | (uchar(bytes[i + 1]) & 0x3F);
+        return 2;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        const uchar lo = b == 0xE0 ? 0xA0 : 0x80;
+        const uchar hi = b == 0xED ? 0x9F : 0xBF;
+        if (!cont(i + 1, lo, hi) || !cont(i + 2))
+            return 0;
+        cp = char32_t(b & 0x0F) << 12 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 6
+             | (uchar(bytes[i + 2]) & 0x3F);
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const uchar lo = b == 0xF0 ? 0x90 : 0x80;
+        const uchar hi = b == 0xF4 ? 0x8F : 0xBF;
+        if (!cont(i + 1, lo, hi) || !cont(i + 2) || !cont(i + 3))
+            return 0;
+        cp = char32_t(b & 0x07) << 18 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 12
+             | char32_t(uchar(bytes[i + 2]) & 0x3F) << 6 | (uchar(bytes[i + 3]) & 0x3F);
+        return 4;
+    }
+    return 0;
+}
+
+// Characters that the editor would take for a line break of its own: a
+// page holds them as the marks of their bytes.
+bool breaksEditorLine(char32_t cp)
+{
+    return cp == 0x2028 || cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1;
+}
+
+// Bytes that are valid UTF-8 and hold at least one multi-byte character.
+bool isMultiByteUtf8(QByteArrayView bytes)
+{
+    bool multiByte = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (uchar(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = utf8SequenceAt(bytes, i, cp);
+        if (length == 0)
+            return false;
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
+// The UTF-8 bytes of code point cp at out; returns their number.
+int putUtf8(char32_t cp, char *out)
+{
+    if (cp < 0x80) {
+        out[0] = char(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = char(0xC0 | (cp >> 6));
+        out[1] = char(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = char(0xE0 | (cp >> 12));
+        out[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = char(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (cp >> 18));
+    out[1] = char(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = char(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = char(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+// The code point of the character at text[i] in a UTF-8 page, and how many
+// editor characters it takes; a stray byte mark answers with its byte in
+// strayByte.
+struct PageChar {
+    char32_t cp = 0;
+    int units = 1;
+    int strayByte = -1;
+};
+
+PageChar pageCharAt(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (!c.isSurrogate())
+        return {c.unicode()};
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+    const int stray = CodePage::strayByte(c);
+    return {0xFFFD, 1, stray};
+}
+
+// Whether every byte is part of a well-formed character that the editor
+// holds as itself: then Qt's own decoder, the fastest there is, gives the
+// same text. ASCII is skipped eight bytes at a time.
+bool holdsOnlyPlainUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (i + 8 <= n) {
+            quint64 eight;
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (uchar(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = utf8SequenceAt(bytes, i, cp);
+        if (length == 0 || breaksEditorLine(cp))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Whether text holds no surrogate at all, so that Qt's own encoder gives
+// the page's bytes.
+bool holdsNoSurrogate(QStringView text)
+{
+    bool any = false;
+    for (const QChar c : text)
+        any |= (c.unicode() & 0xF800) == 0xD800;
+    return !any;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    // Qt's decoder drops a byte order mark at the start; here it is text.
+    if (!bytes.startsWith(CodePage::ByteOrderMark) && holdsOnlyPlainUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    qsizetype w = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            out[w++] = QChar(b);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = utf8SequenceAt(bytes, i, cp);
+        if (length == 0 || breaksEditorLine(cp)) {
+            // Held byte by byte: one mark for the stray byte, or for each
+            // byte of a character the editor cannot hold as itself.
+            const int marks = length == 0 ? 1 : length;
+            for (int k = 0; k < marks; ++k)
+                out[w++] = CodePage::strayByteMark(uchar(bytes[i + k]));
+            i += marks;
+        } else if (cp >= 0x10000) {
+            out[w++] = QChar(QChar::highSurrogate(cp));
+            out[w++] = QChar(QChar::lowSurrogate(cp));
+            i += length;
+        } else {
+            out[w++] = QChar(char16_t(cp));
+            i += length;
+        }
+    }
+    text.truncate(w);
+    return text;
+}
+
+QByteArray encodeUtf8(QStringView text)
+{
+    if (holdsNoSurrogate(text) && !text.startsWith(QChar(QChar::ByteOrderMark)))
+        return text.toUtf8();
+    // Counted first, so that a large document is written into one buffer of
+    // its exact size.
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            ++size;
+            ++i;
+            continue;
+        }
+        const PageChar c = pageCharAt(text, i);
+        size += c.strayByte >= 0 ? 1 : c.cp < 0x800 ? 2 : c.cp < 0x10000 ? 3 : 4;
+        i += c.units;
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            *out++ = char(u);
+            ++i;
+            continue;
+        }
+        const PageChar c = pageCharAt(text, i);
+        if (c.strayByte >= 0)
+            *out++ = char(c.strayByte);
+        else
+            out += putUtf8(c.cp, out);
+        i += c.units;
+    }
+    return bytes;
+}
+
+QString utf8EditorText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const PageChar c = pageCharAt(text, i);
+        if (c.cp == QChar::ParagraphSeparator || c.cp == QChar::LineSeparator) {
+            out += QLatin1Char('\n');
+        } else if (breaksEditorLine(c.cp)) {
+            char bytes[4];
+            const int length = putUtf8(c.cp, bytes);
+            for (int k = 0; k < length; ++k)
+                out += CodePage::strayByteMark(uchar(bytes[k]));
+        } else if (c.strayByte >= 0) {
+            out += text[i];
+        } else if (c.units == 1 && text[i].isSurrogate()) {
+            out += QChar(QChar::ReplacementCharacter);
+        } else {
+            out += text.mid(i, c.units);
+        }
+        i += c.units;
+    }
+    return out;
+}
+
 // Polish letters that only one of the two sets writes with these bytes.
 constexpr std::array<uchar, 6> WindowsOnlyLetters = {0x8C, 0x8F, 0x9C, 0x9F, 0xA5, 0xB9};
 constexpr std::array<uchar, 6> IsoOnlyLetters = {0xA1, 0xA6, 0xAC, 0xB1, 0xB6, 0xBC};
@@ -92,17 +343,6 @@ char lowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
-bool startsWithIgnoringCase(QByteArrayView bytes, qsizetype at, QByteArrayView word)
-{
-    if (at + word.size() > bytes.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        if (lowerAscii(bytes[at + i]) != word[i])
-            return false;
-    }
-    return true;
-}
-
 bool isNameChar(char c)
 {
     c = lowerAscii(c);
@@ -110,37 +350,64 @@ bool isNameChar(char c)
            || c == ':';
 }
 
+// One code unit of bytes or of editor text, so that a declaration reads the
+// same in both.
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
+
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+template <typename View>
+bool startsWithIgnoringCase(View text, qsizetype at, QByteArrayView word)
+{
+    if (at + word.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = unitAt(text, at + i);
+        if (c >= 0x80 || lowerAscii(char(c)) != word[i])
+            return false;
+    }
+    return true;
+}
+
 // The set named by a declaration "charset=NAME" (blanks around "=" and a
 // quote before the name allowed) starting at "charset", if it is one of ours.
-std::optional<CodePage::Set> declaredAt(QByteArrayView bytes, qsizetype at)
+template <typename View>
+std::optional<CodePage::Set> declaredAt(View bytes, qsizetype at)
 {
     static constexpr QByteArrayView Charset("charset");
     if (!startsWithIgnoringCase(bytes, at, Charset))
         return std::nullopt;
     qsizetype p = at + Charset.size();
     const auto skipBlanks = [&] {
-        while (p < bytes.size() && (bytes[p] == ' ' || bytes[p] == '\t' || bytes[p] == '\r'
-                                    || bytes[p] == '\n'))
+        while (p < bytes.size() && (unitAt(bytes, p) == u' ' || unitAt(bytes, p) == u'\t'
+                                    || unitAt(bytes, p) == u'\r' || unitAt(bytes, p) == u'\n'))
             ++p;
     };
     skipBlanks();
-    if (p >= bytes.size() || bytes[p] != '=')
+    if (p >= bytes.size() || unitAt(bytes, p) != u'=')
         return std::nullopt;
     ++p;
     skipBlanks();
-    if (p < bytes.size() && (bytes[p] == '"' || bytes[p] == '\''))
+    if (p < bytes.size() && (unitAt(bytes, p) == u'"' || unitAt(bytes, p) == u'\''))
         ++p;
     qsizetype end = p;
-    while (end < bytes.size() && isNameChar(bytes[end]))
+    while (end < bytes.size() && unitAt(bytes, end) < 0x80 && isNameChar(char(unitAt(bytes, end))))
         ++end;
-    const QByteArrayView name = bytes.sliced(p, end - p);
     const auto is = [&](QByteArrayView known) {
-        return name.size() == known.size() && startsWithIgnoringCase(name, 0, known);
+        return end - p == known.size() && startsWithIgnoringCase(bytes, p, known);
     };
     if (is("iso-8859-2"))
         return CodePage::Set::Iso8859_2;
     if (is("windows-1250"))
         return CodePage::Set::Windows1250;
+    if (is("utf-8") || is("utf8"))
+        return CodePage::Set::Utf8;
     return std::nullopt;
 }
 
@@ -148,6 +415,8 @@ std::optional<CodePage::Set> declaredAt(QByteArrayView bytes, qsizetype at)
 
 CodePage CodePage::forDocument(QByteArrayView bytes)
 {
+    if (bytes.startsWith(ByteOrderMark))
+        return CodePage(Set::Utf8, true);
     std::array<bool, 256> seen{};
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const uchar b = uchar(bytes[i]);
@@ -157,6 +426,11 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
         }
         seen[b] = true;
     }
+    bool high = false;
+    for (int b = 0x80; b < 0x100 && !high; ++b)
+        high = seen[b];
+    if (high && isMultiByteUtf8(bytes))
+        return CodePage(Set::Utf8);
     const auto any = [&](const std::array<uchar, 6> &letters) {
         for (uchar b : letters) {
             if (seen[b])
@@ -169,10 +443,28 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
     return CodePage(Set::Iso8859_2);
 }
 
+std::optional<CodePage::Set> CodePage::declaredIn(QStringView text)
+{
+    // From each "=" back over blanks to the word: far fewer places to try
+    // than every "c" of a line.
+    static constexpr qsizetype kWord = 7;
+    for (qsizetype eq = text.indexOf(u'='); eq >= 0; eq = text.indexOf(u'=', eq + 1)) {
+        qsizetype at = eq;
+        while (at > 0 && (text[at - 1] == u' ' || text[at - 1] == u'\t'))
+            --at;
+        if (at < kWord)
+            continue;
+        if (const auto declared = declaredAt(text, at - kWord))
+            return declared;
+    }
+    return std::nullopt;
+}
+
 QString CodePage::name() const
 {
     switch (m_set) {
     case Set::Windows1250: return QStringLiteral("Windows-1250");
+    case Set::Utf8: return QStringLiteral("UTF-8");
     case Set::Iso8859_2: break;
     }
     return QStringLiteral("ISO-8859-2");
@@ -180,16 +472,24 @@ QString CodePage::name() const
 
 QChar CodePage::charForByte(uchar b) const
 {
-    return b < 0x80 ? QChar(b) : QChar(tableOf(m_set).high[b - 0x80]);
+    if (b < 0x80)
+        return QChar(b);
+    if (m_set == Set::Utf8)
+        return strayByteMark(b);
+    return QChar(tableOf(m_set).high[b - 0x80]);
 }
 
 int CodePage::byteForChar(QChar c) const
 {
+    if (m_set == Set::Utf8)
+        return c.unicode() < 0x80 ? int(c.unicode()) : strayByte(c);
     return tableOf(m_set).byteOf[c.unicode()];
 }
 
 QString CodePage::decode(QByteArrayView bytes) const
 {
+    if (m_set == Set::Utf8)
+        return decodeUtf8(bytes);
     const HighHalf &high = tableOf(m_set).high;
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -202,6 +502,8 @@ QString CodePage::decode(QByteArrayView bytes) const
 
 QByteArray CodePage::encode(QStringView text) const
 {
+    if (m_set == Set::Utf8)
+        return encodeUtf8(text);
     const Table &table = tableOf(m_set);
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -212,6 +514,11 @@ QByteArray CodePage::encode(QStringView text) const
             bytes.append(char(b));
             continue;
         }
+        // A stray byte copied from a UTF-8 page stays that byte.
+        if (const int stray = strayByte(c); stray >= 0) {
+            bytes.append(char(stray));
+            continue;
+        }
         bytes.append(referenceAt(text, i).toLatin1());
     }
     return bytes;
@@ -219,6 +526,8 @@ QByteArray CodePage::encode(QStringView text) const
 
 QString CodePage::toEditorText(QStringView text) const
 {
+    if (m_set == Set::Utf8)
+        return utf8EditorText(text);
     const Table &table = tableOf(m_set);
     QString out;
     out.reserve(text.size());
@@ -232,7 +541,19 @@ QString CodePage::toEditorText(QStringView text) const
             out += QLatin1Char('\n');
             continue;
         }
+        // A stray byte copied from a UTF-8 page stays that byte.
+        if (const int stray = strayByte(c); stray >= 0) {
+            out += charForByte(uchar(stray));
+            continue;
+        }
         out += referenceAt(text, i);
     }
     return out;
+}
+
+QString CodePage::decodeProgramText(QByteArrayView bytes) const
+{
+    if (m_set == Set::Utf8)
+        return CodePage(Set::Windows1250).decode(bytes);
+    return decode(bytes);
 }

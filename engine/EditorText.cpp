@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <utility>
+
 int EditorText::offsetFromPosition(const QTextDocument &doc, int position)
 {
     const QTextBlock block = doc.findBlock(position);
@@ -41,9 +43,22 @@ QString EditorText::wholeText(const QPlainTextEdit &edit)
 
 QString EditorText::withCrLf(QString text)
 {
-    text.replace(QChar::ParagraphSeparator, InsertionRoad::CrLf);
-    text.replace(QChar::LineSeparator, InsertionRoad::CrLf);
-    return text;
+    // Written once into a string of its final size: replacing each line
+    // break in place would move the rest of the text along each time.
+    const qsizetype breaks = text.count(QChar::ParagraphSeparator) + text.count(QChar::LineSeparator);
+    if (breaks == 0)
+        return text;
+    QString out(text.size() + breaks, Qt::Uninitialized);
+    QChar *to = out.data();
+    for (const QChar c : std::as_const(text)) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
+    }
+    return out;
 }
 
 QString EditorText::upperAscii(QStringView s)

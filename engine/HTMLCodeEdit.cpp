@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -48,6 +49,15 @@ bool typesCharacter(const QKeyEvent &e)
            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QFont editorFont()
 {
     QFont font(QStringLiteral("Courier New"));
@@ -71,12 +81,41 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
     new HtmlColouring(*this);
+    // After the head marks, which it reads.
+    connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
 }
 
 void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)
 {
     m_codePage = codePage;
+    m_followsDeclaration = false;
     setPlainText(text);
+    m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
+    m_declared = m_marks->declaredSet();
+    emit characterSetShown(m_codePage.name());
+}
+
+void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
+{
+    if (!m_followsDeclaration)
+        return;
+    // A change of the declaration decides the set (none: ISO-8859-2); other
+    // changes leave the set as it is.
+    const std::optional<CodePage::Set> declared = m_marks->declaredSet();
+    const bool changed = declared != m_declared;
+    m_declared = declared;
+    // The first character above 0x7F fixes the set until the next load.
+    const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
+    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+        if (!isAscii(block.text()))
+            m_followsDeclaration = false;
+        if (block == last || !m_followsDeclaration)
+            break;
+    }
+    const CodePage next(declared.value_or(CodePage::Set::Iso8859_2));
+    if (!changed || next == m_codePage)
+        return;
+    m_codePage = next;
     emit characterSetShown(m_codePage.name());
 }
 
@@ -187,7 +226,7 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
             continue;
         QString insert;
         if (NationalLetters::isNationalLetter(key)) {
-            insert = QString(m_codePage.charForByte(uchar(code)));
+            insert = QString(NationalLetters::writtenLetter(m_codePage, code));
         } else if (lineBreak) {
             insert = QStringLiteral("\n");
         } else {

@@ -26,7 +26,10 @@ public:
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
 
     // Replaces the whole text (line breaks CR LF or LF), held in the
-    // document's character set, which stays until the next load.
+    // document's character set. While the text holds nothing but ASCII, the
+    // set follows the charset declaration as it is typed or removed (none:
+    // ISO-8859-2); from the first other character on it stays until the next
+    // load.
     void loadText(const QString &text, CodePage codePage = CodePage());
     const CodePage &codePage() const { return m_codePage; }
 
@@ -58,12 +61,16 @@ private:
     // The character handler: returns the code to insert, 0 to drop it.
     int HTMLCodeKeyPress(int key);
     void showCaretPosition();
+    void followDeclaration(int position, int charsRemoved, int charsAdded);
     bool isReserved(const QKeyEvent &e) const;
     // Types text through the character handler; false when the editor's own
     // key handling can insert the single unchanged character itself.
     bool typeText(const QString &text, bool mayDefer);
 
     CodePage m_codePage;
+    bool m_followsDeclaration = true;
+    // The set the declaration named at the last change.
+    std::optional<CodePage::Set> m_declared;
     InsertionRoad m_road;
     HeadMarks *m_marks;
     QList<QKeySequence> m_reserved;

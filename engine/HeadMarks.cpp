@@ -12,29 +12,39 @@ namespace {
 class LineMarks : public QTextBlockUserData
 {
 public:
+    struct Marks {
+        bool charset = false;
+        bool head = false;
+        bool headEnd = false;
+        std::optional<CodePage::Set> declared;
+
+        bool any() const { return charset || head || headEnd || declared; }
+    };
+
     explicit LineMarks(std::shared_ptr<HeadMarks::Counts> counts)
         : m_counts(std::move(counts))
     {
     }
-    ~LineMarks() override { set(false, false, false); }
+    ~LineMarks() override { set({}); }
 
-    bool head() const { return m_head; }
+    bool head() const { return m_marks.head; }
+    std::optional<CodePage::Set> declared() const { return m_marks.declared; }
 
-    void set(bool charset, bool head, bool headEnd)
+    void set(const Marks &marks)
     {
-        m_counts->charset += int(charset) - int(m_charset);
-        m_counts->head += int(head) - int(m_head);
-        m_counts->headEnd += int(headEnd) - int(m_headEnd);
-        m_charset = charset;
-        m_head = head;
-        m_headEnd = headEnd;
+        m_counts->charset += int(marks.charset) - int(m_marks.charset);
+        m_counts->head += int(marks.head) - int(m_marks.head);
+        m_counts->headEnd += int(marks.headEnd) - int(m_marks.headEnd);
+        if (m_marks.declared)
+            --m_counts->declared[size_t(*m_marks.declared)];
+        if (marks.declared)
+            ++m_counts->declared[size_t(*marks.declared)];
+        m_marks = marks;
     }
 
 private:
     std::shared_ptr<HeadMarks::Counts> m_counts;
-    bool m_charset = false;
-    bool m_head = false;
-    bool m_headEnd = false;
+    Marks m_marks;
 };
 
 // Whether text holds needle, ASCII letters compared without case. The search
@@ -79,7 +89,8 @@ HeadMarks::HeadMarks(QTextDocument &document)
 void HeadMarks::contentsChange(int position, int, int charsAdded)
 {
     QTextBlock block = m_document.findBlock(position);
-    const QTextBlock last = m_document.findBlock(position + charsAdded);
+    // A change that reaches the end names the position past the last line.
+    const QTextBlock last = m_document.findBlock(qMin(position + charsAdded, m_document.characterCount() - 1));
     // A large change (a load, a big paste) is read in one piece instead of
     // line by line, which would copy every line.
     const bool large = last.blockNumber() - block.blockNumber() > 256;
@@ -109,17 +120,39 @@ int HeadMarks::firstHeadOffset() const
     return -1;
 }
 
+std::optional<CodePage::Set> HeadMarks::declaredSet() const
+{
+    int kinds = 0;
+    std::optional<CodePage::Set> only;
+    for (size_t set = 0; set < m_counts->declared.size(); ++set) {
+        if (m_counts->declared[set] > 0) {
+            ++kinds;
+            only = CodePage::Set(set);
+        }
+    }
+    if (kinds <= 1)
+        return only;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        const auto *marks = static_cast<const LineMarks *>(block.userData());
+        if (marks && marks->declared())
+            return marks->declared();
+    }
+    return std::nullopt;
+}
+
 void HeadMarks::markBlock(QTextBlock &block, QStringView text)
 {
-    const bool charset = containsIgnoringAsciiCase(text, QLatin1String("CHARSET=ISO-8859-2"));
-    const bool head = containsIgnoringAsciiCase(text, QLatin1String("<HEAD>"));
-    const bool headEnd = containsIgnoringAsciiCase(text, QLatin1String("</HEAD>"));
+    LineMarks::Marks found;
+    found.charset = containsIgnoringAsciiCase(text, QLatin1String("CHARSET=ISO-8859-2"));
+    found.head = containsIgnoringAsciiCase(text, QLatin1String("<HEAD>"));
+    found.headEnd = containsIgnoringAsciiCase(text, QLatin1String("</HEAD>"));
+    found.declared = CodePage::declaredIn(text);
     auto *marks = static_cast<LineMarks *>(block.userData());
     if (!marks) {
-        if (!charset && !head && !headEnd)
+        if (!found.any())
             return;
         marks = new LineMarks(m_counts);
         block.setUserData(marks);
     }
-    marks->set(charset, head, headEnd);
+    marks->set(found);
 }

@@ -50,8 +50,17 @@ int NationalLetters::keyboardCode(QStringView typed)
     return typed.size() == 1 ? keyboard.byteForChar(typed[0]) : -1;
 }
 
+QChar NationalLetters::writtenLetter(const CodePage &page, int isoCode)
+{
+    static constexpr CodePage iso(CodePage::Set::Iso8859_2);
+    const CodePage &written = page.set() == CodePage::Set::Utf8 ? iso : page;
+    return written.charForByte(uchar(isoCode));
+}
+
 void NationalLetters::EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks)
 {
+    if (road.codePage().set() == CodePage::Set::Utf8)
+        return;
     // The marks answer without reading the text: typing stays cheap.
     if (marks.hasCharset())
         return;

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+class CodePage;
 class HeadMarks;
 class InsertionRoad;
 
 // Polish letters typed in Windows-1250 are written in ISO-8859-2, and the
-// first one adds the charset declaration after "<HEAD>".
+// first one adds the charset declaration after "<HEAD>"; a UTF-8 page takes
+// them as themselves and needs no declaration.
 namespace NationalLetters {
 
 extern const QString CharsetLine;
@@ -18,8 +20,12 @@ int ConvertTypedLetter(int key);
 // The code the keyboard delivers for a typed character, in Windows-1250;
 // -1 when it has none.
 int keyboardCode(QStringView typed);
+// The editor character for a Polish letter's ISO-8859-2 code: that byte in
+// an 8-bit page, the letter itself in a UTF-8 page.
+QChar writtenLetter(const CodePage &page, int isoCode);
 // Adds the charset line after "<HEAD>" when the document has a head but no
-// declaration. The caret (and a selection) keeps its place in the text.
+// declaration, unless it is a UTF-8 page, which says what it is already.
+// The caret (and a selection) keeps its place in the text.
 // One undo step, also within a larger one.
 void EnsureCharsetMeta(InsertionRoad &road, const HeadMarks &marks);
 

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace {
@@ -187,8 +191,104 @@ INSTANTIATE_TEST_SUITE_P(
                     CharsetCase{"DeclaredWindows", "charset=windows-1250 \xB9\xB1", u"charset=windows-1250 ą±",
                                 "Windows-1250"},
                     CharsetCase{"DeclaredIso", "charset=ISO-8859-2 \xB9", u"charset=ISO-8859-2 š",
-                                "ISO-8859-2"}),
+                                "ISO-8859-2"},
+                    CharsetCase{"UndeclaredUtf8", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", u"Zażółć",
+                                "UTF-8"},
+                    CharsetCase{"DeclaredUtf8WithAStrayByte", "<meta charset=\"utf-8\">\xC4\x85\xB9",
+                                u"<meta charset=\"utf-8\">ą\xDCB9", "UTF-8"},
+                    CharsetCase{"ByteOrderMark", "\xEF\xBB\xBF<P>\xC4\x85\r\n", u"<P>ą\r\n", "UTF-8"},
+                    CharsetCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", u"", "UTF-8"}),
     charsetName);
+
+namespace {
+
+// Bytes as read and as written back: line breaks become CR LF, nothing else
+// changes.
+struct RoundTripCase {
+    const char *name;
+    QByteArray bytes;
+    QByteArray written;
+};
+
+void PrintTo(const RoundTripCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string roundTripName(const testing::TestParamInfo<RoundTripCase> &info)
+{
+    return info.param.name;
+}
+
+class Utf8Files : public DocumentFiles, public testing::WithParamInterface<RoundTripCase>
+{
+};
+
+} // namespace
+
+TEST_P(Utf8Files, ComeBackAsTheyWere)
+{
+    const RoundTripCase c = GetParam();
+    writeBytes(path("page.htm"), c.bytes);
+    ASSERT_TRUE(form->openDocument(path("page.htm"), false));
+    EXPECT_EQ(form->HTMLCode->codePage().set(), CodePage::Set::Utf8);
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_EQ(readBytes(path("page.htm")), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, Utf8Files,
+    testing::Values(
+        RoundTripCase{"MixedLineBreaks", "\xC4\x85\ra\nb\r\nc\n\r", "\xC4\x85\r\na\r\nb\r\nc\r\n\r\n"},
+        RoundTripCase{"LineBreakCutsASequence", "charset=utf-8\xC4\x85\xC4\r\xE2\x82\n\xAC",
+                      "charset=utf-8\xC4\x85\xC4\r\n\xE2\x82\r\n\xAC"},
+        RoundTripCase{"ByteOrderMarkAndLoneBreaks", "\xEF\xBB\xBF\r\r\n\n", "\xEF\xBB\xBF\r\n\r\n\r\n"},
+        RoundTripCase{"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"},
+        RoundTripCase{"OverlongAndSurrogates", "charset=utf-8\xC0\xAF\xED\xA0\x80\xED\xBF\xBF",
+                      "charset=utf-8\xC0\xAF\xED\xA0\x80\xED\xBF\xBF"},
+        RoundTripCase{"SeparatorsAndNul", QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10),
+                      QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10)}),
+    roundTripName);
+
+// Random bytes, each behind a start that chooses one set, and random
+// mixtures of characters and stray bytes without one.
+TEST_F(DocumentFiles, RandomBytesComeBackWhicheverSetIsChosen)
+{
+    const std::vector<std::pair<QByteArray, CodePage::Set>> starts = {
+        {"", CodePage::Set::Iso8859_2},
+        {"charset=windows-1250 ", CodePage::Set::Windows1250},
+        {"charset=utf-8 ", CodePage::Set::Utf8},
+        {"\xEF\xBB\xBF", CodePage::Set::Utf8},
+    };
+    const QByteArrayList pieces = {"a", "<P>", "\r\n", "\xC4\x85", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                   "\xB9", "\xC4", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF",
+                                   "\xEF\xBB\xBF", "\xE2\x80\xA9", "\xFF", QByteArray(1, '\0')};
+    std::mt19937 random(16);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray noise;
+        for (int i = int(random() % 200); i > 0; --i) {
+            const char b = char(random() % 256);
+            if (b != '\r' && b != '\n')
+                noise.append(b);
+        }
+        QByteArray mixture;
+        for (int i = int(random() % 40); i > 0; --i)
+            mixture += pieces.at(int(random() % pieces.size()));
+        for (const auto &[start, set] : starts) {
+            for (const QByteArray &rest : {noise, mixture}) {
+                const QByteArray bytes = start + rest;
+                writeBytes(path("random.htm"), bytes);
+                ASSERT_TRUE(form->openDocument(path("random.htm"), false));
+                if (!start.isEmpty()) {
+                    EXPECT_EQ(form->HTMLCode->codePage().set(), set);
+                }
+                ASSERT_TRUE(form->Zapisz1Click());
+                ASSERT_EQ(readBytes(path("random.htm")), bytes)
+                    << "round " << round << ", " << bytes.toHex().toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(DocumentFiles, TypedLetterInAWindowsDocumentShowsAndKeepsItsByte)
 {

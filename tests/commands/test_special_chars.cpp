@@ -58,6 +58,16 @@ TEST_F(SpecialCharsTest, PolishLetterReplacesTheSelection)
     EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n\u015B"));
 }
 
+TEST_F(SpecialCharsTest, PolishLetterInAUtf8PageIsItsCharacterWithoutACharsetLine)
+{
+    const CodePage utf8(CodePage::Set::Utf8);
+    edit.loadText(utf8.decode("<HEAD>\xC3\xB3"), utf8);
+    EditorText::setCaret(edit, 7);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 177);
+    SpecialChars::PolZnak(edit.road(), edit.headMarks(), 166);
+    EXPECT_EQ(bytes(), QByteArray("<HEAD>\xC3\xB3\xC4\x85\xC5\x9A"));
+}
+
 TEST_F(SpecialCharsTest, PolishLetterKeepsTheClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("held"));

@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "document/HeadElements.h"
+#include "engine/CodePage.h"
 #include "pickers/GetString.h"
 
 #include "support/QtPrinters.h"
@@ -111,6 +112,16 @@ TEST_F(HeadElementsTest, CharsetLineAsksNothingAndRepeats)
     EXPECT_EQ(text(), lines({"<HTML>", "  <HEAD>", Meta, Meta, "", "  </HEAD>", "", "  <BODY>", "", "  </BODY>",
                              "</HTML>"}));
     EXPECT_EQ(selStart(), 18 + Meta.size() + 2);
+}
+
+TEST_F(HeadElementsTest, CharsetLineIsWrittenIntoAUtf8PageWhenAsked)
+{
+    const CodePage utf8(CodePage::Set::Utf8);
+    edit.loadText(utf8.decode("<HEAD>\r\n</HEAD>\xC4\x85"), utf8);
+    EditorText::setCaret(edit, 6);
+    HeadElements::MetaISO(edit.road());
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n") + Meta + QStringLiteral("\r\n</HEAD>ą"));
+    EXPECT_EQ(edit.codePage().set(), CodePage::Set::Utf8);
 }
 
 TEST_F(HeadElementsTest, TitleOnTheSkeletonThenReplaced)

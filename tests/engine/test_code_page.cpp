@@ -105,6 +105,145 @@ TEST(CodePage, NamesForTheStatusBar)
 {
     EXPECT_EQ(CodePage().name(), QStringLiteral("ISO-8859-2"));
     EXPECT_EQ(CodePage(Set::Windows1250).name(), QStringLiteral("Windows-1250"));
+    EXPECT_EQ(CodePage(Set::Utf8).name(), QStringLiteral("UTF-8"));
+    EXPECT_EQ(CodePage(Set::Utf8, true).name(), QStringLiteral("UTF-8"));
+}
+
+TEST(CodePage, OnlyAUtf8PageBeginningWithTheMarkKeepsIt)
+{
+    EXPECT_TRUE(CodePage::forDocument("\xEF\xBB\xBF<P>").byteOrderMark());
+    EXPECT_FALSE(CodePage::forDocument("<P>\xEF\xBB\xBF").byteOrderMark());
+    EXPECT_FALSE(CodePage(Set::Iso8859_2, true).byteOrderMark());
+}
+
+TEST(CodePage, DeclarationInALineOfText)
+{
+    EXPECT_EQ(CodePage::declaredIn(u"<meta charset=\"utf-8\">"), Set::Utf8);
+    EXPECT_EQ(CodePage::declaredIn(u"ąę content='text/html; CHARSET=Windows-1250'"), Set::Windows1250);
+    EXPECT_EQ(CodePage::declaredIn(u"charset=koi8-r charset=iso-8859-2"), Set::Iso8859_2);
+    EXPECT_EQ(CodePage::declaredIn(u"charset=utf-16"), std::nullopt);
+    EXPECT_EQ(CodePage::declaredIn(u"charset"), std::nullopt);
+}
+
+namespace {
+
+// Bytes of a UTF-8 page and the editor text that holds them: the page's
+// characters, and a stray byte mark for each byte that is not part of a
+// well-formed character or that the editor could not hold as itself.
+struct Utf8Case {
+    const char *name;
+    QByteArray bytes;
+    QString text;
+};
+
+void PrintTo(const Utf8Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string utf8Name(const testing::TestParamInfo<Utf8Case> &info)
+{
+    return info.param.name;
+}
+
+QString marks(std::initializer_list<uchar> bytes)
+{
+    QString text;
+    for (uchar b : bytes)
+        text += CodePage::strayByteMark(b);
+    return text;
+}
+
+class Utf8Bytes : public testing::TestWithParam<Utf8Case>
+{
+};
+
+} // namespace
+
+TEST_P(Utf8Bytes, AreHeldAsTheirCharactersAndWrittenBackUnchanged)
+{
+    const CodePage page(Set::Utf8);
+    const QString text = page.decode(GetParam().bytes);
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_EQ(page.encode(text), GetParam().bytes);
+    // Held text passes the paste road of the page unchanged.
+    EXPECT_EQ(page.toEditorText(text), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Bytes,
+    testing::Values(
+        Utf8Case{"Ascii", "<P>a\tb</P>", QStringLiteral("<P>a\tb</P>")},
+        Utf8Case{"PolishLetters", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85",
+                 QStringLiteral("Zażółć gęślą")},
+        Utf8Case{"FourByteCharacter", "\xF0\x9F\x98\x80", QStringLiteral("\U0001F600")},
+        Utf8Case{"HighestCodePoint", "\xF4\x8F\xBF\xBF", QStringLiteral("\U0010FFFF")},
+        Utf8Case{"PastTheHighestCodePoint", "\xF4\x90\x80\x80", marks({0xF4, 0x90, 0x80, 0x80})},
+        Utf8Case{"OverlongTwoBytes", "\xC0\xAF", marks({0xC0, 0xAF})},
+        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", marks({0xE0, 0x80, 0xAF})},
+        Utf8Case{"OverlongFourBytes", "\xF0\x80\x80\xAF", marks({0xF0, 0x80, 0x80, 0xAF})},
+        Utf8Case{"EncodedSurrogate", "\xED\xA0\x80", marks({0xED, 0xA0, 0x80})},
+        Utf8Case{"EncodedSurrogatePair", "\xED\xA0\xBD\xED\xB8\x80",
+                 marks({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80})},
+        Utf8Case{"SequenceCutByText", "\xE2\x82x", marks({0xE2, 0x82}) + QLatin1Char('x')},
+        Utf8Case{"SequenceCutAtTheEnd", "a\xC4", QLatin1Char('a') + marks({0xC4})},
+        Utf8Case{"LoneContinuationBytes", "\x80\xBF", marks({0x80, 0xBF})},
+        Utf8Case{"BytesNeverInUtf8", "\xFE\xFF\xC1\xF5", marks({0xFE, 0xFF, 0xC1, 0xF5})},
+        Utf8Case{"StrayWindowsLetter", "\xC5\x9B\xB9\xC5\x9B",
+                 QStringLiteral("ś") + marks({0xB9}) + QStringLiteral("ś")},
+        Utf8Case{"LineSeparatorAsBytes", "a\xE2\x80\xA8" "b",
+                 QLatin1Char('a') + marks({0xE2, 0x80, 0xA8}) + QLatin1Char('b')},
+        Utf8Case{"ParagraphSeparatorAsBytes", "\xE2\x80\xA9", marks({0xE2, 0x80, 0xA9})},
+        Utf8Case{"FrameCharacterAsBytes", "\xEF\xB7\x90", marks({0xEF, 0xB7, 0x90})},
+        Utf8Case{"MarkInTheMiddleIsAText", "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF")},
+        Utf8Case{"MarkAtTheStartIsAText", "\xEF\xBB\xBF" "a", QStringLiteral("\uFEFF" "a")},
+        Utf8Case{"NulAndNoBreakSpace", QByteArray("\0\xC2\xA0", 3), QStringLiteral("\u0000\u00A0")}),
+    utf8Name);
+
+TEST(CodePage, EveryByteAloneIsKeptInAUtf8Page)
+{
+    const CodePage page(Set::Utf8);
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        const QString text = page.decode(one);
+        ASSERT_EQ(text.size(), 1) << b;
+        EXPECT_EQ(page.byteForChar(text[0]), b);
+        EXPECT_EQ(page.charForByte(uchar(b)), text[0]);
+        EXPECT_EQ(page.encode(text), one) << b;
+    }
+}
+
+TEST(CodePage, PastedTextIsWrittenAsItselfInAUtf8Page)
+{
+    const CodePage page(Set::Utf8);
+    // No numeric references: every character has its bytes.
+    EXPECT_EQ(page.toEditorText(u"à€\U0001F600"), QStringLiteral("à€\U0001F600"));
+    EXPECT_EQ(page.encode(u"à€"), QByteArray("\xC3\xA0\xE2\x82\xAC"));
+    EXPECT_EQ(page.toEditorText(u"a\u2028b\u2029c"), QStringLiteral("a\nb\nc"));
+    // A lone surrogate that is no byte of a page cannot be written: it
+    // becomes the replacement character.
+    const QString lone = QString(QChar(char16_t(0xD83D))) + QLatin1Char('b') + QChar(char16_t(0xDC10));
+    EXPECT_EQ(page.toEditorText(lone), QStringLiteral("\uFFFDb\uFFFD"));
+    EXPECT_EQ(page.encode(lone), QByteArray("\xEF\xBF\xBD" "b\xEF\xBF\xBD"));
+    // A character the editor would break the line at keeps its bytes.
+    EXPECT_EQ(page.toEditorText(u"\uFDD0"), marks({0xEF, 0xB7, 0x90}));
+}
+
+TEST(CodePage, StrayByteCopiedIntoAnEightBitPageStaysThatByte)
+{
+    const QString copied = QLatin1Char('x') + marks({0xB1});
+    for (Set set : {Set::Iso8859_2, Set::Windows1250}) {
+        const CodePage page(set);
+        EXPECT_EQ(page.toEditorText(copied), QLatin1Char('x') + page.charForByte(0xB1));
+        EXPECT_EQ(page.encode(copied), QByteArray("x\xB1"));
+    }
+}
+
+TEST(CodePage, ProgramTextReachesAUtf8PageAsItShowsInWindows1250)
+{
+    EXPECT_EQ(CodePage(Set::Utf8).decodeProgramText("Pod\xB9\x9C \xB1"), QStringLiteral("Podąś ±"));
+    EXPECT_EQ(CodePage(Set::Iso8859_2).decodeProgramText("\xB1"), QStringLiteral("ą"));
+    EXPECT_EQ(CodePage(Set::Windows1250).decodeProgramText("\xB9"), QStringLiteral("ą"));
 }
 
 namespace {
@@ -151,12 +290,22 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"BlanksAroundTheEqualsSign", "charset = 'windows-1250'", Set::Windows1250},
         DocumentCase{"FirstDeclarationWins", "charset=windows-1250 charset=iso-8859-2",
                      Set::Windows1250},
-        DocumentCase{"OtherDeclarationCountsAsNone", "charset=utf-8 \xB9", Set::Windows1250},
+        DocumentCase{"OtherDeclarationCountsAsNone", "charset=koi8-r \xB9", Set::Windows1250},
         DocumentCase{"LongerNameIsAnother", "charset=windows-12500 \xB1", Set::Iso8859_2},
         DocumentCase{"WindowsOnlyLetters", "\x8C\x8F\x9C\x9F\xA5\xB9", Set::Windows1250},
         DocumentCase{"OneWindowsOnlyLetter", "za\x9F\xE6", Set::Windows1250},
         DocumentCase{"IsoOnlyLetters", "\xA1\xA6\xAC\xB1\xB6\xBC", Set::Iso8859_2},
         DocumentCase{"BothFormsMeanIso", "\xB9\xB1", Set::Iso8859_2},
         DocumentCase{"SharedLettersMeanIso", "\xEA\xE6\xB3\xF1\xF3\xBF\xAF", Set::Iso8859_2},
-        DocumentCase{"DeclarationCutShort", "abc charset", Set::Iso8859_2}),
+        DocumentCase{"DeclarationCutShort", "abc charset", Set::Iso8859_2},
+        DocumentCase{"DeclaresUtf8", "<meta charset=\"UTF-8\">\xB9", Set::Utf8},
+        DocumentCase{"DeclaresUtf8InContent", "content=\"text/html; charset=utf-8\"", Set::Utf8},
+        DocumentCase{"DeclaredIsoOverValidUtf8", "charset=iso-8859-2 \xC4\x85", Set::Iso8859_2},
+        DocumentCase{"ByteOrderMarkOverDeclaration", "\xEF\xBB\xBF charset=windows-1250", Set::Utf8},
+        DocumentCase{"UndeclaredValidUtf8", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", Set::Utf8},
+        DocumentCase{"UndeclaredFourByteCharacter", "\xF0\x9F\x98\x80", Set::Utf8},
+        DocumentCase{"OneStrayByteIsNotUtf8", "\xC4\x85\xB9", Set::Windows1250},
+        DocumentCase{"OverlongIsNotUtf8", "\xC0\xAF", Set::Iso8859_2},
+        DocumentCase{"EncodedSurrogateIsNotUtf8", "\xED\xA0\x80", Set::Iso8859_2},
+        DocumentCase{"CutSequenceIsNotUtf8", "\xC5\xBC\xC5", Set::Iso8859_2}),
     documentName);

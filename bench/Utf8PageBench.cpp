@@ -1,0 +1,251 @@
+// Open and save of a 9 MB UTF-8 page through the program's own road (read,
+// choose the set, decode, hand to the editor; encode, write) against a bare
+// QPlainTextEdit that reads the file with QString::fromUtf8 and writes it
+// with toUtf8; then typing into that page against the bare editor and one
+// that writes the same text for each key by a direct insert.
+
+#include "Utf8PageBench.h"
+
+#include "app/DocumentFile.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void pump()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Typical markup with Polish text on every line, about bytes long.
+QByteArray utf8Page(qsizetype bytes)
+{
+    const QStringList section = {
+        QStringLiteral("  <H2>Zażółć gęślą jaźń</H2>"),
+        QStringLiteral("  <P>Tekst akapitu z <B>pogrubieniem</B> i <A href=\"strona.html\">odnośnikiem</A> — €.</P>"),
+        QStringLiteral("  <UL>"),
+        QStringLiteral("    <LI>pierwszy punkt listy: źdźbło"),
+        QStringLiteral("    <LI>drugi punkt listy: łódź"),
+        QStringLiteral("  </UL>"),
+    };
+    QString text = QStringLiteral("<HTML>\r\n<HEAD>\r\n  <meta charset=\"utf-8\">\r\n"
+                                  "  <TITLE>Strona</TITLE>\r\n</HEAD>\r\n<BODY>\r\n");
+    for (int i = 0; text.size() < bytes * 9 / 10; ++i)
+        text += section.at(i % section.size()) + QStringLiteral("\r\n");
+    text += QStringLiteral("</BODY>\r\n</HTML>\r\n");
+    return text.toUtf8();
+}
+
+void prepareEditor(QPlainTextEdit &editor)
+{
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor.resize(900, 600);
+    editor.show();
+    pump();
+}
+
+// The program's road: read and decode, load, show; encode and write.
+double openAndSaveOurs(THTMLCodeEdit &ours, const QString &path, const QString &savePath)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    ours.loadText(read.text, read.codePage);
+    pump();
+    const QString error = DocumentFile::write(savePath, EditorText::wholeText(ours), ours.codePage());
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (!error.isEmpty() || read.codePage.set() != CodePage::Set::Utf8)
+        std::printf("  the page did not open as UTF-8 or did not save: %s\n", qPrintable(error));
+    return ms;
+}
+
+double openAndSaveBare(QPlainTextEdit &bare, const QString &path, const QString &savePath)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    bare.setPlainText(QString::fromUtf8(in.readAll()));
+    pump();
+    QSaveFile out(savePath);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(bare.toPlainText().toUtf8());
+        out.commit();
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+struct Key {
+    int qtKey;
+    QString text;
+};
+
+const std::vector<Key> &roundKeys()
+{
+    static const std::vector<Key> keys = {
+        {Qt::Key_A, QStringLiteral("a")},
+        {Qt::Key_B, QStringLiteral("b")},
+        {Qt::Key_C, QStringLiteral("c")},
+        {Qt::Key_Return, QStringLiteral("\r")},
+        {Qt::Key_unknown, QStringLiteral("ą")},
+    };
+    return keys;
+}
+
+// Writes for each key what the document editor writes, with no handling.
+class SameTextEdit : public QPlainTextEdit
+{
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() != Qt::Key_Return) {
+            QPlainTextEdit::keyPressEvent(e);
+            return;
+        }
+        textCursor().insertText(QStringLiteral("\n    <LI>"));
+        ensureCursorVisible();
+        e->accept();
+    }
+};
+
+// Types one round; perKey collects each key's time by its place in the round.
+qint64 typeRound(QWidget &editor, std::vector<double> *perKey = nullptr)
+{
+    qint64 total = 0;
+    for (size_t i = 0; i < roundKeys().size(); ++i) {
+        const Key &key = roundKeys()[i];
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
+        QCoreApplication::sendEvent(&editor, &press);
+        pump();
+        QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
+        QCoreApplication::sendEvent(&editor, &release);
+        pump();
+        const qint64 t = clock.nsecsElapsed();
+        if (perKey)
+            (*perKey)[i] += double(t);
+        total += t;
+    }
+    return total;
+}
+
+// The end of a list item line near the middle of the page.
+void caretToMiddleItem(QPlainTextEdit &editor)
+{
+    QTextDocument *doc = editor.document();
+    QTextBlock block = doc->findBlockByNumber(doc->blockCount() / 2);
+    while (block.isValid() && !block.text().contains(QLatin1String("<LI>")))
+        block = block.next();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor.setTextCursor(cursor);
+    editor.ensureCursorVisible();
+    pump();
+}
+
+void measureTyping(THTMLCodeEdit &ours, QPlainTextEdit &bare, QPlainTextEdit &same,
+                   const QString &text, int rounds)
+{
+    same.setFont(ours.font());
+    bare.setFont(ours.font());
+    prepareEditor(same);
+    same.setPlainText(text);
+    bare.setPlainText(text);
+    std::vector<QPlainTextEdit *> editors = {&ours, &bare, &same};
+    for (QPlainTextEdit *editor : editors) {
+        caretToMiddleItem(*editor);
+        typeRound(*editor);
+    }
+    std::vector<double> totals(editors.size());
+    std::vector<std::vector<double>> perKey(editors.size(), std::vector<double>(roundKeys().size()));
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < editors.size(); ++i) {
+            const size_t who = (i + size_t(r)) % editors.size();
+            totals[who] += double(typeRound(*editors[who], &perKey[who]));
+        }
+    }
+    const double keys = double(rounds) * double(roundKeys().size());
+    std::printf("  typing a b c Enter ą:  editor %.3f ms/key\n", totals[0] / keys / 1e6);
+    const char *names[] = {"", "bare", "same text"};
+    for (size_t other = 1; other < editors.size(); ++other) {
+        std::printf("    %-10s %.3f ms/key  ratio %.3f   by key:", names[other],
+                    totals[other] / keys / 1e6, totals[0] / totals[other]);
+        for (size_t k = 0; k < roundKeys().size(); ++k) {
+            const QString name = roundKeys()[k].qtKey == Qt::Key_Return ? QStringLiteral("Enter")
+                                                                        : roundKeys()[k].text;
+            std::printf(" %s %.2f", name.toUtf8().constData(), perKey[0][k] / perKey[other][k]);
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+void Utf8PageBench::run(int rounds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray bytes = utf8Page(9 * 1024 * 1024);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::printf("could not write the page\n");
+            return;
+        }
+    }
+    std::printf("UTF-8 page of %.1f MB\n", double(bytes.size()) / 1e6);
+
+    THTMLCodeEdit ours;
+    QPlainTextEdit bare;
+    bare.setFont(ours.font());
+    prepareEditor(ours);
+    prepareEditor(bare);
+    std::vector<double> oursMs;
+    std::vector<double> bareMs;
+    const QString saved = dir.filePath(QStringLiteral("saved.html"));
+    for (int r = 0; r < rounds; ++r) {
+        // Alternate who goes first so that drift hurts no side.
+        if (r % 2 == 0) {
+            oursMs.push_back(openAndSaveOurs(ours, path, saved));
+            bareMs.push_back(openAndSaveBare(bare, path, saved));
+        } else {
+            bareMs.push_back(openAndSaveBare(bare, path, saved));
+            oursMs.push_back(openAndSaveOurs(ours, path, saved));
+        }
+    }
+    QFile check(saved);
+    openAndSaveOurs(ours, path, saved);
+    const bool same = check.open(QIODevice::ReadOnly) && check.readAll() == bytes;
+    std::printf("  open + save:  editor %.0f ms, bare %.0f ms (median of %d), ratio %.3f; saved "
+                "bytes %s\n",
+                median(oursMs), median(bareMs), rounds, median(oursMs) / median(bareMs),
+                same ? "unchanged" : "CHANGED");
+
+    SameTextEdit sameText;
+    measureTyping(ours, bare, sameText, bare.toPlainText(), rounds * 4);
+    std::fflush(stdout);
+}
