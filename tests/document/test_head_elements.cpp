@@ -119,7 +119,7 @@ TEST_F(HeadElementsTest, CharsetLineIsWrittenIntoAUtf8PageWhenAsked)
     const CodePage utf8(CodePage::Set::Utf8);
     edit.loadText(utf8.decode("<HEAD>\r\n</HEAD>\xC4\x85"), utf8);
     EditorText::setCaret(edit, 6);
-    HeadElements::MetaISO(edit.road());
+    HeadElements::metaISO(edit.road());
     EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n") + Meta + QStringLiteral("\r\n</HEAD>ą"));
     EXPECT_EQ(edit.codePage().set(), CodePage::Set::Utf8);
 }
