@@ -5,6 +5,7 @@
 #include "engine/HTMLCodeEdit.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,11 @@ protected:
     // Keys go through the window like real input, shortcuts included.
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
+        // A dialog that just closed hands the activation back a moment
+        // later; a key sent before then would reach no window.
+        if (QApplication::activeModalWidget() == nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
         QTest::keyClick(form->windowHandle(), k, mods);
     }
 
