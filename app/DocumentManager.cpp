@@ -122,7 +122,7 @@ bool DocumentManager::writeTo(const QString &path)
 {
     BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
                     tr("Zapisywanie pliku %1...").arg(path));
-    const QString error = DocumentFile::write(path, EditorText::wholeText(m_editor), m_editor.codePage());
+    const QString error = DocumentFile::write(path, *m_editor.document(), m_editor.codePage());
     busy.end();
     if (!error.isEmpty()) {
         showError(error);
