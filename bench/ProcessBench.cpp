@@ -52,6 +52,7 @@ void setUpBare(QMainWindow &window, QPlainTextEdit &edit)
 int openSaveChild(bool ours, const QString &path)
 {
     QElapsedTimer clock;
+    double ms = 0;
     if (ours) {
         TForm1 form;
         clock.start();
@@ -61,6 +62,7 @@ int openSaveChild(bool ours, const QString &path)
         form.item("Zapisz1")->trigger();
         if (form.Modified)
             return 1;
+        ms = double(clock.nsecsElapsed()) / 1e6;
     } else {
         QMainWindow window;
         auto *edit = new QPlainTextEdit;
@@ -75,8 +77,9 @@ int openSaveChild(bool ours, const QString &path)
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(edit->toPlainText().toLatin1()) < 0 || !out.commit())
             return 1;
+        ms = double(clock.nsecsElapsed()) / 1e6;
     }
-    std::printf("%lld %lld\n", clock.elapsed(), peakMemoryKiB());
+    std::printf("%.3f %lld\n", ms, peakMemoryKiB());
     return 0;
 }
 
