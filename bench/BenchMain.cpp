@@ -11,11 +11,13 @@
 
 namespace {
 
-// The offscreen platform's notes about window calls it ignores would bury
+// The offscreen platform's notes about window calls it ignores, and the
+// note about the runtime folder that every child process prints, would bury
 // the table.
 void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("This plugin does not support")))
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
