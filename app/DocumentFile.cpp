@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -65,8 +67,23 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
     if (bytes.size() > MaxBytes)
         return {{}, {}, tooLarge(path, bytes.size())};
     const CodePage codePage = CodePage::forDocument(bytes);
-    return {toEditorText(bytes, codePage), codePage, {}};
+    QByteArrayView content(bytes);
+    if (codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+        content = content.sliced(CodePage::ByteOrderMark.size());
+    return {codePage.decode(content), codePage, {}};
 }
+
+namespace {
+
+// Encodes the text gathered so far into the file; false on a write error.
+bool flush(QSaveFile &file, QString &pending, const CodePage &codePage)
+{
+    const QByteArray bytes = codePage.encode(pending);
+    pending.resize(0); // keeps its capacity for the next piece
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
 {
@@ -75,13 +92,26 @@ QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
     return CodePage::ByteOrderMark.toByteArray() + codePage.encode(text);
 }
 
-QString DocumentFile::write(const QString &path, const QString &text, const CodePage &codePage)
+QString DocumentFile::write(const QString &path, const QTextDocument &document, const CodePage &codePage)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray bytes = toBytes(text, codePage);
-    if (file.write(bytes) != bytes.size()) {
+    // Whole lines only, so that no character is cut from its pair.
+    constexpr qsizetype PieceSize = 1 << 18;
+    QString pending;
+    pending.reserve(PieceSize + 1024);
+    bool written = !codePage.byteOrderMark()
+                   || file.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size())
+                          == CodePage::ByteOrderMark.size();
+    for (QTextBlock block = document.begin(); block.isValid() && written; block = block.next()) {
+        pending += block.text();
+        if (block.next().isValid())
+            pending += QLatin1String("\r\n");
+        if (pending.size() >= PieceSize)
+            written = flush(file, pending, codePage);
+    }
+    if (!written || !flush(file, pending, codePage)) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

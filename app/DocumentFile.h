@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 // Reading and writing document files: every byte kept through the
 // document's character set, line breaks made CR LF on reading, the text
 // written byte for byte through a temporary file.
@@ -14,14 +16,17 @@ namespace DocumentFile {
 constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
 
 struct ReadResult {
-    QString text; // editor text, lines separated by "\n"
+    // Editor text, line breaks as the file has them (the editor's
+    // setPlainText breaks lines at CR LF, CR and LF alike).
+    QString text;
     CodePage codePage; // the set the file is shown in
     QString error; // empty on success
 };
 
 ReadResult read(const QString &path);
-// Writes the editor text (CR LF line breaks); returns the error or empty.
-QString write(const QString &path, const QString &text, const CodePage &codePage);
+// Writes the document line by line, each line ended by CR LF but the
+// last, encoded piece by piece into the file; returns the error or empty.
+QString write(const QString &path, const QTextDocument &document, const CodePage &codePage);
 
 // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
 // the byte order mark of a UTF-8 page that has one is left out.

@@ -19,9 +19,8 @@
 #include <QUrl>
 
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
-    : QObject(window), m_editor(editor), m_window(window), SaveDialog1(new TSaveDialog(window))
+    : QObject(window), m_editor(editor), m_window(window)
 {
-    SaveDialog1->canClose = [this](const QString &path) { return mayReplace(path); };
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
@@ -122,7 +121,7 @@ bool DocumentManager::writeTo(const QString &path)
 {
     BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
                     tr("Zapisywanie pliku %1...").arg(path));
-    const QString error = DocumentFile::write(path, EditorText::wholeText(m_editor), m_editor.codePage());
+    const QString error = DocumentFile::write(path, *m_editor.document(), m_editor.codePage());
     busy.end();
     if (!error.isEmpty()) {
         showError(error);
@@ -141,8 +140,20 @@ bool DocumentManager::save()
     return true;
 }
 
+TSaveDialog &DocumentManager::saveDialog()
+{
+    // Built at its first use, which keeps it out of the start-up; from then
+    // on it keeps its folder and name between showings.
+    if (!SaveDialog1) {
+        SaveDialog1 = new TSaveDialog(m_window);
+        SaveDialog1->canClose = [this](const QString &path) { return mayReplace(path); };
+    }
+    return *SaveDialog1;
+}
+
 bool DocumentManager::saveAs()
 {
+    saveDialog();
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
     const QString path = SaveDialog1->selectedFiles().first();
@@ -161,7 +172,7 @@ bool DocumentManager::mayReplace(const QString &path)
     const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
                          + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???");
     QMessageBox box(QMessageBox::Warning, QStringLiteral("UWAGA"), text,
-                    QMessageBox::Yes | QMessageBox::No, SaveDialog1);
+                    QMessageBox::Yes | QMessageBox::No, &saveDialog());
     return box.exec() == QMessageBox::Yes;
 }
 

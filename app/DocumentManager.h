@@ -60,8 +60,9 @@ private:
     bool writeTo(const QString &path);
     // The window's status bar, for the notice of a long open or save.
     QStatusBar &statusBar() const;
+    TSaveDialog &saveDialog();
 
     THTMLCodeEdit &m_editor;
     QWidget *m_window;
-    TSaveDialog *SaveDialog1;
+    TSaveDialog *SaveDialog1 = nullptr;
 };

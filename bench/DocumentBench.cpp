@@ -1,6 +1,6 @@
-#include "DocumentBench.h"
+#include "bench/DocumentBench.h"
 
-#include "BenchText.h"
+#include "bench/BenchText.h"
 #include "app/MainForm.h"
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"

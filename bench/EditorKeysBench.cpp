@@ -8,9 +8,8 @@
 // paint) is compared too, and the colouring that goes on in idle time
 // afterwards is measured step by step before the keys are typed.
 
-#include "BenchText.h"
-#include "DocumentBench.h"
-#include "Utf8PageBench.h"
+#include "bench/BenchText.h"
+#include "bench/Benches.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlColouring.h"
 
@@ -192,7 +191,7 @@ void printRatio(const char *against, const Side &ours, const Side &other, double
     std::printf("\n");
 }
 
-void measure(const char *label, const QString &text, bool middleOfLine, int rounds)
+void measure(BenchSupport::Table &table, const char *label, const QString &text, bool middleOfLine, int rounds)
 {
     THTMLCodeEdit ours;
     QPlainTextEdit bare;
@@ -229,48 +228,28 @@ void measure(const char *label, const QString &text, bool middleOfLine, int roun
     printRatio("bare", sides[0], sides[1], keys);
     printRatio("same text", sides[0], sides[2], keys);
     std::fflush(stdout);
+    // The plain editor that writes the same text is the measure of the
+    // editor's own handling.
+    for (size_t other : {size_t(1), size_t(2)}) {
+        std::vector<double> ratios;
+        for (size_t r = 0; r < sides[0].rounds.size(); ++r)
+            ratios.push_back(sides[0].rounds[r] / sides[other].rounds[r]);
+        const double otherMs = double(sides[other].total) / keys / 1e6;
+        table.add({QStringLiteral("typing"), QString::fromLatin1(label), otherMs * median(ratios), otherMs,
+                   QStringLiteral("ms"),
+                   other == 1 ? QStringLiteral("bare QPlainTextEdit") : QStringLiteral("same-text QPlainTextEdit"),
+                   other == 1 ? 0.0 : 1.10});
+    }
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &options)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // --quick: fewer rounds; --only=N: just the case of that row (1 to 4,
-    // 5 the document commands, 6 the 9 MB UTF-8 page); --rounds=N: that
-    // many measured rounds for every case. BENCH_VERBOSE=1 prints every
-    // key's time in milliseconds.
-    bool quick = false;
-    int only = 0;
-    int roundsWanted = 0;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--quick")
-            quick = true;
-        else if (arg.startsWith("--only="))
-            only = arg.mid(7).toInt();
-        else if (arg.startsWith("--rounds="))
-            roundsWanted = arg.mid(9).toInt();
-    }
-
-    const auto rounds = [&](int full, int few) {
-        return roundsWanted > 0 ? roundsWanted : quick ? few : full;
-    };
     std::printf("keys per round: a b c Enter(<LI> line) ą\n");
     std::printf("ratio = editor time / other editor's time for the same keys (goal <= 1.10)\n");
-    if (only == 0 || only == 1)
-        measure("1,000 lines", BenchText::markupLines(1000), false, rounds(200, 10));
-    if (only == 0 || only == 2)
-        measure("100,000 lines", BenchText::markupLines(100000), false, rounds(60, 5));
-    if (only == 0 || only == 3)
-        measure("400,000 lines", BenchText::markupLines(400000), false, rounds(40, 3));
-    if (only == 0 || only == 4)
-        measure("1 line of 1,000,000 chars", oneLongLine(1000000), true, rounds(3, 1));
-    if (only == 0 || only == 5)
-        DocumentBench::run(rounds(15, 3));
-    if (only == 0 || only == 6)
-        Utf8PageBench::run(rounds(5, 3));
-    return 0;
+    measure(table, "1,000 lines", BenchText::markupLines(1000), false, options.roundsOr(200, 10));
+    measure(table, "100,000 lines", BenchText::markupLines(100000), false, options.roundsOr(60, 5));
+    measure(table, "400,000 lines", BenchText::markupLines(400000), false, options.roundsOr(40, 3));
+    measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
 }

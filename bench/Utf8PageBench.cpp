@@ -74,7 +74,7 @@ double openAndSaveOurs(THTMLCodeEdit &ours, const QString &path, const QString &
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     ours.loadText(read.text, read.codePage);
     pump();
-    const QString error = DocumentFile::write(savePath, EditorText::wholeText(ours), ours.codePage());
+    const QString error = DocumentFile::write(savePath, *ours.document(), ours.codePage());
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     if (!error.isEmpty() || read.codePage.set() != CodePage::Set::Utf8)
         std::printf("  the page did not open as UTF-8 or did not save: %s\n", qPrintable(error));

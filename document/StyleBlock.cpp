@@ -4,6 +4,7 @@
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
+#include "engine/TextScan.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -73,12 +74,9 @@ qsizetype indexOfUpper(QStringView text, QStringView upperPattern, qsizetype fro
 }
 
 // The first occurrence of an ASCII pattern, letter case ignored, from position on.
-QTextCursor findUpper(const QTextDocument &doc, const QString &upperPattern, int from)
+int findUpper(const QTextDocument &doc, const QString &upperPattern, int from)
 {
-    QTextCursor c = doc.find(upperPattern, from);
-    while (!c.isNull() && EditorText::upperAscii(c.selectedText()) != upperPattern)
-        c = doc.find(upperPattern, c.selectionStart() + 1);
-    return c;
+    return TextScan::find(doc, upperPattern, from, false);
 }
 
 // The first STYLE block's text through the line of its closing tag.
@@ -93,17 +91,18 @@ struct Located {
 Located locate(const QTextDocument &doc)
 {
     Located where;
-    const QTextCursor open = findUpper(doc, QStringLiteral("<STYLE"), 0);
-    if (open.isNull())
+    const QString openTag = QStringLiteral("<STYLE");
+    const int open = findUpper(doc, openTag, 0);
+    if (open < 0)
         return where;
     where.found = true;
-    const QTextCursor close = findUpper(doc, QStringLiteral("</STYLE"), open.selectionEnd());
-    if (close.isNull())
+    const int close = findUpper(doc, QStringLiteral("</STYLE"), open + int(openTag.size()));
+    if (close < 0)
         return where;
     where.closed = true;
-    const QTextBlock first = open.block();
-    const QTextBlock last = close.block();
-    where.styleAt = open.selectionStart() - first.position();
+    const QTextBlock first = doc.findBlock(open);
+    const QTextBlock last = doc.findBlock(close);
+    where.styleAt = open - first.position();
     where.offset = EditorText::offsetFromPosition(doc, first.position());
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
         where.text += b.text();
@@ -131,8 +130,8 @@ int afterLineAbove(const QTextDocument &doc, int position)
 // Where the new block goes: by "</HEAD>", else where the old block stood.
 int insertionPosition(const QTextDocument &doc, int fallback)
 {
-    const QTextCursor head = findUpper(doc, QStringLiteral("</HEAD>"), 0);
-    return afterLineAbove(doc, head.isNull() ? fallback : head.selectionStart());
+    const int head = findUpper(doc, QStringLiteral("</HEAD>"), 0);
+    return afterLineAbove(doc, head < 0 ? fallback : head);
 }
 
 } // namespace

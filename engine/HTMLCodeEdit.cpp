@@ -89,7 +89,9 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)
 {
     m_codePage = codePage;
     m_followsDeclaration = false;
+    m_marks->beginLoad();
     setPlainText(text);
+    m_marks->endLoad(text);
     m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
     m_declared = m_marks->declaredSet();
     emit characterSetShown(m_codePage.name());

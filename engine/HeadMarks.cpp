@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <vector>
+
 namespace {
 
 // Marks of one line; the document deletes them with their line, which takes
@@ -75,6 +77,59 @@ bool containsIgnoringAsciiCase(QStringView text, QLatin1String needle)
     return false;
 }
 
+bool startsWithFolded(QStringView text, qsizetype at, QLatin1String upper)
+{
+    if (at + upper.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        char16_t c = text[at + i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c -= 32;
+        if (c != char16_t(uchar(upper[i].toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Numbers of the lines that may hold a mark: those with "<HEAD>",
+// "</HEAD>" or "CHARSET" in any case. Lines break as setPlainText breaks
+// them: at CR LF, CR, LF and the paragraph separator.
+std::vector<int> candidateLines(QStringView text)
+{
+    std::vector<int> lines;
+    int line = 0;
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (d[i]) {
+        case u'\r':
+            if (i + 1 < n && d[i + 1] == u'\n')
+                ++i;
+            ++line;
+            break;
+        case u'\n':
+        case QChar::ParagraphSeparator:
+        case 0xFDD0: // the frame marks break a line too
+        case 0xFDD1:
+            ++line;
+            break;
+        case u'<':
+            if ((startsWithFolded(text, i, QLatin1String("<HEAD>")) || startsWithFolded(text, i, QLatin1String("</HEAD>")))
+                && (lines.empty() || lines.back() != line))
+                lines.push_back(line);
+            break;
+        case u'c':
+        case u'C':
+            if (startsWithFolded(text, i, QLatin1String("CHARSET")) && (lines.empty() || lines.back() != line))
+                lines.push_back(line);
+            break;
+        default:
+            break;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 HeadMarks::HeadMarks(QTextDocument &document)
@@ -88,21 +143,30 @@ HeadMarks::HeadMarks(QTextDocument &document)
 
 void HeadMarks::contentsChange(int position, int, int charsAdded)
 {
+    if (m_loading)
+        return;
     QTextBlock block = m_document.findBlock(position);
     // A change that reaches the end names the position past the last line.
     const QTextBlock last = m_document.findBlock(qMin(position + charsAdded, m_document.characterCount() - 1));
-    // A large change (a load, a big paste) is read in one piece instead of
-    // line by line, which would copy every line.
-    const bool large = last.blockNumber() - block.blockNumber() > 256;
-    const QString whole = large ? m_document.toRawText() : QString();
     while (block.isValid()) {
-        if (large)
-            markBlock(block, QStringView(whole).mid(block.position(), block.length() - 1));
-        else
-            markBlock(block, block.text());
+        markBlock(block, block.text());
         if (block == last)
             break;
         block = block.next();
+    }
+}
+
+void HeadMarks::beginLoad()
+{
+    m_loading = true;
+}
+
+void HeadMarks::endLoad(QStringView loadedText)
+{
+    m_loading = false;
+    for (const int line : candidateLines(loadedText)) {
+        QTextBlock block = m_document.findBlockByNumber(line);
+        markBlock(block, block.text());
     }
 }
 

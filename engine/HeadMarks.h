@@ -3,6 +3,7 @@
 #include "engine/CodePage.h"
 
 #include <QObject>
+#include <QStringView>
 
 #include <array>
 #include <memory>
@@ -42,10 +43,17 @@ public:
     // or -1. Walks the marked lines only as far as the first head.
     int firstHeadOffset() const;
 
+    // A whole text set with setPlainText between the two calls is marked
+    // from the text itself: only its lines that may hold a mark are read
+    // back from the document, with no copy of the whole text.
+    void beginLoad();
+    void endLoad(QStringView loadedText);
+
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);
     void markBlock(QTextBlock &block, QStringView text);
 
     QTextDocument &m_document;
+    bool m_loading = false;
     std::shared_ptr<Counts> m_counts;
 };

@@ -119,6 +119,25 @@ TEST_F(DocumentFiles, EveryByteButLineBreaksComesBackUnchanged)
     EXPECT_EQ(readBytes(path("all.htm")), all);
 }
 
+TEST_F(DocumentFiles, LargeDocumentSavedPieceByPieceComesBackUnchanged)
+{
+    // Lines of every length up to 300, every byte but the line breaks,
+    // well past the size of one written piece.
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 1500000; ++line) {
+        for (int i = 0; i < line % 301; ++i) {
+            const char b = char((line + i) % 256);
+            bytes.append(b == '\r' || b == '\n' ? 'x' : b);
+        }
+        bytes.append("\r\n");
+    }
+    bytes.append("last line");
+    writeBytes(path("large.htm"), bytes);
+    ASSERT_TRUE(form->openDocument(path("large.htm"), false));
+    ASSERT_TRUE(form->Zapisz1Click());
+    EXPECT_TRUE(readBytes(path("large.htm")) == bytes);
+}
+
 TEST_F(DocumentFiles, LoneBreaksAreSavedAsCrLf)
 {
     writeBytes(path("mixed.htm"), "one\ntwo\rthree\r\nfour");

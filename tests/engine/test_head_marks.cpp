@@ -85,3 +85,33 @@ TEST(HeadMarks, LargeTextIsMarkedLikeSmallOne)
     edit.clear();
     EXPECT_FALSE(marks.hasCharset());
 }
+
+TEST(HeadMarks, LoadedTextIsMarkedOnTheLinesTheEditorMakes)
+{
+    struct Case {
+        const char16_t *text;
+        int headOffset;
+        bool charset;
+    };
+    const Case cases[] = {
+        {u"a\r\n<head>\r\n</head>", 3, false},
+        {u"a\rb\r<HEAD>", 6, false},
+        {u"a\nb\n\n  <head>", 10, false},
+        {u"x\u2029<head>", 3, false},
+        {u"<html><head>", 6, false},
+        {u"<head>\r\n<meta charset=iso-8859-2>", 0, true},
+        {u"a\r\n\r\nb\n<p>CHARSET=ISO-8859-2 <Head>", 30, true},
+        {u"no marks\r\nat all", -1, false},
+    };
+    QPlainTextEdit edit;
+    HeadMarks marks(*edit.document());
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        marks.beginLoad();
+        edit.setPlainText(text);
+        marks.endLoad(text);
+        EXPECT_EQ(marks.firstHeadOffset(), c.headOffset) << text.toStdString();
+        EXPECT_EQ(marks.hasCharset(), c.charset) << text.toStdString();
+        EXPECT_EQ(marks.hasHeadEnd(), text.contains(QLatin1String("</head>"))) << text.toStdString();
+    }
+}

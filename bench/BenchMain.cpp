@@ -1,0 +1,72 @@
+// The benchmark: this program against a bare QPlainTextEdit, side by side in
+// one run, printed as one table of ratios.
+
+#include "bench/Benches.h"
+#include "bench/DocumentBench.h"
+#include "bench/Utf8PageBench.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform's notes about window calls it ignores, and the
+// note about the runtime folder that every child process prints, would bury
+// the table.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quietPlatform);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--child"))
+        return Benches::child(arguments.mid(1));
+
+    // --quick: fewer rounds; --rounds=N: that many rounds for every case;
+    // --only=a,b: just those sections (open, start,
+    // find, commands, document, utf8, typing).
+    // BENCH_VERBOSE=1 prints every key's time while typing.
+    BenchSupport::Options options;
+    options.program = QCoreApplication::applicationFilePath();
+    QStringList only;
+    for (const QString &arg : arguments) {
+        if (arg == QLatin1String("--quick"))
+            options.quick = true;
+        else if (arg.startsWith(QLatin1String("--rounds=")))
+            options.rounds = arg.mid(9).toInt();
+        else if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7).split(u',');
+    }
+    const auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+
+    BenchSupport::Table table;
+    if (wanted("open"))
+        Benches::openSave(table, options);
+    if (wanted("start"))
+        Benches::startUp(table, options);
+    if (wanted("find"))
+        Benches::find(table, options);
+    if (wanted("commands"))
+        Benches::commands(table, options);
+    if (wanted("document"))
+        DocumentBench::run(options.roundsOr(15, 3));
+    if (wanted("utf8"))
+        Utf8PageBench::run(options.roundsOr(5, 3));
+    if (wanted("typing"))
+        Benches::typing(table, options);
+    std::printf("\nratio = ours / against, medians of rounds run in turns in this one run\n");
+    table.print();
+    return 0;
+}

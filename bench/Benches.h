@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bench/BenchSupport.h"
+
+#include <QStringList>
+
+// The benchmark's sections; each adds its rows to the table. The child
+// cases run in a process of their own, so that each one's peak memory is
+// its own.
+namespace Benches {
+
+void typing(BenchSupport::Table &table, const BenchSupport::Options &options);
+void openSave(BenchSupport::Table &table, const BenchSupport::Options &options);
+void startUp(BenchSupport::Table &table, const BenchSupport::Options &options);
+void find(BenchSupport::Table &table, const BenchSupport::Options &options);
+void commands(BenchSupport::Table &table, const BenchSupport::Options &options);
+
+// Runs one child case named by arguments ("open-ours FILE", "start-bare");
+// returns the process's exit code.
+int child(const QStringList &arguments);
+
+} // namespace Benches

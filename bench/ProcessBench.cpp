@@ -1,0 +1,225 @@
+// Open and save, and start-up: each case runs in a child process of this
+// benchmark, ours and the bare editor's in turns, so that each has its own
+// peak memory and neither profits from the other's warm caches in memory.
+
+#include "app/MainForm.h"
+#include "bench/Benches.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QWindow>
+
+#include <cstdio>
+#include <optional>
+
+using namespace BenchSupport;
+
+namespace {
+
+// Waits until the window has been exposed and painted once.
+void waitShown(QWidget &window)
+{
+    window.show();
+    QWindow *handle = window.windowHandle();
+    while (!handle || !handle->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        handle = window.windowHandle();
+    }
+    pump();
+}
+
+void setUpBare(QMainWindow &window, QPlainTextEdit &edit)
+{
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    edit.setFont(font);
+    window.setCentralWidget(&edit);
+    window.resize(680, 503);
+}
+
+// Opens path, shows it, saves it back; prints milliseconds and peak KiB.
+int openSaveChild(bool ours, const QString &path)
+{
+    QElapsedTimer clock;
+    double ms = 0;
+    if (ours) {
+        TForm1 form;
+        clock.start();
+        if (!form.openDocument(path, false))
+            return 1;
+        waitShown(form);
+        form.item("Zapisz1")->trigger();
+        if (form.Modified)
+            return 1;
+        ms = double(clock.nsecsElapsed()) / 1e6;
+    } else {
+        QMainWindow window;
+        auto *edit = new QPlainTextEdit;
+        setUpBare(window, *edit);
+        clock.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        edit->setPlainText(QString::fromLatin1(file.readAll()));
+        file.close();
+        waitShown(window);
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(edit->toPlainText().toLatin1()) < 0 || !out.commit())
+            return 1;
+        ms = double(clock.nsecsElapsed()) / 1e6;
+    }
+    std::printf("%.3f %lld\n", ms, peakMemoryKiB());
+    return 0;
+}
+
+// Builds the first window as the program does and tells when it shows.
+int startChild(bool ours)
+{
+    std::optional<QTranslator> translator;
+    std::optional<TForm1> form;
+    std::optional<QMainWindow> window;
+    if (ours) {
+        QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
+        translator.emplace();
+        if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&*translator);
+        form.emplace();
+        waitShown(*form);
+    } else {
+        window.emplace();
+        auto *edit = new QPlainTextEdit;
+        setUpBare(*window, *edit);
+        waitShown(*window);
+    }
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+struct Run {
+    double ms = 0;
+    double kib = 0;
+};
+
+std::optional<Run> runChild(const Options &options, const QStringList &arguments, bool toShown)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(options.program, QStringList{QStringLiteral("--child")} + arguments);
+    if (!process.waitForStarted())
+        return std::nullopt;
+    Run run;
+    if (toShown) {
+        while (!process.canReadLine() && process.waitForReadyRead(60000)) {
+        }
+        run.ms = double(clock.nsecsElapsed()) / 1e6;
+    }
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return std::nullopt;
+    if (!toShown) {
+        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2)
+            return std::nullopt;
+        run.ms = fields[0].toDouble();
+        run.kib = fields[1].toDouble();
+    }
+    return run;
+}
+
+// Rounds of ours and the other's child in turns; medians of both.
+bool alternate(const Options &options, int rounds, const QStringList &oursArgs,
+               const QStringList &otherArgs, bool toShown, Run &ours, Run &other)
+{
+    std::vector<double> ms[2], kib[2];
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < 2; ++i) {
+            const int side = (i + r) % 2;
+            const std::optional<Run> run = runChild(options, side == 0 ? oursArgs : otherArgs, toShown);
+            if (!run) {
+                std::printf("  child case %s failed\n", qPrintable((side == 0 ? oursArgs : otherArgs).join(u' ')));
+                return false;
+            }
+            ms[side].push_back(run->ms);
+            kib[side].push_back(run->kib);
+        }
+    }
+    ours = {median(ms[0]), median(kib[0])};
+    other = {median(ms[1]), median(kib[1])};
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void Benches::openSave(Table &table, const Options &options)
+{
+    struct Case {
+        const char *label;
+        int lines;
+        qint64 size;
+        int rounds;
+    };
+    const Case cases[] = {
+        {"1,000 lines", 1000, 0, options.roundsOr(9, 3)},
+        {"100,000 lines", 100000, 0, options.roundsOr(7, 3)},
+        {"400,000 lines", 400000, 0, options.roundsOr(5, 1)},
+        {"64 MiB", 1000, 64LL * 1024 * 1024, options.roundsOr(3, 1)},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        // Both read the same CR LF bytes, each from a copy of its own.
+        const QByteArray bytes = markupFile(c.lines, c.size);
+        const QString oursPath = dir.filePath(QStringLiteral("ours.html"));
+        const QString barePath = dir.filePath(QStringLiteral("bare.txt"));
+        if (!writeFile(oursPath, bytes) || !writeFile(barePath, bytes))
+            return;
+        Run ours, bare;
+        if (!alternate(options, c.rounds, {QStringLiteral("open-ours"), oursPath},
+                       {QStringLiteral("open-bare"), barePath}, false, ours, bare))
+            continue;
+        const QString what = QString::fromLatin1(c.label);
+        table.add({QStringLiteral("open+save"), what + QStringLiteral(" time"), ours.ms, bare.ms,
+                   QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 1.10});
+        table.add({QStringLiteral("open+save"), what + QStringLiteral(" peak memory"), ours.kib / 1024,
+                   bare.kib / 1024, QStringLiteral("MiB"), QStringLiteral("bare QPlainTextEdit"), 1.10});
+    }
+}
+
+void Benches::startUp(Table &table, const Options &options)
+{
+    Run ours, bare;
+    if (!alternate(options, options.roundsOr(15, 3), {QStringLiteral("start-ours")},
+                   {QStringLiteral("start-bare")}, true, ours, bare))
+        return;
+    table.add({QStringLiteral("start-up"), QStringLiteral("to the first shown window"), ours.ms, bare.ms,
+               QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 1.25});
+}
+
+int Benches::child(const QStringList &arguments)
+{
+    const QString what = arguments.value(0);
+    if (what == QLatin1String("open-ours") || what == QLatin1String("open-bare"))
+        return openSaveChild(what == QLatin1String("open-ours"), arguments.value(1));
+    if (what == QLatin1String("start-ours") || what == QLatin1String("start-bare"))
+        return startChild(what == QLatin1String("start-ours"));
+    return 2;
+}
