@@ -18,8 +18,8 @@ TAddinDialog::TAddinDialog(const DialogDefinition &definition, const AddinChoose
     setWindowTitle(definition.caption);
     setFixedSize(definition.width, definition.height);
     // Created first, so they come first in the tab order.
-    QPushButton *ok = DialogParts::okButton(this, "btnOK");
-    ok->setGeometry(definition.width - 85, 10, 75, 25);
+    m_ok = DialogParts::okButton(this, "btnOK");
+    m_ok->setGeometry(definition.width - 85, 10, 75, 25);
     QPushButton *cancel = DialogParts::cancelButton(this, "btnCancel");
     cancel->setGeometry(definition.width - 85, 40, 75, 25);
     for (const ControlDefinition &control : definition.controls)
@@ -124,4 +124,5 @@ void TAddinDialog::resetControls()
             break;
         }
     }
+    m_ok->setFocus();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QComboBox;
+class QPushButton;
 struct ControlDefinition;
 struct DialogDefinition;
 
@@ -36,6 +37,7 @@ public:
     std::optional<QString> fieldText(QChar kind, QChar id) const;
     // Every field emptied and every list on its first item, by the first
     // letter of the control's name; labels and buttons stay as they are.
+    // The focus goes back to the first control of the tab order, OK.
     void resetControls();
 
 private:
@@ -43,6 +45,7 @@ private:
     QComboBox *addChooserField(const ControlDefinition &control,
                                const std::function<void(QComboBox &)> &choose);
 
+    QPushButton *m_ok;
     QHash<QString, QWidget *> m_byName;
 };
 

@@ -120,7 +120,7 @@ TEST(AddinDialog, DotsButtonsFillTheirFieldsFromTheChoosers)
         auto *file = Modal::child<QComboBox>(modal, "plikD");
         {
             ModalAnswer picker([](QWidget *m) {
-                QTest::keyClick(Modal::focused(m), Qt::Key_Down);
+                QTest::keyClick(Modal::child<QWidget>(m, "ListBox1"), Qt::Key_Down);
                 Modal::clickOk(m);
             });
             dotsOf(colour)->click();

@@ -120,6 +120,7 @@ TEST_F(PluginClickedTest, EachShowingStartsEmptyWithFirstItems)
         EXPECT_EQ(Modal::field(modal, "editA")->text(), QString());
         EXPECT_EQ(Modal::child<QComboBox>(modal, "comboBoxB")->currentText(), QStringLiteral("yes"));
         EXPECT_EQ(Modal::child<QComboBox>(modal, "kolorC")->currentText(), QString());
+        EXPECT_EQ(modal->focusWidget(), Modal::child<QWidget>(modal, "btnOK"));
         pressOk(modal);
     });
     EXPECT_EQ(text(), QStringLiteral("[old|no][|yes]"));
