@@ -167,14 +167,23 @@ void caretToMiddleItem(QPlainTextEdit &editor)
     pump();
 }
 
-void measureTyping(THTMLCodeEdit &ours, QPlainTextEdit &bare, QPlainTextEdit &same,
-                   const QString &text, int rounds)
+// Fresh editors for the typing, so that the loads before leave no trace.
+void measureTyping(const QString &path, int rounds)
 {
-    same.setFont(ours.font());
-    bare.setFont(ours.font());
-    prepareEditor(same);
-    same.setPlainText(text);
+    THTMLCodeEdit ours;
+    QPlainTextEdit bare;
+    SameTextEdit same;
+    for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&bare), static_cast<QPlainTextEdit *>(&same)})
+        editor->setFont(ours.font());
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    ours.loadText(read.text, read.codePage);
+    QFile file(path);
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     bare.setPlainText(text);
+    same.setPlainText(text);
+    for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&ours), static_cast<QPlainTextEdit *>(&bare),
+                                   static_cast<QPlainTextEdit *>(&same)})
+        prepareEditor(*editor);
     std::vector<QPlainTextEdit *> editors = {&ours, &bare, &same};
     for (QPlainTextEdit *editor : editors) {
         caretToMiddleItem(*editor);
@@ -245,7 +254,6 @@ void Utf8PageBench::run(int rounds)
                 median(oursMs), median(bareMs), rounds, median(oursMs) / median(bareMs),
                 same ? "unchanged" : "CHANGED");
 
-    SameTextEdit sameText;
-    measureTyping(ours, bare, sameText, bare.toPlainText(), rounds * 4);
+    measureTyping(path, rounds * 4);
     std::fflush(stdout);
 }
