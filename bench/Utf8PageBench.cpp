@@ -30,6 +30,21 @@ void pump()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Runs the event loop until it has been idle for a while (the editor reads
+// the colours of a large document in idle time), at most ten seconds.
+void settle()
+{
+    QElapsedTimer total;
+    total.start();
+    int quiet = 0;
+    while (quiet < 100 && total.elapsed() < 10000) {
+        QElapsedTimer one;
+        one.start();
+        pump();
+        quiet = one.nsecsElapsed() < 200000 ? quiet + 1 : 0;
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -184,11 +199,13 @@ void measureTyping(const QString &path, int rounds)
     for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&ours), static_cast<QPlainTextEdit *>(&bare),
                                    static_cast<QPlainTextEdit *>(&same)})
         prepareEditor(*editor);
+    settle();
     std::vector<QPlainTextEdit *> editors = {&ours, &bare, &same};
     for (QPlainTextEdit *editor : editors) {
         caretToMiddleItem(*editor);
         typeRound(*editor);
     }
+    settle();
     std::vector<double> totals(editors.size());
     std::vector<std::vector<double>> perKey(editors.size(), std::vector<double>(roundKeys().size()));
     for (int r = 0; r < rounds; ++r) {
