@@ -24,8 +24,9 @@ void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &tem
     }
     if (templateText.isEmpty())
         return;
-    // The template's bytes become the document's bytes, one for one.
-    const QString bytesAsShown = road.codePage().decode(AddinCodePage.encode(templateText));
+    // The template's bytes become the document's bytes, one for one; a UTF-8
+    // page takes the characters they show in Windows-1250.
+    const QString bytesAsShown = road.codePage().decodeProgramText(AddinCodePage.encode(templateText));
     QString text = AddinPlaceholders::indent(bytesAsShown, column);
     if (dialog) {
         text = AddinPlaceholders::fill(std::move(text), [dialog](QChar kind, QChar id) {

@@ -30,6 +30,21 @@ void pump()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Runs the event loop until it has been idle for a while (the editor reads
+// the colours of a large document in idle time), at most ten seconds.
+void settle()
+{
+    QElapsedTimer total;
+    total.start();
+    int quiet = 0;
+    while (quiet < 100 && total.elapsed() < 10000) {
+        QElapsedTimer one;
+        one.start();
+        pump();
+        quiet = one.nsecsElapsed() < 200000 ? quiet + 1 : 0;
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -167,19 +182,30 @@ void caretToMiddleItem(QPlainTextEdit &editor)
     pump();
 }
 
-void measureTyping(THTMLCodeEdit &ours, QPlainTextEdit &bare, QPlainTextEdit &same,
-                   const QString &text, int rounds)
+// Fresh editors for the typing, so that the loads before leave no trace.
+void measureTyping(const QString &path, int rounds)
 {
-    same.setFont(ours.font());
-    bare.setFont(ours.font());
-    prepareEditor(same);
-    same.setPlainText(text);
+    THTMLCodeEdit ours;
+    QPlainTextEdit bare;
+    SameTextEdit same;
+    for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&bare), static_cast<QPlainTextEdit *>(&same)})
+        editor->setFont(ours.font());
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    ours.loadText(read.text, read.codePage);
+    QFile file(path);
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     bare.setPlainText(text);
+    same.setPlainText(text);
+    for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&ours), static_cast<QPlainTextEdit *>(&bare),
+                                   static_cast<QPlainTextEdit *>(&same)})
+        prepareEditor(*editor);
+    settle();
     std::vector<QPlainTextEdit *> editors = {&ours, &bare, &same};
     for (QPlainTextEdit *editor : editors) {
         caretToMiddleItem(*editor);
         typeRound(*editor);
     }
+    settle();
     std::vector<double> totals(editors.size());
     std::vector<std::vector<double>> perKey(editors.size(), std::vector<double>(roundKeys().size()));
     for (int r = 0; r < rounds; ++r) {
@@ -245,7 +271,6 @@ void Utf8PageBench::run(int rounds)
                 median(oursMs), median(bareMs), rounds, median(oursMs) / median(bareMs),
                 same ? "unchanged" : "CHANGED");
 
-    SameTextEdit sameText;
-    measureTyping(ours, bare, sameText, bare.toPlainText(), rounds * 4);
+    measureTyping(path, rounds * 4);
     std::fflush(stdout);
 }

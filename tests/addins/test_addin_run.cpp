@@ -71,6 +71,16 @@ TEST_F(PluginClickedTest, TemplateBytesReachTheDocumentUnchanged)
     }
 }
 
+TEST_F(PluginClickedTest, TemplateReachesAUtf8PageAsItShowsInWindows1250)
+{
+    const CodePage utf8(CodePage::Set::Utf8);
+    edit.loadText(utf8.decode("<P>\xC3\xB3</P>"), utf8);
+    EditorText::setCaret(edit, 4);
+    run(nullptr, AddinCodePage.decode("Pod\xB9\x9C \x80"));
+    EXPECT_EQ(text(), QStringLiteral("<P>óPodąś €</P>"));
+    EXPECT_EQ(utf8.encode(text()), QByteArray("<P>\xC3\xB3Pod\xC4\x85\xC5\x9B \xE2\x82\xAC</P>"));
+}
+
 TEST_F(PluginClickedTest, LaterLinesStartAtTheBlockColumn)
 {
     // Caret after "  <TD>abc": block column 3, no line break before X.
