@@ -44,6 +44,8 @@ protected:
         // later; a key sent before then would reach no window.
         if (QApplication::activeModalWidget() == nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            if (QApplication::focusWidget() == nullptr)
+                form->HTMLCode->setFocus();
         }
         QTest::keyClick(form->windowHandle(), k, mods);
     }
