@@ -1,0 +1,113 @@
+#include "RoundTrips.h"
+
+#include "app/DocumentFile.h"
+#include "engine/CodePage.h"
+#include "engine/EditorText.h"
+#include "engine/HTMLCodeEdit.h"
+
+#include <QTextBlock>
+
+namespace RoundTrips {
+namespace {
+
+QString firstDifference(const QByteArray &want, const QByteArray &got)
+{
+    qsizetype i = 0;
+    while (i < want.size() && i < got.size() && want[i] == got[i])
+        ++i;
+    return QStringLiteral("bytes differ at %1 (want %2 bytes, got %3): want %4, got %5")
+        .arg(i)
+        .arg(want.size())
+        .arg(got.size())
+        .arg(QString::fromLatin1(want.mid(i, 8).toHex(' ')), QString::fromLatin1(got.mid(i, 8).toHex(' ')));
+}
+
+// The editor the documents are read into; one for all inputs, as a long
+// session reuses its window.
+THTMLCodeEdit &editor()
+{
+    static THTMLCodeEdit *edit = new THTMLCodeEdit;
+    return *edit;
+}
+
+// A character that the editor would show as a line break inside a line
+// breaks the one-character-per-byte rule.
+bool breaksLine(QChar c)
+{
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0x85)
+           || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+QByteArray crLfBreaks(const QByteArray &bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char b = bytes[i];
+        if (b == '\r' || b == '\n') {
+            out += "\r\n";
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += b;
+        }
+    }
+    return out;
+}
+
+QString documentFault(const QByteArray &bytes)
+{
+    THTMLCodeEdit &edit = editor();
+    edit.loadText(DocumentFile::toEditorText(bytes));
+    const QTextDocument &doc = *edit.document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString line = b.text();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (breaksLine(line[i]) || CodePage::byteForChar(line[i]) < 0)
+                return QStringLiteral("line %1 holds U+%2, which is no byte of the code page")
+                    .arg(b.blockNumber() + 1)
+                    .arg(line[i].unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    const QByteArray got = CodePage::encode(EditorText::wholeText(edit));
+    const QByteArray want = crLfBreaks(bytes);
+    if (got != want)
+        return QStringLiteral("read and written back: ") + firstDifference(want, got);
+    return {};
+}
+
+QString codePageFault(const QByteArray &bytes)
+{
+    const QString shown = CodePage::decode(bytes);
+    if (shown.size() != bytes.size())
+        return QStringLiteral("decoding gave %1 characters for %2 bytes").arg(shown.size()).arg(bytes.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (b != '\r' && b != '\n' && breaksLine(shown[i]))
+            return QStringLiteral("byte %1 shows as a line break").arg(b, 2, 16, QLatin1Char('0'));
+        if (CodePage::byteForChar(shown[i]) != b)
+            return QStringLiteral("byte %1 does not come back from its character").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    const QByteArray back = CodePage::encode(shown);
+    if (back != bytes)
+        return QStringLiteral("decoded and encoded: ") + firstDifference(bytes, back);
+
+    // The same input as UTF-16 text, as a paste or an input method sends it.
+    const QString text(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+    const QString fit = CodePage::toEditorText(text);
+    for (qsizetype i = 0; i < fit.size(); ++i) {
+        if (fit[i] != u'\n' && CodePage::byteForChar(fit[i]) < 0)
+            return QStringLiteral("text made fit for the editor holds U+%1")
+                .arg(fit[i].unicode(), 4, 16, QLatin1Char('0'));
+    }
+    if (CodePage::decode(CodePage::encode(fit)) != fit)
+        return QStringLiteral("text made fit for the editor does not survive encoding");
+    if (!text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)
+        && CodePage::encode(text) != CodePage::encode(fit))
+        return QStringLiteral("encoding the text and the fitted text differ");
+    return {};
+}
+
+} // namespace RoundTrips
