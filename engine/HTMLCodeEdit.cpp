@@ -300,8 +300,12 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
+    // An edit block of its own: a paste is one undo step and never merges
+    // with the typing just before it, nor with the paste before it.
     QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     cursor.insertText(m_codePage.toEditorText(source->text()));
+    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
 }

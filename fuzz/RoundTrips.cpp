@@ -31,11 +31,11 @@ THTMLCodeEdit &editor()
 }
 
 // A character that the editor would show as a line break inside a line
-// breaks the one-character-per-byte rule.
+// breaks the one-character-per-byte rule (Qt 6.4 lays out U+0085 on its
+// line).
 bool breaksLine(QChar c)
 {
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0x85)
-           || c == u'\r' || c == u'\n';
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == u'\r' || c == u'\n';
 }
 
 } // namespace
@@ -60,53 +60,70 @@ QByteArray crLfBreaks(const QByteArray &bytes)
 QString documentFault(const QByteArray &bytes)
 {
     THTMLCodeEdit &edit = editor();
-    edit.loadText(DocumentFile::toEditorText(bytes));
+    const CodePage set = CodePage::forDocument(bytes);
+    edit.loadText(DocumentFile::toEditorText(bytes, set), set);
+    if (!(edit.codePage() == set))
+        return QStringLiteral("the editor does not keep the document's set");
     const QTextDocument &doc = *edit.document();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QString line = b.text();
         for (qsizetype i = 0; i < line.size(); ++i) {
-            if (breaksLine(line[i]) || CodePage::byteForChar(line[i]) < 0)
-                return QStringLiteral("line %1 holds U+%2, which is no byte of the code page")
+            if (breaksLine(line[i]) || set.byteForChar(line[i]) < 0)
+                return QStringLiteral("line %1 holds U+%2, which is no byte of %3")
                     .arg(b.blockNumber() + 1)
-                    .arg(line[i].unicode(), 4, 16, QLatin1Char('0'));
+                    .arg(line[i].unicode(), 4, 16, QLatin1Char('0'))
+                    .arg(set.name());
         }
     }
-    const QByteArray got = CodePage::encode(EditorText::wholeText(edit));
+    const QByteArray got = set.encode(EditorText::wholeText(edit));
     const QByteArray want = crLfBreaks(bytes);
     if (got != want)
         return QStringLiteral("read and written back: ") + firstDifference(want, got);
     return {};
 }
 
-QString codePageFault(const QByteArray &bytes)
+namespace {
+
+QString codePageFault(const QByteArray &bytes, const CodePage &set)
 {
-    const QString shown = CodePage::decode(bytes);
+    const QString shown = set.decode(bytes);
     if (shown.size() != bytes.size())
         return QStringLiteral("decoding gave %1 characters for %2 bytes").arg(shown.size()).arg(bytes.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const uchar b = uchar(bytes[i]);
         if (b != '\r' && b != '\n' && breaksLine(shown[i]))
             return QStringLiteral("byte %1 shows as a line break").arg(b, 2, 16, QLatin1Char('0'));
-        if (CodePage::byteForChar(shown[i]) != b)
+        if (set.byteForChar(shown[i]) != b)
             return QStringLiteral("byte %1 does not come back from its character").arg(b, 2, 16, QLatin1Char('0'));
     }
-    const QByteArray back = CodePage::encode(shown);
+    const QByteArray back = set.encode(shown);
     if (back != bytes)
         return QStringLiteral("decoded and encoded: ") + firstDifference(bytes, back);
 
     // The same input as UTF-16 text, as a paste or an input method sends it.
     const QString text(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
-    const QString fit = CodePage::toEditorText(text);
+    const QString fit = set.toEditorText(text);
     for (qsizetype i = 0; i < fit.size(); ++i) {
-        if (fit[i] != u'\n' && CodePage::byteForChar(fit[i]) < 0)
+        if (fit[i] != u'\n' && set.byteForChar(fit[i]) < 0)
             return QStringLiteral("text made fit for the editor holds U+%1")
                 .arg(fit[i].unicode(), 4, 16, QLatin1Char('0'));
     }
-    if (CodePage::decode(CodePage::encode(fit)) != fit)
+    if (set.decode(set.encode(fit)) != fit)
         return QStringLiteral("text made fit for the editor does not survive encoding");
     if (!text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)
-        && CodePage::encode(text) != CodePage::encode(fit))
+        && set.encode(text) != set.encode(fit))
         return QStringLiteral("encoding the text and the fitted text differ");
+    return {};
+}
+
+} // namespace
+
+QString codePageFault(const QByteArray &bytes)
+{
+    for (const CodePage set : {CodePage(CodePage::Set::Iso8859_2), CodePage(CodePage::Set::Windows1250)}) {
+        if (QString fault = codePageFault(bytes, set); !fault.isEmpty())
+            return set.name() + QStringLiteral(": ") + fault;
+    }
     return {};
 }
 

@@ -9,11 +9,12 @@
 // went wrong.
 namespace RoundTrips {
 
-// A document's bytes read into the editor and written back give the same
-// bytes, with every line break (CR LF, CR, LF) made CR LF.
+// A document's bytes read into the editor in the set chosen for them and
+// written back give the same bytes, every line break (CR LF, CR, LF) made
+// CR LF.
 QString documentFault(const QByteArray &bytes);
 
-// Bytes decode and encode back to themselves in every character set, and
+// Bytes decode and encode back to themselves in both character sets, and
 // text made fit for the editor (the input read as UTF-16) has a byte for
 // every character and survives an encode and decode.
 QString codePageFault(const QByteArray &bytes);

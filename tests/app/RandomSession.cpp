@@ -70,19 +70,19 @@ const T &pickFrom(Rng &rng, const T (&items)[N])
 
 // The editor's character set: which characters have a byte, and the bytes
 // of a text.
-int byteOf(const THTMLCodeEdit &, QChar c)
+int byteOf(const THTMLCodeEdit &edit, QChar c)
 {
-    return CodePage::byteForChar(c);
+    return edit.codePage().byteForChar(c);
 }
 
-QByteArray bytesOf(const THTMLCodeEdit &, const QString &text)
+QByteArray bytesOf(const THTMLCodeEdit &edit, const QString &text)
 {
-    return CodePage::encode(text);
+    return edit.codePage().encode(text);
 }
 
-QString shownBytes(const THTMLCodeEdit &, const QByteArray &bytes)
+QString shownBytes(const THTMLCodeEdit &edit, const QByteArray &bytes)
 {
-    return CodePage::decode(bytes);
+    return edit.codePage().decode(bytes);
 }
 
 const char16_t *const kPolishLetters[] = {u"ą", u"ć", u"ę", u"ł", u"ń", u"ó", u"ś", u"ż", u"ź",
@@ -807,10 +807,11 @@ private:
                 const QChar c = line[i];
                 if (byteOf(e, c) < 0 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
                     || c == u'\r' || c == u'\n')
-                    return QStringLiteral("line %1 column %2 holds U+%3, which is no byte of the code page")
+                    return QStringLiteral("line %1 column %2 holds U+%3, which is no byte of %4")
                         .arg(b.blockNumber() + 1)
                         .arg(i + 1)
-                        .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                        .arg(e.codePage().name());
             }
         }
         if (shownBytes(e, bytesOf(e, t)) != t)
@@ -874,10 +875,15 @@ private:
         }
         if (crLf != bytesOf(edit(), after.text))
             return QStringLiteral("the unmodified document differs from its file");
+        // Read again, the file gives the same bytes; the same text too when
+        // it reads in the editor's set (a charset line the document gained
+        // since it was opened may choose the other one).
         const DocumentFile::ReadResult read = DocumentFile::read(after.fileName);
         QString reread = read.text;
         reread.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        if (!read.error.isEmpty() || reread != after.text)
+        if (!read.error.isEmpty() || read.codePage.encode(reread) != crLf)
+            return QStringLiteral("the file does not read back as the same bytes");
+        if (read.codePage == edit().codePage() && reread != after.text)
             return QStringLiteral("the file does not read back as the document");
         return {};
     }

@@ -49,7 +49,7 @@ struct Step {
 
 struct Options {
     // One Ctrl+Z takes a whole command back, one Ctrl+Y does it again.
-    bool undoPerCommand = false;
+    bool undoPerCommand = true;
     // Undoing everything gives the bytes the document started with, redoing
     // everything the bytes it has: checked every so many steps and at the end.
     int undoCheckEvery = 100;

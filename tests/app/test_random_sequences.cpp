@@ -55,3 +55,47 @@ TEST(RandomSequences, KeepEveryCheckAfterEveryStep)
     std::printf("%d steps in %.1f s (%.0f steps/s)\n", ran, clock.elapsed() / 1000.0,
                 ran * 1000.0 / std::max<qint64>(1, clock.elapsed()));
 }
+
+namespace {
+
+struct Regression {
+    const char *name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Regression &r, std::ostream *os)
+{
+    *os << r.name;
+}
+
+class ShrunkSequences : public testing::TestWithParam<Regression>
+{
+};
+
+std::string regressionName(const testing::TestParamInfo<Regression> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// Sequences that once failed, as the shrinking left them.
+TEST_P(ShrunkSequences, NowKeepEveryCheck)
+{
+    const Failure failure = replay(GetParam().steps, optionsFromEnvironment());
+    EXPECT_FALSE(failure) << "step " << failure.step << ": " << failure.what.toStdString() << "\n  "
+                          << failure.trace.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, ShrunkSequences,
+    testing::Values(
+        // The Edit menu's paste merged with the paste before it into one undo step.
+        Regression{"PasteAfterPasteIsItsOwnUndoStep",
+                   {{Act::TypeAscii, 580160555u}, {Act::Move, 54600486u}, {Act::Move, 4071501053u},
+                    {Act::Cut, 1435314593u}, {Act::Paste, 3054247681u}, {Act::MenuItem, 1136230645u}}},
+        // A paste merged with the letters typed just before it.
+        Regression{"PasteAfterTypingIsItsOwnUndoStep",
+                   {{Act::TypePolish, 1838911639u}, {Act::MenuItem, 3154735853u}, {Act::Copy, 3202191167u},
+                    {Act::TypeAscii, 553981136u}, {Act::Shortcut, 2238194799u}}}),
+    regressionName);
