@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
@@ -141,8 +142,10 @@ QByteArray sampleDocument(int which)
     case 2:
         return "<HTML><HEAD><META http-equiv=\"content-type\" content=\"text/html; charset=windows-1250\"></HEAD>\n"
                "<BODY>\xb9\x9c\x9f\xa5\x8c\x8f \x80 \x99</BODY></HTML>";
-    case 3:
-        return QByteArray("a\rb\r\rc\n\nd\r\n\x00\x01\x7f\x80\x85\x9f\xa0\xff", 23);
+    case 3: {
+        static const char odd[] = "a\rb\r\rc\n\nd\r\n\x00\x01\x7f\x80\x85\x9f\xa0\xff";
+        return QByteArray(odd, sizeof odd - 1);
+    }
     case 4: {
         QByteArray all;
         for (int b = 0; b < 256; ++b)
@@ -990,11 +993,22 @@ std::vector<Step> generate(std::uint32_t seed, int count)
     return steps;
 }
 
+namespace {
+volatile int g_runningStep = -1;
+}
+
+int runningStep()
+{
+    return g_runningStep;
+}
+
 Failure replay(const std::vector<Step> &steps, const Options &options)
 {
     Session session(options);
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        g_runningStep = int(i);
         const QString fault = session.run(steps[i]);
+        g_runningStep = -1;
         if (!fault.isEmpty())
             return {int(i), fault, session.trace()};
     }
@@ -1004,7 +1018,7 @@ Failure replay(const std::vector<Step> &steps, const Options &options)
     return {};
 }
 
-std::vector<Step> shrink(std::vector<Step> steps, const Options &options, Failure &failure, int budgetMs)
+std::vector<Step> shrink(std::vector<Step> steps, const Runner &run, Failure &failure, int budgetMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -1013,7 +1027,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const Options &options, Failur
     const auto stillFails = [&](const std::vector<Step> &candidate, Failure &found) {
         if (candidate.empty())
             return false;
-        found = replay(candidate, options);
+        found = run(candidate);
         return bool(found) && found.what == failure.what;
     };
     // Removes chunks, halving their size when no chunk can go.
@@ -1038,6 +1052,20 @@ std::vector<Step> shrink(std::vector<Step> steps, const Options &options, Failur
             if (chunk == 1)
                 break;
             chunk = std::max<std::size_t>(1, chunk / 2);
+        }
+    }
+    return steps;
+}
+
+std::vector<Step> parse(const QString &text)
+{
+    static const QRegularExpression step(QStringLiteral("Act::(\\w+), (\\d+)u"));
+    std::vector<Step> steps;
+    for (auto it = step.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (int a = 0; a < int(Act::Count); ++a) {
+            if (m.captured(1) == QLatin1String(actName(Act(a))))
+                steps.push_back({Act(a), std::uint32_t(m.captured(2).toUInt())});
         }
     }
     return steps;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,13 +74,22 @@ std::vector<Step> generate(std::uint32_t seed, int count);
 // folder of their own; stops at the first broken check.
 Failure replay(const std::vector<Step> &steps, const Options &options);
 
-// A shorter sequence that still fails, found by replaying subsets within the
-// time budget; failure is updated to the shrunk sequence's failure.
-std::vector<Step> shrink(std::vector<Step> steps, const Options &options, Failure &failure,
-                         int budgetMs);
+// Runs a candidate sequence for the shrinking: in this process, or in a
+// child process where a step may crash.
+using Runner = std::function<Failure(const std::vector<Step> &)>;
 
-// The steps as C++ initialisers, ready to be kept as a regression case.
+// A shorter sequence that still fails the same way, found by replaying
+// subsets within the time budget; failure is updated to the shrunk
+// sequence's failure.
+std::vector<Step> shrink(std::vector<Step> steps, const Runner &run, Failure &failure, int budgetMs);
+
+// The steps as C++ initialisers, ready to be kept as a regression case, and
+// read back from that text.
 QString describe(const std::vector<Step> &steps);
+std::vector<Step> parse(const QString &text);
+
+// The index of the step running now, for a crash report; -1 between runs.
+int runningStep();
 const char *actName(Act act);
 
 } // namespace RandomSession
