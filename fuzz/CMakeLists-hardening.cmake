@@ -1,7 +1,7 @@
 # libFuzzer targets for reading documents and for the code page (Clang
 # only): build with -DVELTRANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++, then
 # run for example
-#   build-fuzz/fuzz/document_fuzzer fuzz/corpus/document -max_total_time=600
+#   build-fuzz/fuzz/document_fuzzer WORK_DIR fuzz/corpus/document -max_total_time=600
 # Every library is built with -fsanitize=fuzzer-no-link,address,undefined.
 
 add_library(veltrane_roundtrips STATIC

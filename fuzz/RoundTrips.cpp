@@ -40,6 +40,33 @@ bool breaksLine(QChar c)
 
 } // namespace
 
+// Where a line of the editor holds a character the set cannot hold as it
+// stands: in ISO-8859-2 and Windows-1250 one without a byte; in a UTF-8 page
+// a lone surrogate that is no stray byte mark, or Qt's frame marks. -1 when
+// every character is held.
+qsizetype unheldAt(QStringView line, const CodePage &set)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (breaksLine(c))
+            return i;
+        if (set.set() != CodePage::Set::Utf8) {
+            if (set.byteForChar(c) < 0)
+                return i;
+            continue;
+        }
+        if (c == QChar(0xFDD0) || c == QChar(0xFDD1))
+            return i;
+        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() && CodePage::strayByte(c) < 0)
+            return i;
+    }
+    return -1;
+}
+
 QByteArray crLfBreaks(const QByteArray &bytes)
 {
     QByteArray out;
@@ -67,15 +94,13 @@ QString documentFault(const QByteArray &bytes)
     const QTextDocument &doc = *edit.document();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QString line = b.text();
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (breaksLine(line[i]) || set.byteForChar(line[i]) < 0)
-                return QStringLiteral("line %1 holds U+%2, which is no byte of %3")
-                    .arg(b.blockNumber() + 1)
-                    .arg(line[i].unicode(), 4, 16, QLatin1Char('0'))
-                    .arg(set.name());
-        }
+        if (const qsizetype at = unheldAt(line, set); at >= 0)
+            return QStringLiteral("line %1 holds U+%2, which %3 does not hold")
+                .arg(b.blockNumber() + 1)
+                .arg(line[at].unicode(), 4, 16, QLatin1Char('0'))
+                .arg(set.name());
     }
-    const QByteArray got = set.encode(EditorText::wholeText(edit));
+    const QByteArray got = DocumentFile::toBytes(EditorText::wholeText(edit), set);
     const QByteArray want = crLfBreaks(bytes);
     if (got != want)
         return QStringLiteral("read and written back: ") + firstDifference(want, got);
@@ -86,15 +111,18 @@ namespace {
 
 QString codePageFault(const QByteArray &bytes, const CodePage &set)
 {
+    const bool eightBit = set.set() != CodePage::Set::Utf8;
     const QString shown = set.decode(bytes);
-    if (shown.size() != bytes.size())
-        return QStringLiteral("decoding gave %1 characters for %2 bytes").arg(shown.size()).arg(bytes.size());
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
-        if (b != '\r' && b != '\n' && breaksLine(shown[i]))
-            return QStringLiteral("byte %1 shows as a line break").arg(b, 2, 16, QLatin1Char('0'));
-        if (set.byteForChar(shown[i]) != b)
-            return QStringLiteral("byte %1 does not come back from its character").arg(b, 2, 16, QLatin1Char('0'));
+    if (eightBit) {
+        if (shown.size() != bytes.size())
+            return QStringLiteral("decoding gave %1 characters for %2 bytes").arg(shown.size()).arg(bytes.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const uchar b = uchar(bytes[i]);
+            if (b != '\r' && b != '\n' && breaksLine(shown[i]))
+                return QStringLiteral("byte %1 shows as a line break").arg(b, 2, 16, QLatin1Char('0'));
+            if (set.byteForChar(shown[i]) != b)
+                return QStringLiteral("byte %1 does not come back from its character").arg(b, 2, 16, QLatin1Char('0'));
+        }
     }
     const QByteArray back = set.encode(shown);
     if (back != bytes)
@@ -103,14 +131,19 @@ QString codePageFault(const QByteArray &bytes, const CodePage &set)
     // The same input as UTF-16 text, as a paste or an input method sends it.
     const QString text(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
     const QString fit = set.toEditorText(text);
-    for (qsizetype i = 0; i < fit.size(); ++i) {
-        if (fit[i] != u'\n' && set.byteForChar(fit[i]) < 0)
+    for (const QString &line : fit.split(u'\n')) {
+        if (const qsizetype at = unheldAt(line, set); at >= 0)
             return QStringLiteral("text made fit for the editor holds U+%1")
-                .arg(fit[i].unicode(), 4, 16, QLatin1Char('0'));
+                .arg(line[at].unicode(), 4, 16, QLatin1Char('0'));
     }
-    if (set.decode(set.encode(fit)) != fit)
+    // Stray byte marks side by side may spell a character: only an 8-bit
+    // set, or text without them, must come back exactly.
+    bool strayMarks = false;
+    for (const QChar c : text)
+        strayMarks = strayMarks || CodePage::strayByte(c) >= 0;
+    if ((eightBit || !strayMarks) && set.decode(set.encode(fit)) != fit)
         return QStringLiteral("text made fit for the editor does not survive encoding");
-    if (!text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)
+    if (eightBit && !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator)
         && set.encode(text) != set.encode(fit))
         return QStringLiteral("encoding the text and the fitted text differ");
     return {};
@@ -120,7 +153,8 @@ QString codePageFault(const QByteArray &bytes, const CodePage &set)
 
 QString codePageFault(const QByteArray &bytes)
 {
-    for (const CodePage set : {CodePage(CodePage::Set::Iso8859_2), CodePage(CodePage::Set::Windows1250)}) {
+    for (const CodePage set : {CodePage(CodePage::Set::Iso8859_2), CodePage(CodePage::Set::Windows1250),
+                               CodePage(CodePage::Set::Utf8)}) {
         if (QString fault = codePageFault(bytes, set); !fault.isEmpty())
             return set.name() + QStringLiteral(": ") + fault;
     }

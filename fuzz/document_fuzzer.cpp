@@ -7,6 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Fontconfig keeps the patterns of the fallback fonts it finds for new
+// characters until the process ends.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,5 +1,7 @@
 #include "RandomSession.h"
 
+#include "RoundTrips.h"
+
 #include "app/DocumentFile.h"
 #include "app/MainForm.h"
 #include "engine/CodePage.h"
@@ -71,19 +73,17 @@ const T &pickFrom(Rng &rng, const T (&items)[N])
 
 // The editor's character set: which characters have a byte, and the bytes
 // of a text.
-int byteOf(const THTMLCodeEdit &edit, QChar c)
-{
-    return edit.codePage().byteForChar(c);
-}
-
 QByteArray bytesOf(const THTMLCodeEdit &edit, const QString &text)
 {
-    return edit.codePage().encode(text);
+    return DocumentFile::toBytes(text, edit.codePage());
 }
 
+// Bytes as the editor shows them, line breaks CR LF.
 QString shownBytes(const THTMLCodeEdit &edit, const QByteArray &bytes)
 {
-    return edit.codePage().decode(bytes);
+    QString text = DocumentFile::toEditorText(bytes, edit.codePage());
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
 }
 
 const char16_t *const kPolishLetters[] = {u"ą", u"ć", u"ę", u"ł", u"ń", u"ó", u"ś", u"ż", u"ź",
@@ -146,6 +146,10 @@ QByteArray sampleDocument(int which)
         static const char odd[] = "a\rb\r\rc\n\nd\r\n\x00\x01\x7f\x80\x85\x9f\xa0\xff";
         return QByteArray(odd, sizeof odd - 1);
     }
+    case 5:
+        return "<HTML><BODY>za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 \xe2\x82\xac \xf0\x9f\x98\x80 \xff\xc3</BODY></HTML>\r\n";
+    case 6:
+        return "\xef\xbb\xbf<P>\xc4\x85\xc4\x99</P>\n";
     case 4: {
         QByteArray all;
         for (int b = 0; b < 256; ++b)
@@ -157,8 +161,8 @@ QByteArray sampleDocument(int which)
     }
 }
 
-const char *const kSampleNames[] = {"page.htm", "latin2.htm", "cp1250.htm", "odd.txt", "bytes.bin",
-                                    "empty.htm"};
+const char *const kSampleNames[] = {"page.htm",  "latin2.htm", "cp1250.htm", "odd.txt",
+                                    "bytes.bin", "utf8.htm",   "bom.htm",    "empty.htm"};
 const char *const kSaveNames[] = {"a.htm", "b.htm", "page.htm", "nowy", "sub/c.html"};
 
 QString describeStep(const Step &s)
@@ -806,16 +810,12 @@ private:
         const QTextDocument &doc = *e.document();
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
             const QString line = b.text();
-            for (qsizetype i = 0; i < line.size(); ++i) {
-                const QChar c = line[i];
-                if (byteOf(e, c) < 0 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-                    || c == u'\r' || c == u'\n')
-                    return QStringLiteral("line %1 column %2 holds U+%3, which is no byte of %4")
-                        .arg(b.blockNumber() + 1)
-                        .arg(i + 1)
-                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                        .arg(e.codePage().name());
-            }
+            if (const qsizetype at = RoundTrips::unheldAt(line, e.codePage()); at >= 0)
+                return QStringLiteral("line %1 column %2 holds U+%3, which %4 does not hold")
+                    .arg(b.blockNumber() + 1)
+                    .arg(at + 1)
+                    .arg(line[at].unicode(), 4, 16, QLatin1Char('0'))
+                    .arg(e.codePage().name());
         }
         if (shownBytes(e, bytesOf(e, t)) != t)
             return QStringLiteral("the text does not come back from its bytes");
@@ -884,7 +884,7 @@ private:
         const DocumentFile::ReadResult read = DocumentFile::read(after.fileName);
         QString reread = read.text;
         reread.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        if (!read.error.isEmpty() || read.codePage.encode(reread) != crLf)
+        if (!read.error.isEmpty() || DocumentFile::toBytes(reread, read.codePage) != crLf)
             return QStringLiteral("the file does not read back as the same bytes");
         if (read.codePage == edit().codePage() && reread != after.text)
             return QStringLiteral("the file does not read back as the document");
