@@ -131,7 +131,10 @@ QString codePageFault(const QByteArray &bytes, const CodePage &set)
     // The same input as UTF-16 text, as a paste or an input method sends it.
     const QString text(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
     const QString fit = set.toEditorText(text);
-    for (const QString &line : fit.split(u'\n')) {
+    // A pasted CR is a line break too: the editor makes it one.
+    QString fitLines = fit;
+    fitLines.replace(u'\r', u'\n');
+    for (const QString &line : fitLines.split(u'\n')) {
         if (const qsizetype at = unheldAt(line, set); at >= 0)
             return QStringLiteral("text made fit for the editor holds U+%1")
                 .arg(line[at].unicode(), 4, 16, QLatin1Char('0'));
