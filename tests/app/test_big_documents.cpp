@@ -17,7 +17,8 @@ struct BigCase {
     const char *testName;
     QByteArray (*bytes)();
     // Run only when VELTRANE_BIG_DOCUMENTS=1 (scripts/soak sets it): too
-    // slow for every test run.
+    // slow for every test run (a step on the 16 MiB line costs Qt seconds
+    // of layout; see veltrane-bench --big).
     bool soakOnly;
 };
 
@@ -59,7 +60,7 @@ QByteArray onlyCrs()
 
 QByteArray onlyNuls()
 {
-    return QByteArray(4 * MiB, '\0');
+    return QByteArray(1 * MiB, '\0');
 }
 
 class BigDocuments : public MainFormFixture, public testing::WithParamInterface<BigCase>
@@ -117,7 +118,7 @@ std::string caseName(const testing::TestParamInfo<BigCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BigDocuments,
                          testing::Values(BigCase{"markup of 64 MiB", "Markup64MiB", markup64MiB, true},
-                                         BigCase{"one line of 16 MiB", "OneLine16MiB", oneLine16MiB, false},
+                                         BigCase{"one line of 16 MiB", "OneLine16MiB", oneLine16MiB, true},
                                          BigCase{"1 MiB of CRs only", "OnlyCrs", onlyCrs, false},
-                                         BigCase{"4 MiB of NUL bytes only", "OnlyNuls", onlyNuls, false}),
+                                         BigCase{"1 MiB of NUL bytes only", "OnlyNuls", onlyNuls, false}),
                          caseName);

@@ -19,7 +19,12 @@ using namespace RandomSession;
 
 namespace {
 
-// VELTRANE_SOAK_STEPS steps in all (2,000 unless set), in sequences of
+#ifndef VELTRANE_SOAK_DEFAULT_STEPS
+#define VELTRANE_SOAK_DEFAULT_STEPS 2000
+#endif
+
+// VELTRANE_SOAK_STEPS steps in all (2,000 unless set; 400 under the
+// sanitizers), in sequences of
 // VELTRANE_SOAK_LENGTH steps (500) on a fresh window each, the first seeded
 // with VELTRANE_SOAK_SEED (1) and each next one with the next number.
 int environmentInt(const char *name, int fallback)
@@ -96,7 +101,7 @@ Failure replayInChild(const std::vector<Step> &steps)
 TEST(RandomSequences, KeepEveryCheckAfterEveryStep)
 {
     reportCrashes();
-    const int total = environmentInt("VELTRANE_SOAK_STEPS", 2000);
+    const int total = environmentInt("VELTRANE_SOAK_STEPS", VELTRANE_SOAK_DEFAULT_STEPS);
     const int length = environmentInt("VELTRANE_SOAK_LENGTH", 500);
     const auto firstSeed = std::uint32_t(environmentInt("VELTRANE_SOAK_SEED", 1));
     const Options options = optionsFromEnvironment();
