@@ -83,6 +83,7 @@ void measure(const char *label, const QByteArray &bytes)
     {
         QPlainTextEdit bare;
         bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+        bare.setFont(THTMLCodeEdit().font());
         bare.resize(680, 440);
         bare.show();
         pump();
