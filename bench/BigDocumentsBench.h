@@ -5,7 +5,8 @@
 // QPlainTextEdit given the same text and the same key.
 namespace BigDocumentsBench {
 
-// Prints one row per document; skips the 64 MiB one unless asked.
+// Prints one row per document; skips the 64 MiB one unless asked
+// (veltrane-bench --only=big, --only=big64).
 void run(bool with64MiB);
 
 } // namespace BigDocumentsBench

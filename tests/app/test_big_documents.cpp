@@ -18,7 +18,7 @@ struct BigCase {
     QByteArray (*bytes)();
     // Run only when VELTRANE_BIG_DOCUMENTS=1 (scripts/soak sets it): too
     // slow for every test run (a step on the 16 MiB line costs Qt seconds
-    // of layout; see veltrane-bench --big).
+    // of layout; see veltrane-bench --only=big).
     bool soakOnly;
 };
 
