@@ -86,9 +86,14 @@ QByteArray crLfBreaks(const QByteArray &bytes)
 
 QString documentFault(const QByteArray &bytes)
 {
+    // As a file opens: the set chosen for the bytes, the bytes after a byte
+    // order mark decoded and handed to the editor as they are.
     THTMLCodeEdit &edit = editor();
     const CodePage set = CodePage::forDocument(bytes);
-    edit.loadText(DocumentFile::toEditorText(bytes, set), set);
+    QByteArrayView content(bytes);
+    if (set.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+        content = content.sliced(CodePage::ByteOrderMark.size());
+    edit.loadText(set.decode(content), set);
     if (!(edit.codePage() == set))
         return QStringLiteral("the editor does not keep the document's set");
     const QTextDocument &doc = *edit.document();
@@ -100,10 +105,16 @@ QString documentFault(const QByteArray &bytes)
                 .arg(line[at].unicode(), 4, 16, QLatin1Char('0'))
                 .arg(set.name());
     }
-    const QByteArray got = DocumentFile::toBytes(EditorText::wholeText(edit), set);
+    const QString whole = EditorText::wholeText(edit);
+    const QByteArray got = DocumentFile::toBytes(whole, set);
     const QByteArray want = crLfBreaks(bytes);
     if (got != want)
         return QStringLiteral("read and written back: ") + firstDifference(want, got);
+    // The text a paste of the file's bytes would make is the same.
+    QString pasted = DocumentFile::toEditorText(bytes, set);
+    pasted.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (pasted != whole)
+        return QStringLiteral("the editor text of the bytes differs from the opened text");
     return {};
 }
 

@@ -883,6 +883,8 @@ private:
         // since it was opened may choose the other one).
         const DocumentFile::ReadResult read = DocumentFile::read(after.fileName);
         QString reread = read.text;
+        reread.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        reread.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         reread.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         if (!read.error.isEmpty() || DocumentFile::toBytes(reread, read.codePage) != crLf)
             return QStringLiteral("the file does not read back as the same bytes");
