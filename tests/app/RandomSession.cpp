@@ -109,6 +109,27 @@ const char *const kValues[] = {
 
 const char16_t *const kWideValues[] = {u"Zażółć gęślą", u"ĄĘ", u"à€", u"a\u2028b", u"😀"};
 
+// A piece of text as a user copies it: no half of a character beyond the
+// basic plane at either end.
+QString wholeCharacters(QString piece)
+{
+    if (!piece.isEmpty() && piece.front().isLowSurrogate())
+        piece.remove(0, 1);
+    if (!piece.isEmpty() && piece.back().isHighSurrogate())
+        piece.chop(1);
+    return piece;
+}
+
+// The position, moved back off the second half of a character beyond the
+// basic plane, where no click or key puts the caret.
+int wholeCharacterPosition(const QTextDocument &doc, int position)
+{
+    if (position > 0 && doc.characterAt(position).isLowSurrogate()
+        && doc.characterAt(position - 1).isHighSurrogate())
+        return position - 1;
+    return position;
+}
+
 QString randomValue(Rng &rng)
 {
     switch (pick(rng, 8)) {
@@ -206,7 +227,7 @@ public:
                 continue;
             if (!documentText.isEmpty() && chance(m_rng, 25)) {
                 const int at = pick(m_rng, int(documentText.size()));
-                e->setText(documentText.mid(at, 1 + pick(m_rng, 6)));
+                e->setText(wholeCharacters(documentText.mid(at, 1 + pick(m_rng, 6))));
             } else if (chance(m_rng, 30)) {
                 e->clear();
                 QTest::keyClicks(e, QString::fromLatin1(pickFrom(m_rng, kValues)));
@@ -608,9 +629,14 @@ private:
             break;
         }
         case Act::Select: {
-            const int length = EditorText::length(edit());
-            const int start = pick(rng, length + 1);
-            EditorText::setSelection(edit(), start, pick(rng, length - start + 1));
+            // As a mouse drag selects: from one character boundary to another.
+            const QTextDocument &doc = *edit().document();
+            const int end = doc.characterCount() - 1;
+            const int from = pick(rng, end + 1);
+            QTextCursor c(edit().document());
+            c.setPosition(wholeCharacterPosition(doc, from));
+            c.setPosition(wholeCharacterPosition(doc, from + pick(rng, end - from + 1)), QTextCursor::KeepAnchor);
+            edit().setTextCursor(c);
             break;
         }
         case Act::SelectAll:
