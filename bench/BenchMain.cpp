@@ -2,6 +2,7 @@
 // one run, printed as one table of ratios.
 
 #include "bench/Benches.h"
+#include "bench/BigDocumentsBench.h"
 #include "bench/DocumentBench.h"
 #include "bench/Utf8PageBench.h"
 
@@ -36,7 +37,8 @@ int main(int argc, char **argv)
 
     // --quick: fewer rounds; --rounds=N: that many rounds for every case;
     // --only=a,b: just those sections (open, start,
-    // find, commands, document, utf8, typing).
+    // find, commands, document, utf8, typing; big, or big64 with the
+    // 64 MiB document: the big and odd documents, only when named).
     // BENCH_VERBOSE=1 prints every key's time while typing.
     BenchSupport::Options options;
     options.program = QCoreApplication::applicationFilePath();
@@ -50,6 +52,11 @@ int main(int argc, char **argv)
             only = arg.mid(7).split(u',');
     }
     const auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+    if (only.contains(QLatin1String("big")) || only.contains(QLatin1String("big64"))) {
+        BigDocumentsBench::run(only.contains(QLatin1String("big64")));
+        if (only.size() == 1)
+            return 0;
+    }
 
     BenchSupport::Table table;
     if (wanted("open"))

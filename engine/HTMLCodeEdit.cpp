@@ -300,15 +300,26 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
+    // An edit block of its own: a paste is one undo step and never merges
+    // with the typing just before it, nor with the paste before it.
     QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
     cursor.insertText(m_codePage.toEditorText(source->text()));
+    cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
 }
 
 void THTMLCodeEdit::pasteFrom(const QMimeData &source)
 {
-    insertFromMimeData(&source);
+    // The road pastes inside an open edit block, where the layout has not
+    // caught up with the text: setting or showing the caret now reads stale
+    // line layouts (a crash once a replaced selection reached above the
+    // view). The editor's own cursor follows the insertion at its place;
+    // the road shows it when the block is closed.
+    if (!source.hasText())
+        return;
+    textCursor().insertText(m_codePage.toEditorText(source.text()));
 }
 
 QMimeData *THTMLCodeEdit::createMimeDataFromSelection() const

@@ -88,6 +88,7 @@ void InsertionRoad::RestoreClipboard()
 void InsertionRoad::Paste()
 {
     change([this] { m_editor.pasteFrom(m_staging); });
+    m_editor.ensureCursorVisible();
 }
 
 void InsertionRoad::InsertAtCaret(const QString &text)

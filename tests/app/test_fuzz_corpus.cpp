@@ -1,0 +1,67 @@
+#include "RoundTrips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+// Every input the fuzz targets keep for a target, read from the source tree.
+std::vector<std::string> corpus(const char *target)
+{
+    std::vector<std::string> files;
+    const QDir dir(QStringLiteral(VELTRANE_FUZZ_CORPUS "/") + QLatin1String(target));
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        files.push_back(dir.filePath(name).toStdString());
+    return files;
+}
+
+QByteArray bytesOf(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+    return f.readAll();
+}
+
+std::string nameOf(const testing::TestParamInfo<std::string> &info)
+{
+    std::string name = QFileInfo(QString::fromStdString(info.param)).fileName().toStdString();
+    for (char &c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
+class DocumentCorpus : public testing::TestWithParam<std::string>
+{
+};
+
+class CodePageCorpus : public testing::TestWithParam<std::string>
+{
+};
+
+} // namespace
+
+TEST_P(DocumentCorpus, ReadsBackByteForByte)
+{
+    EXPECT_EQ(RoundTrips::documentFault(bytesOf(GetParam())).toStdString(), "");
+}
+
+TEST_P(CodePageCorpus, SurvivesTheCodePage)
+{
+    EXPECT_EQ(RoundTrips::codePageFault(bytesOf(GetParam())).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, DocumentCorpus, testing::ValuesIn(corpus("document")), nameOf);
+INSTANTIATE_TEST_SUITE_P(Fuzz, CodePageCorpus, testing::ValuesIn(corpus("codepage")), nameOf);
+
+TEST(RoundTripChecks, ExpectEveryLineBreakAsCrLf)
+{
+    // LF CR is two breaks; CR LF is one.
+    EXPECT_EQ(RoundTrips::crLfBreaks("a\rb\nc\r\nd\n\r"), QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n"));
+}
