@@ -267,6 +267,8 @@ void HtmlColouring::keepOnly(int top, int last)
         if (first > end)
             return;
         int line = first;
+        int dirtyFrom = -1;
+        int dirtyEnd = -1;
         for (QTextBlock block = m_doc->findBlockByNumber(first); block.isValid() && line <= end;
              block = block.next(), ++line) {
             if (generationOf(block.userState()) == 0)
@@ -278,7 +280,16 @@ void HtmlColouring::keepOnly(int top, int last)
             // an empty list alone does nothing when it had none.
             layout->setFormats({QTextLayout::FormatRange{0, 0, {}}});
             layout->setFormats({});
+            if (dirtyFrom < 0)
+                dirtyFrom = block.position();
+            dirtyEnd = block.position() + block.length() - 1;
         }
+        // Setting formats leaves a pending change of those lines in the
+        // document, which the next edit would report as reaching from here
+        // to itself (a whole-document change when the view jumped): it is
+        // handed to the layout now.
+        if (dirtyFrom >= 0)
+            m_doc->markContentsDirty(dirtyFrom, qMax(1, dirtyEnd - dirtyFrom));
     };
     if (m_windowLast >= m_windowTop) {
         release(m_windowTop, qMin(m_windowLast, from - 1));

@@ -168,6 +168,22 @@ TEST_F(Colouring, ACommentOpenedAtTheTopRecoloursTheRestLazily)
     EXPECT_EQ(shownSpans(kBigDocument - 1), QStringLiteral("T[<B>] T[</B>]"));
 }
 
+TEST_F(Colouring, AnEditAfterTheViewJumpedReportsOnlyItsOwnChange)
+{
+    // Lines that leave the window drop their colours; that must not leave
+    // a change pending that the next edit reports as reaching up to it.
+    setText(repeatedLines(QStringLiteral("<P class=\"a\">tekst</P>"), 20000));
+    waitUntilIdle();
+    showLine(0);
+    showLine(15000);
+    QSignalSpy change(edit.document(), &QTextDocument::contentsChange);
+    QTextCursor cursor(edit.document()->findBlockByNumber(15000));
+    cursor.insertText(QStringLiteral("x"));
+    ASSERT_EQ(change.count(), 1);
+    EXPECT_EQ(change[0][0].toInt(), cursor.position() - 1);
+    EXPECT_LE(change[0][2].toInt(), 100);
+}
+
 TEST_F(Colouring, PastedLinesAreReadBeforeTheLinesAfterThem)
 {
     setText(repeatedLines(QStringLiteral("<B>ab</B>"), 1000));
