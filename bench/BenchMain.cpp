@@ -23,6 +23,15 @@ void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+const char Usage[] =
+    "veltrane-bench [--quick] [--rounds=N] [--only=SECTION,...]\n"
+    "  --quick       fewer rounds\n"
+    "  --rounds=N    that many rounds for every case\n"
+    "  --only=...    just those sections: open, start, find, commands, document,\n"
+    "                utf8, typing; big, or big64 with the 64 MiB document (the big\n"
+    "                and odd documents run only when named)\n"
+    "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -35,21 +44,20 @@ int main(int argc, char **argv)
     if (arguments.value(0) == QLatin1String("--child"))
         return Benches::child(arguments.mid(1));
 
-    // --quick: fewer rounds; --rounds=N: that many rounds for every case;
-    // --only=a,b: just those sections (open, start,
-    // find, commands, document, utf8, typing; big, or big64 with the
-    // 64 MiB document: the big and odd documents, only when named).
-    // BENCH_VERBOSE=1 prints every key's time while typing.
     BenchSupport::Options options;
     options.program = QCoreApplication::applicationFilePath();
     QStringList only;
     for (const QString &arg : arguments) {
-        if (arg == QLatin1String("--quick"))
+        if (arg == QLatin1String("--quick")) {
             options.quick = true;
-        else if (arg.startsWith(QLatin1String("--rounds=")))
+        } else if (arg.startsWith(QLatin1String("--rounds="))) {
             options.rounds = arg.mid(9).toInt();
-        else if (arg.startsWith(QLatin1String("--only=")))
+        } else if (arg.startsWith(QLatin1String("--only="))) {
             only = arg.mid(7).split(u',');
+        } else {
+            std::printf("%s", Usage);
+            return arg == QLatin1String("--help") ? 0 : 2;
+        }
     }
     const auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     if (only.contains(QLatin1String("big")) || only.contains(QLatin1String("big64"))) {

@@ -9,6 +9,14 @@
 
 #include <gtest/gtest.h>
 
+// Under the leak checker: fontconfig keeps the patterns of the fallback fonts
+// it finds for characters the editor's font lacks until the process ends
+// (a test that shows control characters or stray bytes finds some).
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 namespace {
 
 // A modal window that nobody answers would block the suite for ever: after a
