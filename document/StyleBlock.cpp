@@ -88,15 +88,13 @@ struct Located {
     qsizetype styleAt = 0;
 };
 
-Located locate(const QTextDocument &doc)
+// The block's text from the positions of its tags (-1: not there).
+Located locateAt(const QTextDocument &doc, int open, int close)
 {
     Located where;
-    const QString openTag = QStringLiteral("<STYLE");
-    const int open = findUpper(doc, openTag, 0);
     if (open < 0)
         return where;
     where.found = true;
-    const int close = findUpper(doc, QStringLiteral("</STYLE"), open + int(openTag.size()));
     if (close < 0)
         return where;
     where.closed = true;
@@ -113,6 +111,39 @@ Located locate(const QTextDocument &doc)
     if (last.next().isValid())
         where.text += CrLf;
     return where;
+}
+
+const QString OpenTag = QStringLiteral("<STYLE");
+const QString CloseTag = QStringLiteral("</STYLE");
+
+struct TagPositions {
+    int open = -1;
+    int close = -1;
+};
+
+TagPositions findTags(const QTextDocument &doc)
+{
+    TagPositions tags;
+    tags.open = findUpper(doc, OpenTag, 0);
+    if (tags.open >= 0)
+        tags.close = findUpper(doc, CloseTag, tags.open + int(OpenTag.size()));
+    return tags;
+}
+
+// Whether the reading was made of the document as it is now: the same
+// revision and length, and its tags still where they were.
+bool stillHolds(const QTextDocument &doc, const Reading &read)
+{
+    if (read.revision != doc.revision() || read.characters != doc.characterCount())
+        return false;
+    const auto tagAt = [&](int position, const QString &tag) {
+        if (position < 0)
+            return true;
+        const QTextBlock block = doc.findBlock(position);
+        const QString upper = EditorText::upperAscii(block.text().mid(position - block.position(), tag.size()));
+        return upper == tag;
+    };
+    return tagAt(read.open, OpenTag) && tagAt(read.close, CloseTag);
 }
 
 // The end of the line before position when only blanks stand before it on
@@ -243,7 +274,13 @@ Scan scan(QStringView t, qsizetype styleAt)
 Reading ReadStyleBlock(QPlainTextEdit &edit)
 {
     Reading reading;
-    const Located where = locate(*edit.document());
+    const QTextDocument &doc = *edit.document();
+    const TagPositions tags = findTags(doc);
+    reading.revision = doc.revision();
+    reading.characters = doc.characterCount();
+    reading.open = tags.open;
+    reading.close = tags.close;
+    const Located where = locateAt(doc, tags.open, tags.close);
     if (!where.found)
         return reading;
     reading.found = Found::ByHand;
@@ -258,15 +295,23 @@ Reading ReadStyleBlock(QPlainTextEdit &edit)
     return reading;
 }
 
-void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows)
+void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Reading *read)
 {
     QPlainTextEdit &edit = road.editor();
     QTextDocument &doc = *edit.document();
     // One undo step that keeps the document's signals current on the way.
     EditBlock step(road);
 
+    // Where the tags stand: from the reading while the document is as it
+    // was read, else looked for again.
+    TagPositions tags;
+    if (read && stillHolds(doc, *read))
+        tags = {read->open, read->close};
+    else
+        tags = findTags(doc);
+
     int fallback = edit.textCursor().selectionStart();
-    const Located where = locate(doc);
+    const Located where = locateAt(doc, tags.open, tags.close);
     if (where.closed) {
         const Scan s = scan(where.text, where.styleAt);
         if (s.carried) {

@@ -35,12 +35,19 @@ enum class Found { None, Carried, ByHand };
 struct Reading {
     Found found = Found::None;
     QList<StyleRow> rows;
+    // Where the tags stood (Qt positions, -1 for none) in the document as it
+    // was read, so that writing it back unchanged needs no second search.
+    int revision = -1;
+    int characters = -1;
+    int open = -1;
+    int close = -1;
 };
 // The first STYLE block's rows; the caret goes where reading stopped. A block
 // that cannot be carried whole is found ByHand and the caret stays.
 Reading ReadStyleBlock(QPlainTextEdit &edit);
 // Replaces the first STYLE block (when it is carried whole) by the rows'
-// block at the end of the head; the caret ends after the block.
-void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows);
+// block at the end of the head; the caret ends after the block. A reading
+// of the same document, still unchanged, tells where its block stands.
+void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Reading *read = nullptr);
 
 } // namespace StyleBlock

@@ -24,7 +24,7 @@ void EdytorStylw(InsertionRoad &road, TStyleDialog &dialog)
     dialog.setRows(reading.rows);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    StyleBlock::WriteStyleBlock(road, dialog.rows());
+    StyleBlock::WriteStyleBlock(road, dialog.rows(), &reading);
 }
 
 } // namespace StyleCommand

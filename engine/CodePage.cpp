@@ -4,7 +4,88 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Runs of ASCII are converted sixteen characters at a time where the
+// processor allows; the rest goes through the tables one by one.
+#if defined(__SSE2__)
+constexpr qsizetype Lane = 16;
+
+// Whether the sixteen bytes at in are all ASCII; if so they are widened to
+// sixteen editor characters at out.
+bool widenAscii(const char *in, QChar *out)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    if (_mm_movemask_epi8(bytes) != 0)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    return true;
+}
+
+// Whether the sixteen characters at in are all ASCII; if so they are
+// narrowed to sixteen bytes at out.
+bool narrowAscii(const char16_t *in, char *out)
+{
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 8));
+    const __m128i any = _mm_or_si128(low, high);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, _mm_set1_epi16(short(0xFF80))),
+                                          _mm_setzero_si128()))
+        != 0xFFFF)
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(low, high));
+    return true;
+}
+
+// Whether none of the sixteen bytes at in is above 0x7F or a "c" of either case.
+bool plainBytesWithoutC(const char *in)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i c = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('c'));
+    return _mm_movemask_epi8(_mm_or_si128(bytes, c)) == 0;
+}
+#else
+constexpr qsizetype Lane = 8;
+
+bool widenAscii(const char *in, QChar *out)
+{
+    quint64 eight;
+    std::memcpy(&eight, in, sizeof eight);
+    if (eight & 0x8080808080808080ULL)
+        return false;
+    for (int k = 0; k < 8; ++k)
+        out[k] = QChar(uchar(in[k]));
+    return true;
+}
+
+bool narrowAscii(const char16_t *in, char *out)
+{
+    char16_t any = 0;
+    for (int k = 0; k < 8; ++k)
+        any |= in[k];
+    if (any >= 0x80)
+        return false;
+    for (int k = 0; k < 8; ++k)
+        out[k] = char(in[k]);
+    return true;
+}
+
+bool plainBytesWithoutC(const char *in)
+{
+    for (int k = 0; k < 8; ++k) {
+        const uchar b = uchar(in[k]);
+        if (b >= 0x80 || (b | 0x20) == 'c')
+            return false;
+    }
+    return true;
+}
+#endif
 
 using HighHalf = std::array<char16_t, 128>;
 
@@ -418,7 +499,13 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
     if (bytes.startsWith(ByteOrderMark))
         return CodePage(Set::Utf8, true);
     std::array<bool, 256> seen{};
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Runs of plain bytes hold no declaration and no byte the guess needs.
+        while (i + Lane <= n && plainBytesWithoutC(bytes.data() + i))
+            i += Lane;
+        if (i >= n)
+            break;
         const uchar b = uchar(bytes[i]);
         if (b == 'c' || b == 'C') {
             if (const auto declared = declaredAt(bytes, i))
@@ -491,11 +578,18 @@ QString CodePage::decode(QByteArrayView bytes) const
     if (m_set == Set::Utf8)
         return decodeUtf8(bytes);
     const HighHalf &high = tableOf(m_set).high;
-    QString text(bytes.size(), Qt::Uninitialized);
+    const qsizetype n = bytes.size();
+    QString text(n, Qt::Uninitialized);
     QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
+    const char *in = bytes.data();
+    for (qsizetype i = 0; i < n;) {
+        if (i + Lane <= n && widenAscii(in + i, out + i)) {
+            i += Lane;
+            continue;
+        }
+        const uchar b = uchar(in[i]);
         out[i] = b < 0x80 ? QChar(b) : QChar(high[b - 0x80]);
+        ++i;
     }
     return text;
 }
@@ -505,22 +599,36 @@ QByteArray CodePage::encode(QStringView text) const
     if (m_set == Set::Utf8)
         return encodeUtf8(text);
     const Table &table = tableOf(m_set);
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const int b = table.byteOf[c.unicode()];
-        if (b >= 0) {
-            bytes.append(char(b));
+    const qsizetype n = text.size();
+    const char16_t *in = text.utf16();
+    // One byte a character; only a numeric reference makes the bytes longer.
+    QByteArray bytes(n, Qt::Uninitialized);
+    char *out = bytes.data();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        while (i + Lane <= n && narrowAscii(in + i, out + w)) {
+            i += Lane;
+            w += Lane;
+        }
+        if (i >= n)
+            break;
+        const QChar c(in[i]);
+        if (const int b = table.byteOf[c.unicode()]; b >= 0) {
+            out[w++] = char(b);
             continue;
         }
         // A stray byte copied from a UTF-8 page stays that byte.
         if (const int stray = strayByte(c); stray >= 0) {
-            bytes.append(char(stray));
+            out[w++] = char(stray);
             continue;
         }
-        bytes.append(referenceAt(text, i).toLatin1());
+        const QByteArray reference = referenceAt(text, i).toLatin1();
+        bytes.resize(w + reference.size() + (n - i - 1));
+        out = bytes.data();
+        std::memcpy(out + w, reference.constData(), size_t(reference.size()));
+        w += reference.size();
     }
+    bytes.truncate(w);
     return bytes;
 }
 

@@ -5,7 +5,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -93,40 +98,65 @@ bool startsWithFolded(QStringView text, qsizetype at, QLatin1String upper)
 
 // Numbers of the lines that may hold a mark: those with "<HEAD>",
 // "</HEAD>" or "CHARSET" in any case. Lines break as setPlainText breaks
-// them: at CR LF, CR, LF and the paragraph separator.
+// them: at CR LF, CR, LF, the paragraph separator and the frame marks.
+// A mark is looked for only where "HE" or "CH" stands (either case), and
+// where the processor allows, eight characters without those pairs are
+// passed at a time, their line breaks counted together.
 std::vector<int> candidateLines(QStringView text)
 {
     std::vector<int> lines;
     int line = 0;
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        switch (d[i]) {
-        case u'\r':
-            if (i + 1 < n && d[i + 1] == u'\n')
-                ++i;
+    const auto note = [&] {
+        if (lines.empty() || lines.back() != line)
+            lines.push_back(line);
+    };
+    // One character: a line break (CR LF counted at its LF) or a mark's pair.
+    const auto step = [&](qsizetype j) {
+        const char16_t u = d[j];
+        if (u == u'\n' || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1
+            || (u == u'\r' && !(j + 1 < n && d[j + 1] == u'\n'))) {
             ++line;
-            break;
-        case u'\n':
-        case QChar::ParagraphSeparator:
-        case 0xFDD0: // the frame marks break a line too
-        case 0xFDD1:
-            ++line;
-            break;
-        case u'<':
-            if ((startsWithFolded(text, i, QLatin1String("<HEAD>")) || startsWithFolded(text, i, QLatin1String("</HEAD>")))
-                && (lines.empty() || lines.back() != line))
-                lines.push_back(line);
-            break;
-        case u'c':
-        case u'C':
-            if (startsWithFolded(text, i, QLatin1String("CHARSET")) && (lines.empty() || lines.back() != line))
-                lines.push_back(line);
-            break;
-        default:
-            break;
+            return;
         }
+        const char16_t f = u | 0x20;
+        if ((f != u'h' && f != u'c') || j + 1 >= n)
+            return;
+        const char16_t g = d[j + 1] | 0x20;
+        if (f == u'h' && g == u'e'
+            && ((j >= 1 && startsWithFolded(text, j - 1, QLatin1String("<HEAD>")))
+                || (j >= 2 && startsWithFolded(text, j - 2, QLatin1String("</HEAD>")))))
+            note();
+        else if (f == u'c' && g == u'h' && startsWithFolded(text, j, QLatin1String("CHARSET")))
+            note();
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const auto load = [](const char16_t *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+    const auto is = [](__m128i v, char16_t c) { return _mm_cmpeq_epi16(v, _mm_set1_epi16(short(c))); };
+    const __m128i fold = _mm_set1_epi16(0x20);
+    for (; i + 9 <= n; i += 8) {
+        const __m128i a = load(d + i);
+        const __m128i b = load(d + i + 1); // each character's successor
+        const __m128i fa = _mm_or_si128(a, fold);
+        const __m128i fb = _mm_or_si128(b, fold);
+        const __m128i pairs = _mm_or_si128(_mm_and_si128(is(fa, u'h'), is(fb, u'e')),
+                                           _mm_and_si128(is(fa, u'c'), is(fb, u'h')));
+        if (_mm_movemask_epi8(pairs) != 0) {
+            for (qsizetype j = i; j < i + 8; ++j)
+                step(j);
+            continue;
+        }
+        const __m128i loneCr = _mm_andnot_si128(is(b, u'\n'), is(a, u'\r'));
+        const __m128i breaks = _mm_or_si128(
+            _mm_or_si128(is(a, u'\n'), loneCr),
+            _mm_or_si128(is(a, QChar::ParagraphSeparator), _mm_or_si128(is(a, 0xFDD0), is(a, 0xFDD1))));
+        line += std::popcount(unsigned(_mm_movemask_epi8(breaks))) / 2;
     }
+#endif
+    for (; i < n; ++i)
+        step(i);
     return lines;
 }
 

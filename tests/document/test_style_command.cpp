@@ -1,3 +1,4 @@
+#include "document/StyleBlock.h"
 #include "document/StyleCommand.h"
 #include "document/StyleForm.h"
 #include "pickers/GetString.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -216,4 +218,35 @@ TEST_F(StyleCommandTest, WithoutHeadEndTheBlockTakesTheOldOnesPlace)
     runOk();
     EXPECT_EQ(text(), lines({"<HEAD>", "    <STYLE TYPE=\"text/css\">", "    <!--", "    -->",
                              "    </STYLE>", "<BODY>"}));
+}
+
+// Writing trusts where the reading found the block only while the document
+// is as it was read: a change in between is looked at afresh.
+TEST_F(StyleCommandTest, BlockIsWrittenWhereItStandsAfterTheReading)
+{
+    struct Case {
+        const char *name;
+        QString before;
+        QString inserted; // at the start of the third line, after the reading
+    };
+    const QString block = lines({"<STYLE>", "<!--", "B {x:1; }", "-->", "</STYLE>"});
+    const Case cases[] = {
+        {"unchanged", page(block), QString()},
+        {"text above the block", page(block), QStringLiteral("<META name=\"a\">") + CrLf},
+        {"block added", page(QStringLiteral("<title>x</title>")), block + CrLf},
+        {"block cut short", page(block), QStringLiteral("</STYLE>") + CrLf},
+    };
+    const QList<StyleRow> rows = {{QStringLiteral("P"), QStringLiteral("color:red; ")}};
+    for (const Case &c : cases) {
+        load(c.before, 0);
+        const StyleBlock::Reading reading = StyleBlock::ReadStyleBlock(edit);
+        QTextCursor at(edit.document()->findBlockByNumber(2));
+        at.insertText(c.inserted);
+        const QString changed = text();
+        StyleBlock::WriteStyleBlock(edit.road(), rows, &reading);
+        const QString written = text();
+        load(changed, 0);
+        StyleBlock::WriteStyleBlock(edit.road(), rows);
+        EXPECT_EQ(written, text()) << c.name;
+    }
 }

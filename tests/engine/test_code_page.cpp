@@ -45,6 +45,35 @@ TEST_P(EverySet, SeparatorsBecomeLineBreaks)
     EXPECT_EQ(CodePage(GetParam()).toEditorText(u"a\u2028b\u2029c"), QStringLiteral("a\nb\nc"));
 }
 
+// Runs of ASCII go through in blocks: a byte of the upper half, or a
+// character that needs a reference, at every place of a run before, on and
+// after a block's edge is still converted as itself.
+TEST_P(EverySet, OddCharacterAnywhereInAnAsciiRun)
+{
+    const CodePage page(GetParam());
+    for (const uchar odd : {uchar(0x80), uchar(0xB1), uchar(0xFF)}) {
+        for (int length : {15, 16, 17, 31, 32, 33, 40}) {
+            for (int at = 0; at < length; ++at) {
+                QByteArray bytes(length, 'a');
+                bytes[at] = char(odd);
+                QString expected(length, u'a');
+                expected[at] = page.charForByte(odd);
+                const QString text = page.decode(bytes);
+                ASSERT_EQ(text, expected) << int(odd) << " at " << at << " of " << length;
+                ASSERT_EQ(page.encode(text), bytes) << int(odd) << " at " << at << " of " << length;
+            }
+        }
+    }
+    for (int length : {16, 17, 33}) {
+        for (int at = 0; at < length; ++at) {
+            QString text(length, u'x');
+            text[at] = QChar(0x3A9); // no byte in either set
+            const QByteArray expected = QByteArray(at, 'x') + "&#937;" + QByteArray(length - at - 1, 'x');
+            ASSERT_EQ(page.encode(text), expected) << "at " << at << " of " << length;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sets, EverySet, testing::Values(Set::Iso8859_2, Set::Windows1250), setName);
 
 namespace {
@@ -309,3 +338,16 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"EncodedSurrogateIsNotUtf8", "\xED\xA0\x80", Set::Iso8859_2},
         DocumentCase{"CutSequenceIsNotUtf8", "\xC5\xBC\xC5", Set::Iso8859_2}),
     documentName);
+
+// The guess skips plain runs in blocks: a declaration or a telling letter
+// at every place before, on and after a block's edge is still seen.
+TEST(CodePage, DocumentGuessSeesEveryPlaceOfALongRun)
+{
+    for (int at = 0; at < 40; ++at) {
+        const QByteArray padding(at, 'x');
+        EXPECT_EQ(CodePage::forDocument(padding + "Charset=windows-1250 " + QByteArray(20, 'y')).set(),
+                  Set::Windows1250) << at;
+        EXPECT_EQ(CodePage::forDocument(padding + "\x9F" + QByteArray(20, 'y')).set(), Set::Windows1250) << at;
+        EXPECT_EQ(CodePage::forDocument(padding + "\xC5\xBC" + QByteArray(20, 'y')).set(), Set::Utf8) << at;
+    }
+}

@@ -115,3 +115,36 @@ TEST(HeadMarks, LoadedTextIsMarkedOnTheLinesTheEditorMakes)
         EXPECT_EQ(marks.hasHeadEnd(), text.contains(QLatin1String("</head>"))) << text.toStdString();
     }
 }
+
+// The loaded text is read eight characters at a time: a mark or a line
+// break at every place before, on and after such a block's edge, among
+// look-alike pairs, is marked as the editor's own change would mark it.
+TEST(HeadMarks, LoadedMarksAtEveryPlaceMatchTheMarksOfAnEdit)
+{
+    const QString breaks[] = {QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"),
+                              QString(QChar::ParagraphSeparator)};
+    const QString tags[] = {QStringLiteral("<Head>"), QStringLiteral("</HEAD>"),
+                            QStringLiteral("charset=windows-1250"), QStringLiteral("<hea"),
+                            QStringLiteral("Chars")};
+    QPlainTextEdit loaded;
+    HeadMarks loadedMarks(*loaded.document());
+    QPlainTextEdit edited;
+    HeadMarks editedMarks(*edited.document());
+    for (const QString &lineBreak : breaks) {
+        for (const QString &tag : tags) {
+            for (int at = 0; at < 20; ++at) {
+                const QString text = QStringLiteral("ch he") + lineBreak + QString(at, u'x') + tag
+                                     + QStringLiteral(" <html>") + lineBreak + QStringLiteral("x<HEAD>");
+                loadedMarks.beginLoad();
+                loaded.setPlainText(text);
+                loadedMarks.endLoad(text);
+                edited.setPlainText(text);
+                const std::string what = text.toStdString();
+                ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset()) << what;
+                ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset()) << what;
+                ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd()) << what;
+                ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet()) << what;
+            }
+        }
+    }
+}
