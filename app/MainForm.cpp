@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -45,7 +46,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       statusPanel0(new QLabel(QStringLiteral("1: 1"), this)),
       statusPanel1(new QLabel(this)),
       statusPanel2(new QLabel(HTMLCode->codePage().name(), this)),
-      m_document(new DocumentManager(*HTMLCode, this))
+      m_document(new DocumentManager(*HTMLCode, this)),
+      m_dialogs(this, [this] { FindDialog1Find(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HTML Editor"));
@@ -65,11 +67,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
-    OpenDialog2 = new TFileChooser(this, QStringLiteral("OpenDialog2"), QString(), {});
 
+    // Every file chooser, whenever it is built, first opens in the folder
+    // that was current when the program started.
+    TFileChooser::setFirstFolder(QDir::currentPath());
     FormCreate(arguments);
-    m_dialogs.create(this);
-    connect(m_dialogs.FindDialog1, &TFindDialog::findNext, this, &TForm1::FindDialog1Find);
     AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
     HTMLCode->setFocus();
 }
@@ -110,6 +112,11 @@ void TForm1::showError(const QString &message)
 InsertionRoad &TForm1::road()
 {
     return HTMLCode->road();
+}
+
+MainDialogs &TForm1::dialogs()
+{
+    return m_dialogs;
 }
 
 QAction *TForm1::item(const char *name) const
@@ -198,32 +205,32 @@ void TForm1::dropEvent(QDropEvent *e)
 
 void TForm1::Zwykly1Click()
 {
-    PageCommands::Zwykly(road(), *m_dialogs.BodyOptions);
+    PageCommands::Zwykly(road(), m_dialogs.BodyOptions());
 }
 
 void TForm1::Ramki1Click()
 {
-    PageCommands::Ramki(road(), *m_dialogs.FramesOptions);
+    PageCommands::Ramki(road(), m_dialogs.FramesOptions());
 }
 
 void TForm1::RamkiZwyk1Click()
 {
-    PageCommands::RamkiZwyk(road(), *m_dialogs.FramesOptions, *m_dialogs.BodyOptions);
+    PageCommands::RamkiZwyk(road(), m_dialogs.FramesOptions(), m_dialogs.BodyOptions());
 }
 
 void TForm1::Tytustrony1Click()
 {
-    HeadElements::Tytustrony(road(), *m_dialogs.GetStringForm);
+    HeadElements::Tytustrony(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::Wersjastrony1Click()
 {
-    HeadElements::Wersjastrony(road(), *m_dialogs.GetStringForm);
+    HeadElements::Wersjastrony(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::Podstawaadrdsowania1Click()
 {
-    HeadElements::Podstawaadresowania(road(), *m_dialogs.GetStringForm);
+    HeadElements::Podstawaadresowania(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::META1Click()
@@ -272,14 +279,15 @@ void TForm1::Zaznaczwszystko1Click()
 
 void TForm1::Znajdz1Click()
 {
-    m_dialogs.FindDialog1->show();
-    m_dialogs.FindDialog1->raise();
-    m_dialogs.FindDialog1->activateWindow();
+    TFindDialog &find = m_dialogs.FindDialog1();
+    find.show();
+    find.raise();
+    find.activateWindow();
 }
 
 void TForm1::FindDialog1Find()
 {
-    TextSearch::findNext(*HTMLCode, *m_dialogs.FindDialog1);
+    TextSearch::findNext(*HTMLCode, m_dialogs.FindDialog1());
 }
 
 // Polish letters and special characters.
@@ -308,7 +316,7 @@ void TForm1::singleTag(const QString &tag)
 
 void TForm1::Czcionka1Click()
 {
-    FormatCommands::Czcionka(road(), *m_dialogs.FontDialog);
+    FormatCommands::Czcionka(road(), m_dialogs.FontDialog());
 }
 
 void TForm1::H1Click(QAction *item)
@@ -318,7 +326,7 @@ void TForm1::H1Click(QAction *item)
 
 void TForm1::Akapit1Click()
 {
-    FormatCommands::Akapit(road(), *m_dialogs.ParagrafDialog);
+    FormatCommands::Akapit(road(), m_dialogs.ParagrafDialog());
 }
 
 void TForm1::Tekstsformatowany1Click()
@@ -338,31 +346,31 @@ void TForm1::Wypunktowanie1Click()
 
 void TForm1::Listaopisowa1Click()
 {
-    ListCommands::Listaopisowa(road(), *m_dialogs.DListDialog);
+    ListCommands::Listaopisowa(road(), m_dialogs.DListDialog());
 }
 
 // The Wstaw menu and the About box.
 
 void TForm1::Rysunek1Click()
 {
-    m_dialogs.GetStringForm->setDocumentPath(CurrentFileName);
-    PromptCommands::Rysunek(road(), *m_dialogs.GetStringForm);
+    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
+    PromptCommands::Rysunek(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::Odsyacz1Click()
 {
-    m_dialogs.GetStringForm->setDocumentPath(CurrentFileName);
-    PromptCommands::Odsyacz(road(), *m_dialogs.GetStringForm);
+    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
+    PromptCommands::Odsyacz(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::Skrypt1Click()
 {
-    PromptCommands::Skrypt(road(), *m_dialogs.GetStringForm);
+    PromptCommands::Skrypt(road(), m_dialogs.GetStringForm());
 }
 
 void TForm1::Tabel1Click()
 {
-    TableCommand::Tabel(road(), *m_dialogs.TableDialog);
+    TableCommand::Tabel(road(), m_dialogs.TableDialog());
 }
 
 void TForm1::Formularz2Click()
@@ -372,7 +380,7 @@ void TForm1::Formularz2Click()
 
 void TForm1::Submit1Click(QAction *item)
 {
-    FormCommands::Submit(road(), *m_dialogs.FormInputDialog, item->text());
+    FormCommands::Submit(road(), m_dialogs.FormInputDialog(), item->text());
 }
 
 void TForm1::Polewyboruopcji1Click()
@@ -382,23 +390,23 @@ void TForm1::Polewyboruopcji1Click()
 
 void TForm1::Wielowierszowepoletekstowe1Click()
 {
-    FormCommands::Wielowierszowepoletekstowe(road(), *m_dialogs.TextareaDialog);
+    FormCommands::Wielowierszowepoletekstowe(road(), m_dialogs.TextareaDialog());
 }
 
 void TForm1::Applet1Click()
 {
-    AppletCommand::Applet(road(), *m_dialogs.AppletDialog, CurrentFileName);
+    AppletCommand::Applet(road(), m_dialogs.AppletDialog(), CurrentFileName);
 }
 
 void TForm1::EdytorStylw1Click()
 {
-    m_dialogs.GetStringForm->setDocumentPath(CurrentFileName);
-    StyleCommand::EdytorStylw(road(), *m_dialogs.StyleDialog);
+    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
+    StyleCommand::EdytorStylw(road(), m_dialogs.StyleDialog());
 }
 
 void TForm1::Oprogramie2Click()
 {
-    m_dialogs.AboutBox->exec();
+    m_dialogs.AboutBox().exec();
 }
 
 // Add-ins.
@@ -425,10 +433,10 @@ void TForm1::PluginClicked(QAction *item)
 
 void TForm1::kolory(QComboBox &field)
 {
-    AddinRun::kolory(*m_dialogs.ColorDialog, field);
+    AddinRun::kolory(m_dialogs.ColorDialog(), field);
 }
 
 void TForm1::Pliki(QComboBox &field)
 {
-    AddinRun::Pliki(*OpenDialog2, field);
+    AddinRun::Pliki(m_dialogs.OpenDialog2(), field);
 }

@@ -17,7 +17,6 @@ class InsertionRoad;
 class MenuTree;
 class Preview;
 class ShortcutRules;
-class TFileChooser;
 class THTMLCodeEdit;
 
 // The main window: the editor, the two-row menu tree and the status bar; it
@@ -29,8 +28,8 @@ class TForm1 : public QMainWindow
 public:
     using Go = DocumentManager::Go;
 
-    // Runs the creation steps: the command-line document, the add-ins, then
-    // the dialogs.
+    // Runs the creation steps: the command-line document, then the add-ins;
+    // the dialogs are built at their first use.
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -43,6 +42,7 @@ public:
 
 private:
     DocumentManager *m_document;
+    MainDialogs m_dialogs;
 
 public:
     // The document's file state, kept by the document manager.
@@ -53,6 +53,8 @@ public:
     // The menu item or menu of this object name; for tests, never for
     // running a command.
     QAction *item(const char *name) const;
+    // The dialog windows, each built when first asked for.
+    MainDialogs &dialogs();
 
     // Document files.
     void Nowy1Click();
@@ -144,8 +146,5 @@ private:
 
     std::unique_ptr<MenuTree> m_menus;
     std::unique_ptr<ShortcutRules> m_rules;
-    MainDialogs m_dialogs;
     std::unique_ptr<Preview> m_preview;
-    // The plain chooser of add-in file fields: no filter, the system's title.
-    TFileChooser *OpenDialog2 = nullptr;
 };

@@ -1,17 +1,93 @@
 #include "app/MenuIcons.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
-QPixmap blank(int size = 16)
+// A picture drawn when it is first shown, at the size it is shown, from a
+// drawing made on a square of `design` units; each size and mode is drawn
+// once and kept.
+class DrawnIcon : public QIconEngine
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+public:
+    using Draw = std::function<void(QPainter &)>;
+
+    DrawnIcon(Draw draw, qreal design, QList<int> sizes)
+        : m_draw(std::move(draw)), m_design(design), m_sizes(std::move(sizes))
+    {
+    }
+
+    QIconEngine *clone() const override { return new DrawnIcon(*this); }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const quint64 key = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
+        auto found = m_drawn.constFind(key);
+        if (found != m_drawn.constEnd())
+            return *found;
+        QPixmap drawn;
+        if (mode == QIcon::Normal || mode == QIcon::Selected || mode == QIcon::Active) {
+            drawn = draw(size);
+        } else {
+            // The style greys the normal picture, as for any other icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, pixmap(size, QIcon::Normal, state),
+                                                               &option);
+        }
+        m_drawn.insert(key, drawn);
+        return drawn;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : m_sizes)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+private:
+    QPixmap draw(const QSize &size) const
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        if (size.isEmpty())
+            return pixmap;
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(size.width() / m_design, size.height() / m_design);
+        m_draw(p);
+        return pixmap;
+    }
+
+    Draw m_draw;
+    qreal m_design;
+    // The sizes offered to the window system.
+    QList<int> m_sizes;
+    QHash<quint64, QPixmap> m_drawn;
+};
+
+QIcon drawn(DrawnIcon::Draw draw, qreal design = 16, QList<int> sizes = {16})
+{
+    return QIcon(new DrawnIcon(std::move(draw), design, std::move(sizes)));
 }
 
 void drawButton(QPainter &p, const QString &caption)
@@ -39,28 +115,8 @@ void drawField(QPainter &p, const QString &content)
     p.drawText(QRectF(2, 3, 13, 10), Qt::AlignVCenter | Qt::AlignLeft, content);
 }
 
-} // namespace
-
-QIcon MenuIcons::letter(const QString &letter)
+void drawFormControl(QPainter &p, int index)
 {
-    QPixmap pixmap = blank();
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(14);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(30, 60, 140));
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
-}
-
-QIcon MenuIcons::formControl(int index)
-{
-    QPixmap pixmap = blank();
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
     case 0: drawButton(p, QStringLiteral("OK")); break;
     case 1: drawButton(p, QStringLiteral("R")); break;
@@ -96,17 +152,30 @@ QIcon MenuIcons::formControl(int index)
         p.drawRect(QRectF(0.5, 3.5, 15, 9));
         break;
     }
-    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon MenuIcons::letter(const QString &letter)
+{
+    return drawn([letter](QPainter &p) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(30, 60, 140));
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
+    });
+}
+
+QIcon MenuIcons::formControl(int index)
+{
+    return drawn([index](QPainter &p) { drawFormControl(p, index); });
 }
 
 QIcon MenuIcons::program()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        QPixmap pixmap = blank(size);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 32.0, size / 32.0);
+    return drawn([](QPainter &p) {
         // A sheet of paper with a folded corner and a tag on it.
         QPainterPath sheet;
         sheet.moveTo(5, 2);
@@ -126,7 +195,5 @@ QIcon MenuIcons::program()
         p.setFont(f);
         p.setPen(QColor(200, 40, 40));
         p.drawText(QRectF(5, 11, 23, 16), Qt::AlignCenter, QStringLiteral("</>"));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    }, 32, {16, 32, 48, 64});
 }

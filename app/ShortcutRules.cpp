@@ -31,7 +31,10 @@ void reactivateAfter(QDialog &dialog)
 {
     QWidget *owner = dialog.parentWidget()->window();
     QTimer::singleShot(0, owner, [owner] {
-        if (owner->isVisible() && QApplication::activeWindow() == nullptr)
+        // A dialog built just before it was shown may still get its late
+        // activation after it closed: a hidden window keeps no activation.
+        const QWidget *active = QApplication::activeWindow();
+        if (owner->isVisible() && (active == nullptr || !active->isVisible()))
             owner->activateWindow();
     });
 }

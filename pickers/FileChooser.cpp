@@ -17,7 +17,18 @@ QString nameFilter(const TFileChooser::Filter &f)
     return f.shown + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+QString &firstFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void TFileChooser::setFirstFolder(const QString &folder)
+{
+    firstFolder() = folder;
+}
 
 TFileChooser::TFileChooser(QWidget *parent, const QString &objectName, const QString &title,
                            const QList<Filter> &filters)
@@ -34,6 +45,8 @@ TFileChooser::TFileChooser(QWidget *parent, const QString &objectName, const QSt
         ComboBox1->addItem(f.shown);
     }
     setNameFilters(nameFilters);
+    if (!firstFolder().isEmpty())
+        setDirectory(firstFolder());
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     connect(ComboBox1, &QComboBox::activated, this, &TFileChooser::useFilter);
     takeTypeRow();

@@ -20,6 +20,11 @@ public:
     TFileChooser(QWidget *parent, const QString &objectName, const QString &title,
                  const QList<Filter> &filters);
 
+    // The folder in which every chooser built from now on first opens, as if
+    // all of them had been built when the program started; empty leaves the
+    // toolkit's choice.
+    static void setFirstFolder(const QString &folder);
+
     // 1-based, as callers count filters.
     void setFilterIndex(int index);
     int filterIndex() const;

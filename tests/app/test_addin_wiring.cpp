@@ -1,5 +1,8 @@
 #include "MainFormFixture.h"
 
+#include "app/MainDialogs.h"
+#include "pickers/FileChooser.h"
+
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -14,5 +17,7 @@ TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
     const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
     ASSERT_TRUE(insert);
     EXPECT_EQ(insert->actions().last()->objectName(), QStringLiteral("Applet1"));
-    EXPECT_TRUE(form->findChild<QWidget *>(QStringLiteral("OpenDialog2")));
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("OpenDialog2")), nullptr);
+    TFileChooser &files = form->dialogs().OpenDialog2();
+    EXPECT_EQ(form->findChild<QWidget *>(QStringLiteral("OpenDialog2")), &files);
 }

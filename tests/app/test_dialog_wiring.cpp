@@ -3,8 +3,31 @@
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
+#include "app/MainDialogs.h"
+#include "app/FindDialog.h"
+#include "commands/AboutForm.h"
+#include "commands/AppletForm.h"
+#include "commands/DListForm.h"
+#include "commands/FontForm.h"
+#include "commands/FormInputForm.h"
+#include "commands/NewDListItemForm.h"
+#include "commands/ParagrafForm.h"
+#include "commands/TableForm.h"
+#include "commands/TextareaForm.h"
+#include "document/BodyForm.h"
+#include "document/FramesForm.h"
+#include "document/NewFrameForm.h"
+#include "document/StyleForm.h"
+#include "pickers/FileChooser.h"
+#include "pickers/GetString.h"
+#include "pickers/Kolory.h"
+
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -57,15 +80,56 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"Wielowierszowepoletekstowe1", u"Opcje pola tekstowego"},
                     DialogCase{"Applet1", u"Wstaw Applet"}, DialogCase{"Oprogramie2", u"O programie"}));
 
-TEST_F(MainFormFixture, DialogsExistOnceFromStartUp)
+// The first window shows before any dialog window is built; each is built
+// when first asked for, and only once.
+TEST_F(MainFormFixture, DialogsAreBuiltOnceAtTheirFirstUse)
 {
-    const char *const names[] = {"GetStringForm", "ColorDialog", "FontDialog", "ParagrafDialog",
-                                 "DListDialog", "NewDListItem", "TableDialog", "FormInputDialog",
-                                 "AppletDialog", "AboutBox", "TextareaDialog"};
-    for (const char *name : names) {
-        const auto found = form->findChildren<QDialog *>(QString::fromLatin1(name));
-        EXPECT_EQ(found.size(), 1) << name;
+    EXPECT_TRUE(form->findChildren<QDialog *>().isEmpty());
+    using Get = QDialog *(*)(MainDialogs &);
+    const std::pair<const char *, Get> dialogs[] = {
+        {"GetStringForm", [](MainDialogs &d) -> QDialog * { return &d.GetStringForm(); }},
+        {"ColorDialog", [](MainDialogs &d) -> QDialog * { return &d.ColorDialog(); }},
+        {"NewFrameOptions", [](MainDialogs &d) -> QDialog * { return &d.NewFrameOptions(); }},
+        {"BodyOptions", [](MainDialogs &d) -> QDialog * { return &d.BodyOptions(); }},
+        {"FramesOptions", [](MainDialogs &d) -> QDialog * { return &d.FramesOptions(); }},
+        {"FontDialog", [](MainDialogs &d) -> QDialog * { return &d.FontDialog(); }},
+        {"ParagrafDialog", [](MainDialogs &d) -> QDialog * { return &d.ParagrafDialog(); }},
+        {"NewDListItem", [](MainDialogs &d) -> QDialog * { return &d.NewDListItem(); }},
+        {"DListDialog", [](MainDialogs &d) -> QDialog * { return &d.DListDialog(); }},
+        {"TableDialog", [](MainDialogs &d) -> QDialog * { return &d.TableDialog(); }},
+        {"FormInputDialog", [](MainDialogs &d) -> QDialog * { return &d.FormInputDialog(); }},
+        {"AppletDialog", [](MainDialogs &d) -> QDialog * { return &d.AppletDialog(); }},
+        {"AboutBox", [](MainDialogs &d) -> QDialog * { return &d.AboutBox(); }},
+        {"TextareaDialog", [](MainDialogs &d) -> QDialog * { return &d.TextareaDialog(); }},
+        {"StyleDialog", [](MainDialogs &d) -> QDialog * { return &d.StyleDialog(); }},
+        {"FindDialog1", [](MainDialogs &d) -> QDialog * { return &d.FindDialog1(); }},
+    };
+    for (const auto &[name, get] : dialogs) {
+        QDialog *first = get(form->dialogs());
+        EXPECT_EQ(first->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(get(form->dialogs()), first) << name;
+        EXPECT_FALSE(first->isVisible()) << name;
     }
+    for (const auto &[name, get] : dialogs)
+        EXPECT_EQ(form->findChildren<QDialog *>(QString::fromLatin1(name)).size(), 1) << name;
+}
+
+// A chooser built after the working folder moved still first opens where a
+// chooser built at start-up would have: in the folder current at start.
+TEST_F(MainFormFixture, ChooserBuiltLateOpensInTheStartFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile page(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    const QString start = QDir::current().canonicalPath();
+    open({page.fileName()});
+    ASSERT_EQ(QDir::current().canonicalPath(), QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(form->dialogs().OpenDialog2().directory().canonicalPath(), start);
+    auto *prompt = form->dialogs().GetStringForm().findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->directory().canonicalPath(), start);
 }
 
 TEST_F(MainFormFixture, HeadingItemWritesItsLevel)

@@ -84,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{"Wersjastrony1", u"podaj ciąg znaków jako wersję strony"},
                     ItemCase{"Podstawaadrdsowania1", u"podaj adres URL będący podstawą adresowania"}));
 
-TEST_F(DocumentMenu, DialogsExistOnceFromStartUp)
+TEST_F(DocumentMenu, DialogsExistOnce)
 {
+    form->dialogs().BodyOptions();
+    form->dialogs().FramesOptions();
     for (const char *name : {"BodyOptions", "FramesOptions", "NewFrameOptions"})
         EXPECT_EQ(form->findChildren<QDialog *>(QString::fromLatin1(name)).size(), 1) << name;
 }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,6 +161,29 @@ TEST_F(MainFormFixture, FormItemsShowPictures)
     for (const char *name : {"Submit1", "Reset1", "Button1", "Text1", "Password1", "Checkbox1", "Radio1",
                              "Image1", "Hidden1"})
         EXPECT_FALSE(form->item(name)->icon().isNull()) << name;
+}
+
+// Pictures are drawn at the size a menu shows them, once: a second showing
+// gets the same pixels, and a disabled item a greyed copy of them.
+TEST_F(MainFormFixture, MenuPicturesAreDrawnOnceAtTheirSmallSize)
+{
+    for (const char *name : {"N2", "N19", "Submit1", "Hidden1"}) {
+        const QIcon icon = form->item(name)->icon();
+        const QPixmap shown = icon.pixmap(QSize(16, 16));
+        EXPECT_EQ(shown.size(), QSize(16, 16)) << name;
+        EXPECT_EQ(icon.pixmap(QSize(16, 16)).cacheKey(), shown.cacheKey()) << name;
+        const QImage pixels = shown.toImage();
+        bool painted = false;
+        for (int y = 0; y < 16 && !painted; ++y)
+            for (int x = 0; x < 16 && !painted; ++x)
+                painted = qAlpha(pixels.pixel(x, y)) > 0;
+        EXPECT_TRUE(painted) << name;
+        const QPixmap greyed = icon.pixmap(QSize(16, 16), QIcon::Disabled);
+        EXPECT_EQ(greyed.size(), QSize(16, 16)) << name;
+        EXPECT_NE(greyed.toImage(), pixels) << name;
+    }
+    EXPECT_EQ(form->windowIcon().availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 }
 
 TEST_F(MainFormFixture, EditRuleFollowsSelectionAndClipboard)

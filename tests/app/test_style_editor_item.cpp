@@ -18,6 +18,8 @@ const QString Page = QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n</HT
 
 TEST_F(MainFormFixture, StyleEditorItemIsHiddenButItsCommandWorks)
 {
+    // One dialog for the whole run, built when first asked for.
+    EXPECT_EQ(&form->dialogs().StyleDialog(), &form->dialogs().StyleDialog());
     EXPECT_EQ(form->findChildren<TStyleDialog *>().size(), 1);
     QAction *item = form->item("EdytorStylw1");
     EXPECT_FALSE(item->isVisible());
