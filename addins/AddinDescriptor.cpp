@@ -23,6 +23,9 @@ AddinDescriptor AddinDescriptor::parse(QByteArrayView bytes)
 
 QString AddinDescriptor::fileName(int n)
 {
-    return QStringLiteral("add") + QString::number(n, 16).toUpper().rightJustified(2, QLatin1Char('0'))
-           + QStringLiteral(".hep");
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString name = QStringLiteral("add00.hep");
+    name[3] = QChar(digits[(n >> 4) & 15]);
+    name[4] = QChar(digits[n & 15]);
+    return name;
 }

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -48,6 +47,3 @@ private:
     QPushButton *m_ok;
     QHash<QString, QWidget *> m_byName;
 };
-
-// Slot N (1 to 255) holds the dialog of add-in N, or nothing; slot 0 is unused.
-using AddinDialogTable = std::array<TAddinDialog *, 256>;

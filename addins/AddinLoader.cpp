@@ -1,6 +1,7 @@
 #include "addins/AddinLoader.h"
 
 #include "addins/AddinDescriptor.h"
+#include "addins/AddinDialogTable.h"
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
 #include "addins/AddinLines.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -78,22 +81,44 @@ public:
 
     QString run()
     {
+        listFolder();
         QString error;
         for (int n = 1; n <= 255 && error.isEmpty(); ++n)
             error = load(n);
-        while (m_host.templates->count() < 255)
-            m_host.templates->addItem(QString());
+        // One insertion into the list costs less than 255.
+        while (m_host.templates->count() + m_texts.size() < 255)
+            m_texts.append(QString());
+        m_host.templates->addItems(m_texts);
         return error;
     }
 
 private:
+    // One look at the folder spares asking for 255 names that are not there;
+    // a folder that cannot be listed is asked name by name.
+    void listFolder()
+    {
+        const QDir dir(m_folder);
+        m_listed = dir.isReadable();
+        if (m_listed) {
+            const QStringList names =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+            m_names = QSet<QString>(names.begin(), names.end());
+        }
+    }
+
+    bool exists(const QString &name) const
+    {
+        return (!m_listed || m_names.contains(name)) && QFileInfo::exists(m_folder + name);
+    }
+
     QString load(int n)
     {
-        const QString path = m_folder + AddinDescriptor::fileName(n);
-        if (!QFileInfo::exists(path)) {
-            m_host.templates->addItem(QString());
+        const QString name = AddinDescriptor::fileName(n);
+        if (!exists(name)) {
+            m_texts.append(QString());
             return {};
         }
+        const QString path = m_folder + name;
         QByteArray bytes;
         QString error;
         if (!readFile(path, m_budget, bytes, error))
@@ -113,12 +138,12 @@ private:
         if (descriptor.hasTemplate()) {
             if (!readFile(pathOf(m_folder, descriptor.templateFile), m_budget, bytes, error)) {
                 // The add-in runs on with an empty template.
-                m_host.templates->addItem(QString());
+                m_texts.append(QString());
                 return error;
             }
             text = AddinCodePage.decode(AddinTemplate::parse(bytes));
         }
-        m_host.templates->addItem(text);
+        m_texts.append(text);
         return {};
     }
 
@@ -141,7 +166,7 @@ private:
         QString error;
         if (!readFile(path, m_budget, bytes, error))
             return error;
-        const DialogParse parsed = DialogDefinition::parse(bytes);
+        DialogParse parsed = DialogDefinition::parse(bytes);
         if (!parsed.definition) {
             return tr("Błąd w pliku %1, wiersz %2: %3.")
                 .arg(shown(path))
@@ -154,7 +179,8 @@ private:
                 .arg(MaxTotalControls)
                 .arg(shown(path));
         }
-        (*m_host.dialogs)[n] = new TAddinDialog(*parsed.definition, m_host.choosers, m_host.window);
+        // Read and checked now, built when first shown.
+        m_host.dialogs->define(n, std::move(*parsed.definition), m_host.choosers, m_host.window);
         return {};
     }
 
@@ -162,6 +188,9 @@ private:
     const Host &m_host;
     qint64 m_budget = MaxTotalBytes;
     qsizetype m_controls = 0;
+    QStringList m_texts;
+    QSet<QString> m_names;
+    bool m_listed = false;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class AddinDialogTable;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -18,7 +19,7 @@ namespace AddinLoader {
 // Where the add-ins go and what their items and fields call.
 struct Host
 {
-    QWidget *window = nullptr;       // owns the dialogs
+    QWidget *window = nullptr;       // owns the dialogs once built
     QMenu *insertMenu = nullptr;     // gets one item per add-in
     QListWidget *templates = nullptr; // gets the 255 template texts
     AddinDialogTable *dialogs = nullptr;

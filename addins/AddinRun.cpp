@@ -36,13 +36,13 @@ void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &tem
     road.InsertAtCaret(text);
 }
 
-void PluginClicked(InsertionRoad &road, const AddinDialogTable &dialogs, const QListWidget &templates,
+void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QListWidget &templates,
                    int n)
 {
-    if (n < 1 || n >= int(dialogs.size()))
+    if (n < 1 || n >= AddinDialogTable::Slots)
         return;
     const QListWidgetItem *entry = n <= templates.count() ? templates.item(n - 1) : nullptr;
-    PluginClicked(road, dialogs[n], entry ? entry->text() : QString());
+    PluginClicked(road, dialogs.dialog(n), entry ? entry->text() : QString());
 }
 
 void kolory(TColorDialog &picker, QComboBox &field)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addins/AddinDialog.h"
+#include "addins/AddinDialogTable.h"
 
 #include <QString>
 
@@ -19,9 +20,9 @@ namespace AddinRun {
 // shown; after OK the template indented to the block column, filled from
 // the dialog and inserted at the caret. One undo step.
 void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText);
-// The same for add-in n, its dialog from slot n and its template from
-// entry n of the template list.
-void PluginClicked(InsertionRoad &road, const AddinDialogTable &dialogs, const QListWidget &templates,
+// The same for add-in n, its dialog from slot n (built at its first use)
+// and its template from entry n of the template list.
+void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QListWidget &templates,
                    int n);
 
 // The "..." button of a colour field: the picker's colour text after OK.

@@ -95,7 +95,7 @@ void TForm1::createStatusBar()
 void TForm1::FormCreate(const QStringList &arguments)
 {
     m_document->openCommandLine(arguments);
-    AddinDialogs.fill(nullptr);
+    AddinDialogs.clear();
     LoadAddins();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addins/AddinDialog.h"
+#include "addins/AddinDialogTable.h"
 #include "app/DocumentManager.h"
 #include "app/MainDialogs.h"
 
@@ -129,7 +129,7 @@ public:
     void PluginClicked(QAction *item);
     void kolory(QComboBox &field);
     void Pliki(QComboBox &field);
-    AddinDialogTable AddinDialogs{};
+    AddinDialogTable AddinDialogs;
 
     // Application title for error boxes.
     static QString applicationTitle();

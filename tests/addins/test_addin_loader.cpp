@@ -86,7 +86,8 @@ TEST_F(LoadAddinsTest, ItemsFollowTheMenuInNumberOrder)
     EXPECT_EQ(entry(3), QStringLiteral("<three>\r\n"));
     EXPECT_EQ(entry(16), QStringLiteral("<x16>"));
     EXPECT_EQ(entry(22), QString());
-    EXPECT_TRUE(std::all_of(dialogs.begin(), dialogs.end(), [](auto *d) { return d == nullptr; }));
+    for (int n = 0; n < AddinDialogTable::Slots; ++n)
+        EXPECT_EQ(dialogs.dialog(n), nullptr) << n;
     items().at(2)->trigger();
     EXPECT_EQ(clicked, QList<int>({16}));
 }
@@ -105,11 +106,31 @@ TEST_F(LoadAddinsTest, DialogMakesTheCaptionAskAndFillsTheSlot)
     file(QStringLiteral("d.dlg"), AddinTestFiles::Examples);
     EXPECT_EQ(load(), QString());
     EXPECT_EQ(captions(), QStringList({"Z &dialogiem...", "Bez"}));
-    ASSERT_TRUE(dialogs[1]);
-    EXPECT_EQ(dialogs[1]->parentWidget(), &window);
-    EXPECT_EQ(dialogs[1]->windowTitle(), QStringLiteral("Rysunek"));
-    EXPECT_EQ(dialogs[2], nullptr);
+    ASSERT_TRUE(dialogs.dialog(1));
+    EXPECT_EQ(dialogs.dialog(1)->parentWidget(), &window);
+    EXPECT_EQ(dialogs.dialog(1)->windowTitle(), QStringLiteral("Rysunek"));
+    EXPECT_EQ(dialogs.dialog(2), nullptr);
     EXPECT_EQ(entry(1), QString());
+}
+
+// Loading reads and checks each dialog; its window is built when first
+// asked for, once.
+TEST_F(LoadAddinsTest, DialogsAreBuiltAtTheirFirstUse)
+{
+    file(QStringLiteral("add01.hep"), "Jeden\r\nd.dlg\r\n");
+    file(QStringLiteral("add02.hep"), "Dwa\r\nd.dlg\r\n");
+    file(QStringLiteral("add03.hep"), "Trzy\r\nnull\r\n");
+    file(QStringLiteral("d.dlg"), AddinTestFiles::Examples);
+    EXPECT_EQ(load(), QString());
+    EXPECT_TRUE(window.findChildren<TAddinDialog *>().isEmpty());
+    EXPECT_TRUE(dialogs.hasDialog(1));
+    EXPECT_TRUE(dialogs.hasDialog(2));
+    EXPECT_FALSE(dialogs.hasDialog(3));
+    TAddinDialog *first = dialogs.dialog(2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(window.findChildren<TAddinDialog *>(), QList<TAddinDialog *>({first}));
+    EXPECT_EQ(dialogs.dialog(2), first);
+    EXPECT_EQ(window.findChildren<TAddinDialog *>().size(), 1);
 }
 
 namespace {
@@ -150,7 +171,7 @@ TEST_P(LoadFailureTable, StopsAtTheFailingAddin)
     EXPECT_EQ(entry(1), QStringLiteral("<one>"));
     EXPECT_EQ(entry(2), QString());
     EXPECT_EQ(entry(3), QString());
-    EXPECT_EQ(dialogs[2], nullptr);
+    EXPECT_EQ(dialogs.dialog(2), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,8 +243,8 @@ TEST_F(LoadAddinsTest, ShippedAddinsUseEveryKindAndFreeAccessKeys)
     EXPECT_EQ(keys.size(), 5);
     QSet<QString> kinds;
     for (int n = 1; n <= 4; ++n) {
-        ASSERT_TRUE(dialogs[n]) << n;
-        for (const QWidget *w : dialogs[n]->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        ASSERT_TRUE(dialogs.dialog(n)) << n;
+        for (const QWidget *w : dialogs.dialog(n)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<const QLabel *>(w))
                 kinds << QStringLiteral("l");
             else if (!w->objectName().startsWith(QLatin1String("btn")))
@@ -233,7 +254,7 @@ TEST_F(LoadAddinsTest, ShippedAddinsUseEveryKindAndFreeAccessKeys)
         EXPECT_FALSE(entry(n).contains(QLatin1String("<!--"))) << n;
     }
     EXPECT_EQ(kinds, QSet<QString>({"c", "e", "k", "l", "n", "p"}));
-    EXPECT_EQ(dialogs[5], nullptr);
+    EXPECT_EQ(dialogs.dialog(5), nullptr);
     EXPECT_EQ(entry(5), QStringLiteral("<!--  -->"));
 }
 
@@ -270,6 +291,24 @@ protected:
 };
 
 } // namespace
+
+// The same window comes back at the place the user left it.
+TEST_F(ShippedAddinTest, DialogKeepsItsPlaceBetweenShowings)
+{
+    EXPECT_TRUE(edit.findChildren<TAddinDialog *>().isEmpty());
+    QWidget *shown = nullptr;
+    QPoint moved;
+    run(2, [&](QWidget *modal) {
+        shown = modal;
+        modal->move(modal->pos() + QPoint(37, 21));
+        moved = modal->pos();
+    });
+    run(2, [&](QWidget *modal) {
+        EXPECT_EQ(modal, shown);
+        EXPECT_EQ(modal->pos(), moved);
+    });
+    EXPECT_EQ(edit.findChildren<TAddinDialog *>().size(), 1);
+}
 
 TEST_F(ShippedAddinTest, MailLinkAndImageFillTheirTemplates)
 {

@@ -13,7 +13,7 @@ TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
     EXPECT_EQ(form->PluginText->count(), 255);
     EXPECT_TRUE(form->PluginText->isHidden());
     for (int n = 1; n <= 255; ++n)
-        EXPECT_EQ(form->AddinDialogs[n], nullptr) << n;
+        EXPECT_EQ(form->AddinDialogs.dialog(n), nullptr) << n;
     const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
     ASSERT_TRUE(insert);
     EXPECT_EQ(insert->actions().last()->objectName(), QStringLiteral("Applet1"));
