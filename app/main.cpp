@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
+#include "app/ProgramSetup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -21,13 +20,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
-
-    // The toolkit's own buttons and dialogs speak Polish too.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    ProgramSetup::prepare(qtTranslator);
 
     TForm1 form(app.arguments().mid(1));
     form.show();

@@ -3,14 +3,13 @@
 // peak memory and neither profits from the other's warm caches in memory.
 
 #include "app/MainForm.h"
+#include "app/ProgramSetup.h"
 #include "bench/Benches.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -90,11 +89,8 @@ int startChild(bool ours)
     std::optional<TForm1> form;
     std::optional<QMainWindow> window;
     if (ours) {
-        QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
         translator.emplace();
-        if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&*translator);
+        ProgramSetup::prepare(*translator);
         form.emplace();
         waitShown(*form);
     } else {

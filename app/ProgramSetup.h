@@ -1,0 +1,12 @@
+#pragma once
+
+class QTranslator;
+
+// What the program sets on the application before its first window: its
+// name, the toolkit's own texts in Polish, and its style.
+namespace ProgramSetup {
+
+// qtTranslator must live as long as the application.
+void prepare(QTranslator &qtTranslator);
+
+} // namespace ProgramSetup
