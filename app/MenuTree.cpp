@@ -15,9 +15,8 @@ namespace {
 QList<QKeySequence> keys(const QKeySequence &key)
 {
     // Ctrl+Enter and Alt+Enter answer both the main and the keypad Enter.
-    const QString text = key.toString(QKeySequence::PortableText);
-    if (text.endsWith(QLatin1String("+Return")))
-        return {key, QKeySequence(text.chopped(6) + QStringLiteral("Enter"))};
+    if (key.count() == 1 && key[0].key() == Qt::Key_Return)
+        return {key, QKeySequence(key[0].keyboardModifiers() | Qt::Key_Enter)};
     return {key};
 }
 
@@ -99,15 +98,15 @@ MenuTree::MenuTree(TForm1 &form)
 void MenuTree::buildFileMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Plik1", QStringLiteral("&Plik"));
-    addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(QStringLiteral("Ctrl+N")), &TForm1::Nowy1Click);
-    addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(QStringLiteral("Ctrl+O")), &TForm1::Otwrz1Click);
-    addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(QStringLiteral("Ctrl+S")),
+    addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Nowy1Click);
+    addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otwrz1Click);
+    addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &TForm1::Zapisz1Click);
     addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
     addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
             &TForm1::Podgldwprzegldarce1Click);
     addSeparator(m, "N20");
-    addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(QStringLiteral("Alt+F4")), &TForm1::Koniec1Click);
+    addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Koniec1Click);
 }
 
 void MenuTree::buildEditMenu(QMenuBar *bar)
@@ -115,18 +114,18 @@ void MenuTree::buildEditMenu(QMenuBar *bar)
     QMenu *m = addMenu(bar, "Edycja1", QStringLiteral("&Edycja"));
     Edycja1 = m;
     QObject::connect(m, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
-    Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(QStringLiteral("Ctrl+X")),
+    Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X),
                       &TForm1::Wytnij1Click);
-    Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(QStringLiteral("Ctrl+C")),
+    Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
                       &TForm1::Kopiuj1Click);
-    Wklej1 = addItem(m, "Wklej1", QStringLiteral("Wkl&ej"), QKeySequence(QStringLiteral("Ctrl+V")),
+    Wklej1 = addItem(m, "Wklej1", QStringLiteral("Wkl&ej"), QKeySequence(Qt::CTRL | Qt::Key_V),
                      &TForm1::Wklej1Click);
     Usu1 = addItem(m, "Usu1", QStringLiteral("&Usuń"), {}, &TForm1::Usu1Click);
     addSeparator(m, "N1");
-    addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"), QKeySequence(QStringLiteral("Ctrl+A")),
+    addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"), QKeySequence(Qt::CTRL | Qt::Key_A),
             &TForm1::Zaznaczwszystko1Click);
     addSeparator(m, "N30");
-    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(QStringLiteral("Ctrl+F")), &TForm1::Znajdz1Click);
+    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
 }
 
 void MenuTree::buildAboutMenu(QMenuBar *bar)
@@ -146,7 +145,7 @@ void MenuTree::buildDocumentMenu(QMenuBar *bar)
     HEAD1 = head;
     QObject::connect(head, &QMenu::aboutToShow, &m_form, &TForm1::HEAD1Click);
     headItems = {
-        addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(QStringLiteral("Ctrl+T")),
+        addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(Qt::CTRL | Qt::Key_T),
                 &TForm1::Tytustrony1Click),
         addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."), {}, &TForm1::Wersjastrony1Click),
         addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."), {},
@@ -190,13 +189,13 @@ void MenuTree::buildPolishMenu(QMenuBar *bar)
 void MenuTree::buildSpecialCharsMenu(QMenuBar *bar)
 {
     QMenu *m = addMenu(bar, "Znakispecjalne1", QStringLiteral("&Znaki specjalne"));
-    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(QStringLiteral("Ctrl+Space")), &TForm1::SpecZnak1Click);
-    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(QStringLiteral("Ctrl+Shift+7")), &TForm1::SpecZnak1Click);
-    addItem(m, "N31", QStringLiteral("<"), QKeySequence(QStringLiteral("Ctrl+Shift+,")), &TForm1::SpecZnak1Click);
-    addItem(m, "N32", QStringLiteral(">"), QKeySequence(QStringLiteral("Ctrl+Shift+.")), &TForm1::SpecZnak1Click);
-    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(QStringLiteral("Ctrl+Shift+T")), &TForm1::SpecZnak1Click);
-    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(QStringLiteral("Ctrl+Shift+R")), &TForm1::SpecZnak1Click);
-    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(QStringLiteral("Ctrl+Shift+C")), &TForm1::SpecZnak1Click);
+    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(Qt::CTRL | Qt::Key_Space), &TForm1::SpecZnak1Click);
+    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_7), &TForm1::SpecZnak1Click);
+    addItem(m, "N31", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma), &TForm1::SpecZnak1Click);
+    addItem(m, "N32", QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period), &TForm1::SpecZnak1Click);
+    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TForm1::SpecZnak1Click);
+    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TForm1::SpecZnak1Click);
+    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::SpecZnak1Click);
 }
 
 void MenuTree::buildFormatMenu(QMenuBar *bar)
@@ -204,33 +203,32 @@ void MenuTree::buildFormatMenu(QMenuBar *bar)
     struct Wrap {
         const char *name;
         const char16_t *caption;
-        const char *key;
+        QKeySequence key;
         const char *open;
         const char *close;
     };
     static const Wrap mainWraps[] = {
-        {"Pogrubienie1", u"Pogru&bienie", "Ctrl+B", "<B>", "</B>"},
-        {"Kursywa1", u"&Kursywa", "Ctrl+I", "<I>", "</I>"},
-        {"Podkrelenie1", u"&Podkreślenie", "Ctrl+U", "<U>", "</U>"},
-        {"Przekrelenie1", u"Przekreślenie", "Ctrl+Shift+U", "<S>", "</S>"},
+        {"Pogrubienie1", u"Pogru&bienie", QKeySequence(Qt::CTRL | Qt::Key_B), "<B>", "</B>"},
+        {"Kursywa1", u"&Kursywa", QKeySequence(Qt::CTRL | Qt::Key_I), "<I>", "</I>"},
+        {"Podkrelenie1", u"&Podkreślenie", QKeySequence(Qt::CTRL | Qt::Key_U), "<U>", "</U>"},
+        {"Przekrelenie1", u"Przekreślenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), "<S>", "</S>"},
     };
     static const Wrap otherWraps[] = {
-        {"powikszenieo11", u"powiększenie o 1", "", "<BIG>", "</BIG>"},
-        {"pomniejszenieo11", u"pomniejszenie o 1", "", "<SMALL>", "</SMALL>"},
-        {"indeksgrny1", u"indeks górny", "", "<SUP>", "</SUP>"},
-        {"indeksdolny1", u"indeks dolny", "", "<SUB>", "</SUB>"},
+        {"powikszenieo11", u"powiększenie o 1", QKeySequence(), "<BIG>", "</BIG>"},
+        {"pomniejszenieo11", u"pomniejszenie o 1", QKeySequence(), "<SMALL>", "</SMALL>"},
+        {"indeksgrny1", u"indeks górny", QKeySequence(), "<SUP>", "</SUP>"},
+        {"indeksdolny1", u"indeks dolny", QKeySequence(), "<SUB>", "</SUB>"},
     };
     TForm1 *form = &m_form;
     const auto addWrap = [this, form](QMenu *menu, const Wrap &w) {
-        QAction *a = addItem(menu, w.name, QString::fromUtf16(w.caption),
-                             QKeySequence(QString::fromLatin1(w.key)));
+        QAction *a = addItem(menu, w.name, QString::fromUtf16(w.caption), w.key);
         const QString open = QString::fromLatin1(w.open);
         const QString close = QString::fromLatin1(w.close);
         QObject::connect(a, &QAction::triggered, form, [form, open, close] { form->wrapInline(open, close); });
     };
     const auto addSingle = [this, form](QMenu *menu, const char *name, const QString &caption,
-                                  const char *key, const QString &tag) {
-        QAction *a = addItem(menu, name, caption, QKeySequence(QString::fromLatin1(key)));
+                                  const QKeySequence &key, const QString &tag) {
+        QAction *a = addItem(menu, name, caption, key);
         QObject::connect(a, &QAction::triggered, form, [form, tag] { form->singleTag(tag); });
     };
 
@@ -250,11 +248,11 @@ void MenuTree::buildFormatMenu(QMenuBar *bar)
         addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
     }
     addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
-    addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", "", "<NOBR>", "</NOBR>"});
-    addSingle(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"), "", QStringLiteral("<WBR>"));
+    addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", QKeySequence(), "<NOBR>", "</NOBR>"});
+    addSingle(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"), {}, QStringLiteral("<WBR>"));
     addSeparator(m, "N24");
-    addSingle(m, "Liniapozioma1", QStringLiteral("&Linia pozioma"), "Ctrl+Return", QStringLiteral("<HR>"));
-    addSingle(m, "koniecliniiprzejciedonowej1", QStringLiteral("Koniec linii   (enter)"), "Alt+Return",
+    addSingle(m, "Liniapozioma1", QStringLiteral("&Linia pozioma"), QKeySequence(Qt::CTRL | Qt::Key_Return), QStringLiteral("<HR>"));
+    addSingle(m, "koniecliniiprzejciedonowej1", QStringLiteral("Koniec linii   (enter)"), QKeySequence(Qt::ALT | Qt::Key_Return),
               QStringLiteral("<BR>"));
 }
 
