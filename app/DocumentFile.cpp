@@ -104,9 +104,13 @@ QString DocumentFile::write(const QString &path, const QTextDocument &document, 
     bool written = !codePage.byteOrderMark()
                    || file.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size())
                           == CodePage::ByteOrderMark.size();
-    for (QTextBlock block = document.begin(); block.isValid() && written; block = block.next()) {
-        pending += block.text();
-        if (block.next().isValid())
+    for (QTextBlock block = document.begin(); block.isValid() && written;) {
+        // An empty line's text is not asked for: the asking costs more than
+        // the line, and a page of only line breaks has millions of them.
+        if (block.length() > 1)
+            pending += block.text();
+        block = block.next();
+        if (block.isValid())
             pending += QLatin1String("\r\n");
         if (pending.size() >= PieceSize)
             written = flush(file, pending, codePage);
