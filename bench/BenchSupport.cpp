@@ -1,9 +1,13 @@
 #include "bench/BenchSupport.h"
 
 #include "bench/BenchText.h"
+#include "engine/HTMLCodeEdit.h"
+#include "engine/HtmlColouring.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +92,49 @@ QString oneLongLine(int length)
 void pump()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+const std::vector<Key> &roundKeys()
+{
+    static const std::vector<Key> keys = {
+        {Qt::Key_A, QStringLiteral("a")},
+        {Qt::Key_B, QStringLiteral("b")},
+        {Qt::Key_C, QStringLiteral("c")},
+        {Qt::Key_Return, QStringLiteral("\r")},
+        {Qt::Key_unknown, QStringLiteral("ą")},
+    };
+    return keys;
+}
+
+qint64 typeKey(QWidget &editor, const Key &key)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(&editor, &press);
+    pump();
+    QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
+    QCoreApplication::sendEvent(&editor, &release);
+    pump();
+    return clock.nsecsElapsed();
+}
+
+IdleSteps finishIdleColouring(THTMLCodeEdit &editor)
+{
+    IdleSteps idle;
+    const auto *colouring = editor.findChild<HtmlColouring *>();
+    QElapsedTimer all;
+    all.start();
+    while (colouring && !colouring->isIdle() && all.elapsed() < 60000) {
+        QElapsedTimer clock;
+        clock.start();
+        pump();
+        const qint64 t = clock.nsecsElapsed();
+        idle.totalNs += t;
+        idle.longestNs = std::max(idle.longestNs, t);
+        ++idle.steps;
+    }
+    return idle;
 }
 
 qint64 peakMemoryKiB()

@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
+
+class QWidget;
+class THTMLCodeEdit;
 
 // Shared pieces of the benchmark: its options, the documents it measures,
 // the table of ratios it prints and small measuring helpers.
@@ -48,6 +52,26 @@ QByteArray markupFile(int lineCount, qint64 size = 0);
 QString oneLongLine(int length);
 
 void pump();
+
+// One key of a typing round: its code and the text it types.
+struct Key {
+    int qtKey;
+    QString text;
+};
+// A typing round: letters, Enter (on a list item line) and a Polish letter.
+const std::vector<Key> &roundKeys();
+// One key as the user types it: press, events handled, release, events
+// handled; nanoseconds.
+qint64 typeKey(QWidget &editor, const Key &key);
+
+// The idle steps in which an editor's colouring read the rest of its lines.
+struct IdleSteps {
+    int steps = 0;
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+};
+// Runs the event loop until editor's colouring knows every line.
+IdleSteps finishIdleColouring(THTMLCodeEdit &editor);
 // Peak resident memory of this process in KiB (VmHWM).
 qint64 peakMemoryKiB();
 

@@ -1,5 +1,7 @@
 #include "bench/BigDocumentsBench.h"
 
+#include "bench/BenchSupport.h"
+
 #include "app/MainForm.h"
 #include "engine/HTMLCodeEdit.h"
 
@@ -15,6 +17,8 @@
 #include <cstdio>
 
 namespace BigDocumentsBench {
+using BenchSupport::pump;
+
 namespace {
 
 constexpr qsizetype MiB = 1024 * 1024;
@@ -38,11 +42,6 @@ QByteArray oneLine(qsizetype size)
         bytes += piece;
     bytes.truncate(size);
     return bytes;
-}
-
-void pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // The time of work, with the events it leaves (layout, painting) handled.

@@ -6,7 +6,6 @@
 #include "app/MainForm.h"
 #include "bench/Benches.h"
 #include "engine/HTMLCodeEdit.h"
-#include "engine/HtmlColouring.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -70,23 +69,14 @@ void caretToMiddle(THTMLCodeEdit &edit)
     edit.setTextCursor(c);
 }
 
-// Lets the editor finish the colouring that the command before (or its
-// undo) left to idle time, as it does while the user looks at the result.
-void settle(THTMLCodeEdit &edit)
-{
-    const auto *colouring = edit.findChild<HtmlColouring *>();
-    QElapsedTimer clock;
-    clock.start();
-    while (colouring && !colouring->isIdle() && clock.elapsed() < 10000)
-        pump();
-}
-
 // Milliseconds of one command, its dialogs left out; the command is undone.
 double runCommand(TForm1 &form, QAction &action, DialogAnswerer &answerer)
 {
     caretToMiddle(*form.HTMLCode);
     pump();
-    settle(*form.HTMLCode);
+    // The colouring the command before (or its undo) left to idle time is
+    // finished first, as it is while the user looks at the result.
+    finishIdleColouring(*form.HTMLCode);
     QTextDocument &doc = *form.HTMLCode->document();
     const int undoSteps = doc.availableUndoSteps();
     answerer.dialogNs = 0;

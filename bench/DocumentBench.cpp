@@ -1,6 +1,8 @@
 #include "bench/DocumentBench.h"
 
+#include "bench/BenchSupport.h"
 #include "bench/BenchText.h"
+
 #include "app/MainForm.h"
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
@@ -19,12 +21,9 @@
 #include <functional>
 #include <vector>
 
-namespace {
+using BenchSupport::pump;
 
-void pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+namespace {
 
 // Median milliseconds of work over rounds; undo (not timed) puts the text
 // back after each.

@@ -8,6 +8,7 @@
 // paint) is compared too, and the colouring that goes on in idle time
 // afterwards is measured step by step before the keys are typed.
 
+#include "bench/BenchSupport.h"
 #include "bench/BenchText.h"
 #include "bench/Benches.h"
 #include "engine/HTMLCodeEdit.h"
@@ -23,35 +24,9 @@
 #include <cstdio>
 #include <vector>
 
+using namespace BenchSupport;
+
 namespace {
-
-struct Key {
-    int qtKey;
-    QString text;
-};
-
-const std::vector<Key> &roundKeys()
-{
-    static const std::vector<Key> keys = {
-        {Qt::Key_A, QStringLiteral("a")},
-        {Qt::Key_B, QStringLiteral("b")},
-        {Qt::Key_C, QStringLiteral("c")},
-        {Qt::Key_Return, QStringLiteral("\r")},
-        {Qt::Key_unknown, QStringLiteral("ą")},
-    };
-    return keys;
-}
-
-QString oneLongLine(int length)
-{
-    const QString piece = QStringLiteral("<B>tekst</B> <I>kursywa</I> <A href=\"x.html\">link</A> ");
-    QString line = QStringLiteral("    <LI>");
-    line.reserve(length + piece.size());
-    while (line.size() < length)
-        line += piece;
-    line.truncate(length);
-    return line;
-}
 
 // Writes for each key what the document editor writes, with no handling.
 class SameTextEdit : public QPlainTextEdit
@@ -71,25 +46,6 @@ protected:
         e->accept();
     }
 };
-
-void pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// One key as the user types it: press, events handled, release, events handled.
-qint64 typeKey(QWidget &editor, const Key &key)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
-    QCoreApplication::sendEvent(&editor, &press);
-    pump();
-    QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
-    QCoreApplication::sendEvent(&editor, &release);
-    pump();
-    return clock.nsecsElapsed();
-}
 
 // Types one round; perKey collects each key's time by its place in the round.
 qint64 typeRound(QWidget &editor, std::vector<qint64> *perKey = nullptr)
@@ -140,30 +96,9 @@ qint64 prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
 // Lets the colouring finish in idle time; prints its steps.
 void colourInIdle(THTMLCodeEdit &editor)
 {
-    auto *colouring = editor.findChild<HtmlColouring *>();
-    if (!colouring)
-        return;
-    qint64 total = 0;
-    qint64 longest = 0;
-    int steps = 0;
-    while (!colouring->isIdle()) {
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const qint64 t = clock.nsecsElapsed();
-        total += t;
-        longest = std::max(longest, t);
-        ++steps;
-    }
-    std::printf("    colouring in idle time: %d steps, %.1f ms in all, longest step %.2f ms\n", steps,
-                double(total) / 1e6, double(longest) / 1e6);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const IdleSteps idle = finishIdleColouring(editor);
+    std::printf("    colouring in idle time: %d steps, %.1f ms in all, longest step %.2f ms\n", idle.steps,
+                double(idle.totalNs) / 1e6, double(idle.longestNs) / 1e6);
 }
 
 struct Side {

@@ -6,6 +6,8 @@
 
 #include "Utf8PageBench.h"
 
+#include "bench/BenchSupport.h"
+
 #include "app/DocumentFile.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
@@ -23,12 +25,9 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+using namespace BenchSupport;
 
-void pump()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+namespace {
 
 // Runs the event loop until it has been idle for a while (the editor reads
 // the colours of a large document in idle time), at most ten seconds.
@@ -43,13 +42,6 @@ void settle()
         pump();
         quiet = one.nsecsElapsed() < 200000 ? quiet + 1 : 0;
     }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Typical markup with Polish text on every line, about bytes long.
@@ -113,23 +105,6 @@ double openAndSaveBare(QPlainTextEdit &bare, const QString &path, const QString 
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-struct Key {
-    int qtKey;
-    QString text;
-};
-
-const std::vector<Key> &roundKeys()
-{
-    static const std::vector<Key> keys = {
-        {Qt::Key_A, QStringLiteral("a")},
-        {Qt::Key_B, QStringLiteral("b")},
-        {Qt::Key_C, QStringLiteral("c")},
-        {Qt::Key_Return, QStringLiteral("\r")},
-        {Qt::Key_unknown, QStringLiteral("ą")},
-    };
-    return keys;
-}
-
 // Writes for each key what the document editor writes, with no handling.
 class SameTextEdit : public QPlainTextEdit
 {
@@ -151,16 +126,7 @@ qint64 typeRound(QWidget &editor, std::vector<double> *perKey = nullptr)
 {
     qint64 total = 0;
     for (size_t i = 0; i < roundKeys().size(); ++i) {
-        const Key &key = roundKeys()[i];
-        QElapsedTimer clock;
-        clock.start();
-        QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier, key.text);
-        QCoreApplication::sendEvent(&editor, &press);
-        pump();
-        QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier, key.text);
-        QCoreApplication::sendEvent(&editor, &release);
-        pump();
-        const qint64 t = clock.nsecsElapsed();
+        const qint64 t = typeKey(editor, roundKeys()[i]);
         if (perKey)
             (*perKey)[i] += double(t);
         total += t;
