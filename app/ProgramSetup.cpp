@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 
 void ProgramSetup::prepare(QTranslator &qtTranslator)
@@ -15,4 +16,10 @@ void ProgramSetup::prepare(QTranslator &qtTranslator)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     QApplication::setStyle(new DeferredIconStyle);
+    // The raster engine hands every fill taller than about a hundred rows,
+    // such as the always-shown scroll bars, to the global thread pool, one
+    // thread a core. Starting and waking them for a bar 15 pixels wide costs
+    // more than the fill itself (a quarter of the time to the first window on
+    // two cores); nothing else here uses the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }

@@ -3,7 +3,7 @@
 class QTranslator;
 
 // What the program sets on the application before its first window: its
-// name, the toolkit's own texts in Polish, and its style.
+// name, the toolkit's own texts in Polish, its style and its painting threads.
 namespace ProgramSetup {
 
 // qtTranslator must live as long as the application.

@@ -53,6 +53,8 @@ int openSaveChild(bool ours, const QString &path)
     QElapsedTimer clock;
     double ms = 0;
     if (ours) {
+        QTranslator translator;
+        ProgramSetup::prepare(translator);
         TForm1 form;
         clock.start();
         if (!form.openDocument(path, false))
