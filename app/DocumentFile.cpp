@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 QString tooLarge(const QString &path, qint64 size)
@@ -75,12 +77,80 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
 
 namespace {
 
-// Encodes the text gathered so far into the file; false on a write error.
-bool flush(QSaveFile &file, QString &pending, const CodePage &codePage)
+constexpr qsizetype PieceSize = 1 << 18;
+
+// Encodes a piece into the file; false on a write error.
+bool flush(QSaveFile &file, QStringView piece, const CodePage &codePage)
 {
-    const QByteArray bytes = codePage.encode(pending);
-    pending.resize(0); // keeps its capacity for the next piece
+    const QByteArray bytes = codePage.encode(piece);
     return file.write(bytes) == bytes.size();
+}
+
+// Copies lines (joined by the editor's paragraph separators) into out, each
+// separator made CR LF; returns the characters written. out holds at least
+// twice as many characters as lines.
+qsizetype withCrLf(QStringView lines, char16_t *out)
+{
+    qsizetype w = 0;
+    for (qsizetype from = 0; from < lines.size();) {
+        qsizetype to = lines.indexOf(QChar::ParagraphSeparator, from);
+        if (to < 0)
+            to = lines.size();
+        std::copy(lines.utf16() + from, lines.utf16() + to, out + w);
+        w += to - from;
+        if (to < lines.size()) {
+            out[w++] = u'\r';
+            out[w++] = u'\n';
+        }
+        from = to + 1;
+    }
+    return w;
+}
+
+// Through one copy of the whole text, which costs the editor a few
+// instructions a character, where handing out a line costs it three tree
+// look-ups and an allocation.
+bool writeThroughCopy(QSaveFile &file, const QTextDocument &document, const CodePage &codePage)
+{
+    const QString text = document.toRawText();
+    const QStringView all(text);
+    QString piece;
+    for (qsizetype from = 0; from < all.size();) {
+        // Whole lines, so that no character is cut from its pair.
+        qsizetype to = qMin(from + PieceSize, all.size());
+        if (to < all.size()) {
+            const qsizetype lineEnd = all.indexOf(QChar::ParagraphSeparator, to);
+            to = lineEnd < 0 ? all.size() : lineEnd + 1;
+        }
+        piece.resize(2 * (to - from));
+        const qsizetype length = withCrLf(all.sliced(from, to - from), reinterpret_cast<char16_t *>(piece.data()));
+        if (!flush(file, QStringView(piece).first(length), codePage))
+            return false;
+        from = to;
+    }
+    return true;
+}
+
+// Line by line, without a copy of the whole text.
+bool writeLineByLine(QSaveFile &file, const QTextDocument &document, const CodePage &codePage)
+{
+    QString pending;
+    pending.reserve(PieceSize + 1024);
+    for (QTextBlock block = document.begin(); block.isValid();) {
+        // An empty line's text is not asked for: the asking costs more than
+        // the line, and a page of only line breaks has millions of them.
+        if (block.length() > 1)
+            pending += block.text();
+        block = block.next();
+        if (block.isValid())
+            pending += QLatin1String("\r\n");
+        if (pending.size() >= PieceSize) {
+            if (!flush(file, pending, codePage))
+                return false;
+            pending.resize(0); // keeps its capacity for the next piece
+        }
+    }
+    return flush(file, pending, codePage);
 }
 
 } // namespace
@@ -92,30 +162,20 @@ QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
     return CodePage::ByteOrderMark.toByteArray() + codePage.encode(text);
 }
 
-QString DocumentFile::write(const QString &path, const QTextDocument &document, const CodePage &codePage)
+QString DocumentFile::write(const QString &path, const QTextDocument &document, const CodePage &codePage,
+                            qsizetype copyLimit)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    // Whole lines only, so that no character is cut from its pair.
-    constexpr qsizetype PieceSize = 1 << 18;
-    QString pending;
-    pending.reserve(PieceSize + 1024);
     bool written = !codePage.byteOrderMark()
                    || file.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size())
                           == CodePage::ByteOrderMark.size();
-    for (QTextBlock block = document.begin(); block.isValid() && written;) {
-        // An empty line's text is not asked for: the asking costs more than
-        // the line, and a page of only line breaks has millions of them.
-        if (block.length() > 1)
-            pending += block.text();
-        block = block.next();
-        if (block.isValid())
-            pending += QLatin1String("\r\n");
-        if (pending.size() >= PieceSize)
-            written = flush(file, pending, codePage);
+    if (written) {
+        written = document.characterCount() <= copyLimit ? writeThroughCopy(file, document, codePage)
+                                                         : writeLineByLine(file, document, codePage);
     }
-    if (!written || !flush(file, pending, codePage)) {
+    if (!written) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

@@ -24,9 +24,13 @@ struct ReadResult {
 };
 
 ReadResult read(const QString &path);
-// Writes the document line by line, each line ended by CR LF but the
-// last, encoded piece by piece into the file; returns the error or empty.
-QString write(const QString &path, const QTextDocument &document, const CodePage &codePage);
+// Documents of more characters are written without a copy of their whole
+// text: 32 MiB of copy at most, a tenth of what such a document holds.
+constexpr qsizetype CopyLimit = 16 << 20;
+// Writes the document's lines, each ended by CR LF but the last, encoded
+// piece by piece into the file; returns the error or empty.
+QString write(const QString &path, const QTextDocument &document, const CodePage &codePage,
+              qsizetype copyLimit = CopyLimit);
 
 // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
 // the byte order mark of a UTF-8 page that has one is left out.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -136,6 +137,39 @@ TEST_F(DocumentFiles, LargeDocumentSavedPieceByPieceComesBackUnchanged)
     ASSERT_TRUE(form->openDocument(path("large.htm"), false));
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_TRUE(readBytes(path("large.htm")) == bytes);
+}
+
+// Small documents are written through one copy of their text, large ones
+// line by line: both ways give the same bytes.
+TEST_F(DocumentFiles, CopyAndLineByLineWriteTheSameBytes)
+{
+    struct Case {
+        QString text;
+        CodePage codePage;
+        QByteArray bytes;
+    };
+    QString large;
+    for (int line = 0; large.size() < 700000; ++line)
+        large += QString(line % 301, QChar(u'a' + line % 26)) + QStringLiteral("\u0105\n");
+    QByteArray largeBytes = CodePage().encode(large);
+    largeBytes.replace("\n", "\r\n");
+    const Case cases[] = {
+        {QString(), CodePage(), ""},
+        {QStringLiteral("\n\n"), CodePage(), "\r\n\r\n"},
+        {QStringLiteral("end\n"), CodePage(), "end\r\n"},
+        {QStringLiteral("\u0105\u00A0\u2028x\nz\u044B"), CodePage(), "\xB1\xA0&#8232;x\r\nz&#1099;"},
+        {QStringLiteral("\u017C\n\U0001F600"), CodePage(CodePage::Set::Utf8, true), "\xEF\xBB\xBF\xC5\xBC\r\n\xF0\x9F\x98\x80"},
+        {large, CodePage(), largeBytes},
+    };
+    for (const Case &c : cases) {
+        QTextDocument document;
+        document.setPlainText(c.text);
+        for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
+            SCOPED_TRACE(limit);
+            ASSERT_EQ(DocumentFile::write(path("out.htm"), document, c.codePage, limit), QString());
+            EXPECT_TRUE(readBytes(path("out.htm")) == c.bytes) << c.text.left(40).toStdString();
+        }
+    }
 }
 
 TEST_F(DocumentFiles, LoneBreaksAreSavedAsCrLf)
