@@ -1,6 +1,7 @@
 #include "engine/CodePage.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -43,12 +44,23 @@ bool narrowAscii(const char16_t *in, char *out)
     return true;
 }
 
-// Whether none of the sixteen bytes at in is above 0x7F or a "c" of either case.
-bool plainBytesWithoutC(const char *in)
+// The document guess looks at bytes above 0x7F and at each "c" of either
+// case, where a declaration may start. notableBytes answers for GuessLane
+// bytes at in with one bit per byte that needs a look: byte k sets bit
+// k * GuessStride.
+constexpr qsizetype GuessLane = 32;
+constexpr int GuessStride = 1;
+
+quint64 notableBytes(const char *in)
 {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    const __m128i c = _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('c'));
-    return _mm_movemask_epi8(_mm_or_si128(bytes, c)) == 0;
+    const __m128i fold = _mm_set1_epi8(0x20);
+    const __m128i c = _mm_set1_epi8('c');
+    const auto notable = [&](const char *at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i isC = _mm_cmpeq_epi8(_mm_or_si128(bytes, fold), c);
+        return quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(bytes, isC))));
+    };
+    return notable(in) | notable(in + 16) << 16;
 }
 #else
 constexpr qsizetype Lane = 8;
@@ -76,14 +88,19 @@ bool narrowAscii(const char16_t *in, char *out)
     return true;
 }
 
-bool plainBytesWithoutC(const char *in)
+constexpr qsizetype GuessLane = 8;
+constexpr int GuessStride = 8;
+
+// Eight bytes in one word: the top bit of each byte above 0x7F, and of each
+// byte that folds to "c" (exact per byte: no carry crosses a byte).
+quint64 notableBytes(const char *in)
 {
-    for (int k = 0; k < 8; ++k) {
-        const uchar b = uchar(in[k]);
-        if (b >= 0x80 || (b | 0x20) == 'c')
-            return false;
-    }
-    return true;
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    quint64 eight;
+    std::memcpy(&eight, in, sizeof eight);
+    const quint64 notC = (eight | 0x20 * Ones) ^ 'c' * Ones;
+    const quint64 isC = ~(((notC & 0x7F * Ones) + 0x7F * Ones) | notC | 0x7F * Ones);
+    return (eight & 0x80 * Ones) | isC;
 }
 #endif
 
@@ -499,19 +516,32 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
     if (bytes.startsWith(ByteOrderMark))
         return CodePage(Set::Utf8, true);
     std::array<bool, 256> seen{};
+    const char *d = bytes.data();
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        // Runs of plain bytes hold no declaration and no byte the guess needs.
-        while (i + Lane <= n && plainBytesWithoutC(bytes.data() + i))
-            i += Lane;
-        if (i >= n)
-            break;
-        const uchar b = uchar(bytes[i]);
-        if (b == 'c' || b == 'C') {
-            if (const auto declared = declaredAt(bytes, i))
+    // A byte above 0x7F is noted; at a "c" a declaration may start.
+    const auto look = [&](qsizetype i) -> std::optional<Set> {
+        const uchar b = uchar(d[i]);
+        if (b >= 0x80) {
+            seen[b] = true;
+            return std::nullopt;
+        }
+        return declaredAt(bytes, i);
+    };
+    qsizetype i = 0;
+    // Plain bytes are passed a lane at a time; only the notable ones are
+    // visited, in order, so the first declaration still wins.
+    for (; i + GuessLane <= n; i += GuessLane) {
+        for (quint64 notable = notableBytes(d + i); notable != 0; notable &= notable - 1) {
+            if (const auto declared = look(i + std::countr_zero(notable) / GuessStride))
                 return CodePage(*declared);
         }
-        seen[b] = true;
+    }
+    for (; i < n; ++i) {
+        const uchar b = uchar(d[i]);
+        if (b >= 0x80 || (b | 0x20) == 'c') {
+            if (const auto declared = look(i))
+                return CodePage(*declared);
+        }
     }
     bool high = false;
     for (int b = 0x80; b < 0x100 && !high; ++b)

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -99,18 +100,31 @@ bool startsWithFolded(QStringView text, qsizetype at, QLatin1String upper)
 // Numbers of the lines that may hold a mark: those with "<HEAD>",
 // "</HEAD>" or "CHARSET" in any case. Lines break as setPlainText breaks
 // them: at CR LF, CR, LF, the paragraph separator and the frame marks.
-// A mark is looked for only where "HE" or "CH" stands (either case), and
-// where the processor allows, eight characters without those pairs are
-// passed at a time, their line breaks counted together.
+// A mark is looked for only where "<H", "/H" or "CH" stands (either case).
+// Where the processor allows, sixteen characters are taken at a time,
+// packed to bytes with saturation: a character above U+00FF becomes 0x00 or
+// 0xFF and so never passes for a Latin-1 one. The wide line breaks are
+// compared whole, only in a lane that holds a character from U+2000 up.
+// Line breaks are counted in byte counters, summed at a mark and every 255
+// lanes.
 std::vector<int> candidateLines(QStringView text)
 {
     std::vector<int> lines;
     int line = 0;
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
-    const auto note = [&] {
-        if (lines.empty() || lines.back() != line)
-            lines.push_back(line);
+    // Whether the pair at j, j + 1 begins or holds a mark.
+    const auto markAt = [&](qsizetype j) {
+        const char16_t u = d[j];
+        if (u == u'<')
+            return startsWithFolded(text, j, QLatin1String("<HEAD>"));
+        if (u == u'/')
+            return j >= 1 && startsWithFolded(text, j - 1, QLatin1String("</HEAD>"));
+        return startsWithFolded(text, j, QLatin1String("CHARSET"));
+    };
+    const auto note = [&](int at) {
+        if (lines.empty() || lines.back() != at)
+            lines.push_back(at);
     };
     // One character: a line break (CR LF counted at its LF) or a mark's pair.
     const auto step = [&](qsizetype j) {
@@ -120,39 +134,58 @@ std::vector<int> candidateLines(QStringView text)
             ++line;
             return;
         }
-        const char16_t f = u | 0x20;
-        if ((f != u'h' && f != u'c') || j + 1 >= n)
-            return;
-        const char16_t g = d[j + 1] | 0x20;
-        if (f == u'h' && g == u'e'
-            && ((j >= 1 && startsWithFolded(text, j - 1, QLatin1String("<HEAD>")))
-                || (j >= 2 && startsWithFolded(text, j - 2, QLatin1String("</HEAD>")))))
-            note();
-        else if (f == u'c' && g == u'h' && startsWithFolded(text, j, QLatin1String("CHARSET")))
-            note();
+        if ((u == u'<' || u == u'/' || (u | 0x20) == u'c') && j + 1 < n && (d[j + 1] | 0x20) == u'h'
+            && markAt(j))
+            note(line);
     };
     qsizetype i = 0;
 #if defined(__SSE2__)
     const auto load = [](const char16_t *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
-    const auto is = [](__m128i v, char16_t c) { return _mm_cmpeq_epi16(v, _mm_set1_epi16(short(c))); };
-    const __m128i fold = _mm_set1_epi16(0x20);
-    for (; i + 9 <= n; i += 8) {
-        const __m128i a = load(d + i);
-        const __m128i b = load(d + i + 1); // each character's successor
-        const __m128i fa = _mm_or_si128(a, fold);
-        const __m128i fb = _mm_or_si128(b, fold);
-        const __m128i pairs = _mm_or_si128(_mm_and_si128(is(fa, u'h'), is(fb, u'e')),
-                                           _mm_and_si128(is(fa, u'c'), is(fb, u'h')));
-        if (_mm_movemask_epi8(pairs) != 0) {
-            for (qsizetype j = i; j < i + 8; ++j)
-                step(j);
-            continue;
+    const auto bytesOf = [&](const char16_t *at) { return _mm_packus_epi16(load(at), load(at + 8)); };
+    const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    // U+2029, U+FDD0 and U+FDD1 among eight characters, as sixteen-bit masks.
+    const auto wideBreaks = [](__m128i v) {
+        const __m128i frame = _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(short(0xFDD1)));
+        return _mm_or_si128(frame, _mm_cmpeq_epi16(v, _mm_set1_epi16(0x2029)));
+    };
+    const __m128i fold = _mm_set1_epi8(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i counted = zero;
+    const auto sumCounted = [&] {
+        const __m128i sums = _mm_sad_epu8(counted, zero);
+        line += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        counted = zero;
+    };
+    for (const qsizetype last = n - 17; i <= last;) {
+        const qsizetype end = std::min(last, i + 254 * 16);
+        for (; i <= end; i += 16) {
+            const __m128i low = load(d + i);
+            const __m128i high = load(d + i + 8);
+            const __m128i a = _mm_packus_epi16(low, high);
+            const __m128i b = bytesOf(d + i + 1); // each character's successor
+            __m128i breaks = _mm_or_si128(is(a, '\n'), _mm_andnot_si128(is(b, '\n'), is(a, '\r')));
+            const __m128i opens = _mm_or_si128(_mm_or_si128(is(a, '<'), is(a, '/')),
+                                               is(_mm_or_si128(a, fold), 'c'));
+            const __m128i pairs = _mm_and_si128(opens, is(_mm_or_si128(b, fold), 'h'));
+            const unsigned found = unsigned(_mm_movemask_epi8(pairs));
+            const __m128i fromU2000 = _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(short(0xE000)));
+            const unsigned wide = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(fromU2000, zero))) ^ 0xFFFF;
+            if ((found | wide) != 0) {
+                if (wide != 0)
+                    breaks = _mm_or_si128(breaks, _mm_packs_epi16(wideBreaks(low), wideBreaks(high)));
+                if (found != 0) {
+                    sumCounted();
+                    const unsigned breakBits = unsigned(_mm_movemask_epi8(breaks));
+                    for (unsigned rest = found; rest != 0; rest &= rest - 1) {
+                        const int k = std::countr_zero(rest);
+                        if (markAt(i + k))
+                            note(line + std::popcount(breakBits & ((1u << k) - 1)));
+                    }
+                }
+            }
+            counted = _mm_sub_epi8(counted, breaks);
         }
-        const __m128i loneCr = _mm_andnot_si128(is(b, u'\n'), is(a, u'\r'));
-        const __m128i breaks = _mm_or_si128(
-            _mm_or_si128(is(a, u'\n'), loneCr),
-            _mm_or_si128(is(a, QChar::ParagraphSeparator), _mm_or_si128(is(a, 0xFDD0), is(a, 0xFDD1))));
-        line += std::popcount(unsigned(_mm_movemask_epi8(breaks))) / 2;
+        sumCounted();
     }
 #endif
     for (; i < n; ++i)

@@ -351,3 +351,37 @@ TEST(CodePage, DocumentGuessSeesEveryPlaceOfALongRun)
         EXPECT_EQ(CodePage::forDocument(padding + "\xC5\xBC" + QByteArray(20, 'y')).set(), Set::Utf8) << at;
     }
 }
+
+// The guess reads the bytes a lane at a time and visits only the notable
+// ones: a declaration, a telling letter or a UTF-8 character at every place
+// around a lane's edge, behind runs of other notable bytes or at the very
+// end, is seen as in a text of its own.
+TEST(CodePage, DocumentGuessSeesEveryPlaceAroundItsLanes)
+{
+    struct Case {
+        QByteArray text;
+        Set set;
+    };
+    const Case cases[] = {
+        {"charset=windows-1250", Set::Windows1250},
+        {"CHARSET = \"utf-8\"", Set::Utf8},
+        {"charset=koi8-r charset=windows-1250", Set::Windows1250},
+        {"charset=iso-8859-2 \x9F charset=windows-1250", Set::Iso8859_2},
+        {"\x9F", Set::Windows1250},
+        {"\xB1\x9F", Set::Iso8859_2},
+        {"\xC5\xBC", Set::Utf8},
+        {"\xC5\xBC" "c\xC5", Set::Iso8859_2},
+        {"charse", Set::Iso8859_2},
+    };
+    for (const Case &c : cases) {
+        for (const char pad : {'x', 'c', 'C'}) {
+            for (int at = 0; at <= 40; ++at) {
+                for (int after : {0, 1, 18}) {
+                    const QByteArray tail = after == 0 ? QByteArray() : " " + QByteArray(after - 1, pad);
+                    const QByteArray bytes = QByteArray(at, pad) + c.text + tail;
+                    ASSERT_EQ(CodePage::forDocument(bytes).set(), c.set) << bytes.toStdString();
+                }
+            }
+        }
+    }
+}

@@ -148,3 +148,78 @@ TEST(HeadMarks, LoadedMarksAtEveryPlaceMatchTheMarksOfAnEdit)
         }
     }
 }
+
+namespace {
+
+// Loads text as a page is opened, and sets it in another editor as an edit
+// would, so that the two sets of marks can be compared.
+void expectLoadedMarksMatchEdited(const QString &text)
+{
+    QPlainTextEdit loaded;
+    HeadMarks loadedMarks(*loaded.document());
+    loadedMarks.beginLoad();
+    loaded.setPlainText(text);
+    loadedMarks.endLoad(text);
+    QPlainTextEdit edited;
+    HeadMarks editedMarks(*edited.document());
+    edited.setPlainText(text);
+    // The marks are expected to sit where the text puts them, not nowhere.
+    ASSERT_EQ(editedMarks.hasHead(), text.contains(QLatin1String("<head>"), Qt::CaseInsensitive));
+    ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset());
+    ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset());
+    ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd());
+    ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet());
+}
+
+std::string shown(const QString &text)
+{
+    std::string out;
+    for (const QChar c : text)
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? std::string(1, char(c.unicode()))
+                                                         : "\\u" + QString::number(c.unicode(), 16).toStdString();
+    return out;
+}
+
+} // namespace
+
+// The loaded text is read sixteen characters at a time, packed to bytes:
+// every kind of line break, and characters whose low byte looks like a
+// break or a mark's letter, at every place around a lane's edge and between
+// marks, leave the marks on the lines the editor makes.
+TEST(HeadMarks, LoadedMarksAroundEveryLaneEdgeMatchTheMarksOfAnEdit)
+{
+    const QString odd[] = {
+        QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\r\n"),
+        QStringLiteral("\n\r"), QString(QChar(0x2029)), QString(QChar(0xFDD0)), QString(QChar(0xFDD1)),
+        QString(QChar(0x2028)), QString(QChar(0xFDD2)),
+        // Low bytes of LF, CR, "H", "<", "/" and "c" in characters above U+00FF.
+        QString(QChar(0x010A)), QString(QChar(0x010D)), QString(QChar(0x0148)), QString(QChar(0x013C)),
+        QString(QChar(0x012F)), QString(QChar(0x0163)), QString(QChar(0x2F48)), QString(QChar(0xDC0A)),
+        QString(QChar(0x00FF)) + QChar(0)};
+    for (const QString &between : odd) {
+        for (int at = 0; at <= 40; ++at) {
+            const QString text = QString(at, u'x') + between + QStringLiteral("ch") + between
+                                 + QStringLiteral("<Head>") + between + QStringLiteral("Charset=ISO-8859-2")
+                                 + between + QStringLiteral("</HEAD>") + between
+                                 + QStringLiteral("charset=utf-8 ") + QString(17, u'y');
+            SCOPED_TRACE(shown(text));
+            expectLoadedMarksMatchEdited(text);
+        }
+    }
+}
+
+// Line breaks are counted in small counters between marks: a text far longer
+// than one round of them, with a break in the same column of every lane,
+// still puts its marks on the right lines.
+TEST(HeadMarks, LongLoadedTextPutsMarksOnTheRightLines)
+{
+    for (const QString &lineBreak : {QStringLiteral("\n"), QStringLiteral("\r\n"), QString(QChar(0x2029))}) {
+        QString text;
+        for (int i = 0; i < 600; ++i)
+            text += QString(16 - lineBreak.size(), u'x') + lineBreak;
+        text += QStringLiteral("<head>") + lineBreak + QStringLiteral("charset=windows-1250 </head>")
+                + QString(20, u'y');
+        SCOPED_TRACE(shown(lineBreak));
+        expectLoadedMarksMatchEdited(text);
+    }
+}
