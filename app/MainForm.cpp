@@ -39,6 +39,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 
+#include <utility>
+
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent),
       HTMLCode(new THTMLCodeEdit(this)),
@@ -94,7 +96,10 @@ void TForm1::createStatusBar()
 // The creation steps that run before any dialog window exists.
 void TForm1::FormCreate(const QStringList &arguments)
 {
-    m_document->openCommandLine(arguments);
+    if (arguments.isEmpty())
+        m_document->openCommandLine(arguments);
+    else
+        m_commandLine = arguments;
     AddinDialogs.clear();
     LoadAddins();
 }
@@ -179,6 +184,18 @@ bool TForm1::openDocument(const QString &path, bool changeFolder)
 void TForm1::Koniec1Click()
 {
     close();
+}
+
+// The command line's document is read into an editor that already has its
+// width: read before, every line of it would be laid out again when the
+// window takes its size, which doubles the memory of a large page.
+void TForm1::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (m_commandLine) {
+        const QStringList arguments = std::exchange(m_commandLine, std::nullopt).value();
+        m_document->openCommandLine(arguments);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -136,6 +137,7 @@ public:
     void showError(const QString &message);
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
@@ -147,4 +149,6 @@ private:
     std::unique_ptr<MenuTree> m_menus;
     std::unique_ptr<ShortcutRules> m_rules;
     std::unique_ptr<Preview> m_preview;
+    // The command line, read when the window first shows.
+    std::optional<QStringList> m_commandLine;
 };
