@@ -47,15 +47,35 @@ void setUpBare(QMainWindow &window, QPlainTextEdit &edit)
     window.resize(680, 503);
 }
 
-// Opens path, shows it, saves it back; prints milliseconds and peak KiB.
+// Reads path into the bare editor and saves it back; false on an error.
+bool bareOpenSave(QMainWindow &window, QPlainTextEdit &edit, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    edit.setPlainText(QString::fromLatin1(file.readAll()));
+    file.close();
+    waitShown(window);
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(edit.toPlainText().toLatin1()) >= 0 && out.commit();
+}
+
+void printRun(const QElapsedTimer &clock)
+{
+    std::printf("%.3f %lld\n", double(clock.nsecsElapsed()) / 1e6, peakMemoryKiB());
+}
+
+// Opens path into a window that has shown and painted, waits for the
+// repaint, saves it back; prints milliseconds and peak KiB. The window's
+// first show is start-up's.
 int openSaveChild(bool ours, const QString &path)
 {
     QElapsedTimer clock;
-    double ms = 0;
     if (ours) {
         QTranslator translator;
         ProgramSetup::prepare(translator);
         TForm1 form;
+        waitShown(form);
         clock.start();
         if (!form.openDocument(path, false))
             return 1;
@@ -63,24 +83,42 @@ int openSaveChild(bool ours, const QString &path)
         form.item("Zapisz1")->trigger();
         if (form.Modified)
             return 1;
-        ms = double(clock.nsecsElapsed()) / 1e6;
     } else {
         QMainWindow window;
         auto *edit = new QPlainTextEdit;
         setUpBare(window, *edit);
-        clock.start();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        edit->setPlainText(QString::fromLatin1(file.readAll()));
-        file.close();
         waitShown(window);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(edit->toPlainText().toLatin1()) < 0 || !out.commit())
+        clock.start();
+        if (!bareOpenSave(window, *edit, path))
             return 1;
-        ms = double(clock.nsecsElapsed()) / 1e6;
     }
-    std::printf("%.3f %lld\n", ms, peakMemoryKiB());
+    printRun(clock);
+    return 0;
+}
+
+// From building the window with path on the command line until it is shown
+// and saved back, as a user starting the program with a page sees it.
+int commandLineChild(bool ours, const QString &path)
+{
+    QElapsedTimer clock;
+    if (ours) {
+        QTranslator translator;
+        ProgramSetup::prepare(translator);
+        clock.start();
+        TForm1 form({path});
+        waitShown(form);
+        form.item("Zapisz1")->trigger();
+        if (form.Modified || form.CurrentFileName.isEmpty())
+            return 1;
+    } else {
+        clock.start();
+        QMainWindow window;
+        auto *edit = new QPlainTextEdit;
+        setUpBare(window, *edit);
+        if (!bareOpenSave(window, *edit, path))
+            return 1;
+    }
+    printRun(clock);
     return 0;
 }
 
@@ -175,12 +213,13 @@ void Benches::openSave(Table &table, const Options &options)
         int lines;
         qint64 size;
         int rounds;
+        bool fromCommandLineToo; // also timed from the window's building, for scale
     };
     const Case cases[] = {
-        {"1,000 lines", 1000, 0, options.roundsOr(9, 3)},
-        {"100,000 lines", 100000, 0, options.roundsOr(7, 3)},
-        {"400,000 lines", 400000, 0, options.roundsOr(5, 1)},
-        {"64 MiB", 1000, 64LL * 1024 * 1024, options.roundsOr(3, 1)},
+        {"1,000 lines", 1000, 0, options.roundsOr(9, 3), true},
+        {"100,000 lines", 100000, 0, options.roundsOr(7, 3), false},
+        {"400,000 lines", 400000, 0, options.roundsOr(5, 1), true},
+        {"64 MiB", 1000, 64LL * 1024 * 1024, options.roundsOr(3, 1), false},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
@@ -199,6 +238,16 @@ void Benches::openSave(Table &table, const Options &options)
                    QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 1.10});
         table.add({QStringLiteral("open+save"), what + QStringLiteral(" peak memory"), ours.kib / 1024,
                    bare.kib / 1024, QStringLiteral("MiB"), QStringLiteral("bare QPlainTextEdit"), 1.10});
+        // From the command line the time holds the building and first show
+        // of the window, with the menu rows and the status bar that the bare
+        // window has not: start-up's cost, shown here for scale.
+        if (c.fromCommandLineToo && alternate(options, c.rounds, {QStringLiteral("command-ours"), oursPath},
+                                              {QStringLiteral("command-bare"), barePath}, false, ours, bare)) {
+            table.add({QStringLiteral("open+save"), what + QStringLiteral(" from the command line"), ours.ms,
+                       bare.ms, QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 0});
+            table.add({QStringLiteral("open+save"), what + QStringLiteral(" from the command line, memory"),
+                       ours.kib / 1024, bare.kib / 1024, QStringLiteral("MiB"), QStringLiteral("bare QPlainTextEdit"), 0});
+        }
     }
 }
 
@@ -217,6 +266,8 @@ int Benches::child(const QStringList &arguments)
     const QString what = arguments.value(0);
     if (what == QLatin1String("open-ours") || what == QLatin1String("open-bare"))
         return openSaveChild(what == QLatin1String("open-ours"), arguments.value(1));
+    if (what == QLatin1String("command-ours") || what == QLatin1String("command-bare"))
+        return commandLineChild(what == QLatin1String("command-ours"), arguments.value(1));
     if (what == QLatin1String("start-ours") || what == QLatin1String("start-bare"))
         return startChild(what == QLatin1String("start-ours"));
     return 2;
