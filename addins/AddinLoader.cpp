@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QSet>
 #include <QStringList>
@@ -85,10 +84,9 @@ public:
         QString error;
         for (int n = 1; n <= 255 && error.isEmpty(); ++n)
             error = load(n);
-        // One insertion into the list costs less than 255.
-        while (m_host.templates->count() + m_texts.size() < 255)
+        while (m_host.templates->size() + m_texts.size() < 255)
             m_texts.append(QString());
-        m_host.templates->addItems(m_texts);
+        m_host.templates->append(m_texts);
         return error;
     }
 

@@ -3,12 +3,12 @@
 #include "addins/AddinDialog.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class AddinDialogTable;
 class QAction;
-class QListWidget;
 class QMenu;
 class QWidget;
 
@@ -21,7 +21,7 @@ struct Host
 {
     QWidget *window = nullptr;       // owns the dialogs once built
     QMenu *insertMenu = nullptr;     // gets one item per add-in
-    QListWidget *templates = nullptr; // gets the 255 template texts
+    QStringList *templates = nullptr; // gets the 255 template texts
     AddinDialogTable *dialogs = nullptr;
     AddinChoosers choosers;
     std::function<void(QAction *item)> clicked;

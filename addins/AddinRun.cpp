@@ -9,7 +9,6 @@
 #include "pickers/Kolory.h"
 
 #include <QComboBox>
-#include <QListWidget>
 
 namespace AddinRun {
 
@@ -36,13 +35,12 @@ void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &tem
     road.InsertAtCaret(text);
 }
 
-void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QListWidget &templates,
+void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QStringList &templates,
                    int n)
 {
     if (n < 1 || n >= AddinDialogTable::Slots)
         return;
-    const QListWidgetItem *entry = n <= templates.count() ? templates.item(n - 1) : nullptr;
-    PluginClicked(road, dialogs.dialog(n), entry ? entry->text() : QString());
+    PluginClicked(road, dialogs.dialog(n), templates.value(n - 1));
 }
 
 void kolory(TColorDialog &picker, QComboBox &field)

@@ -4,11 +4,11 @@
 #include "addins/AddinDialogTable.h"
 
 #include <QString>
+#include <QStringList>
 
 class InsertionRoad;
 class QComboBox;
 class QFileDialog;
-class QListWidget;
 class TColorDialog;
 class TFileChooser;
 
@@ -22,7 +22,7 @@ namespace AddinRun {
 void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText);
 // The same for add-in n, its dialog from slot n (built at its first use)
 // and its template from entry n of the template list.
-void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QListWidget &templates,
+void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QStringList &templates,
                    int n);
 
 // The "..." button of a colour field: the picker's colour text after OK.

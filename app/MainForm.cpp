@@ -34,7 +34,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -44,7 +43,6 @@
 TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent),
       HTMLCode(new THTMLCodeEdit(this)),
-      PluginText(new QListWidget(this)),
       statusPanel0(new QLabel(QStringLiteral("1: 1"), this)),
       statusPanel1(new QLabel(this)),
       statusPanel2(new QLabel(HTMLCode->codePage().name(), this)),
@@ -57,8 +55,6 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     resize(680, 503);
 
     setCentralWidget(HTMLCode);
-    PluginText->setObjectName(QStringLiteral("PluginText"));
-    PluginText->hide();
     createStatusBar();
 
     m_menus = std::make_unique<MenuTree>(*this);
@@ -433,7 +429,7 @@ void TForm1::LoadAddins()
     AddinLoader::Host host;
     host.window = this;
     host.insertMenu = m_menus->Wstaw1;
-    host.templates = PluginText;
+    host.templates = &PluginText;
     host.dialogs = &AddinDialogs;
     host.choosers = {[this](QComboBox &field) { kolory(field); }, [this](QComboBox &field) { Pliki(field); }};
     host.clicked = [this](QAction *item) { PluginClicked(item); };
@@ -445,7 +441,7 @@ void TForm1::LoadAddins()
 
 void TForm1::PluginClicked(QAction *item)
 {
-    AddinRun::PluginClicked(road(), AddinDialogs, *PluginText, item->data().toInt());
+    AddinRun::PluginClicked(road(), AddinDialogs, PluginText, item->data().toInt());
 }
 
 void TForm1::kolory(QComboBox &field)

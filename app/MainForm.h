@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class InsertionRoad;
 class MenuTree;
 class Preview;
@@ -35,7 +35,8 @@ public:
     ~TForm1() override;
 
     THTMLCodeEdit *HTMLCode;
-    QListWidget *PluginText;
+    // The 255 add-in templates, entry N-1 for add-in N.
+    QStringList PluginText;
     QLabel *statusPanel0;
     QLabel *statusPanel1;
     // The document's character set.

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
@@ -55,13 +54,13 @@ protected:
             out << a->text();
         return out;
     }
-    QString entry(int n) const { return templates.item(n - 1)->text(); }
+    QString entry(int n) const { return templates.at(n - 1); }
 
     QTemporaryDir dir;
     QString folder;
     QWidget window;
     QMenu menu;
-    QListWidget templates;
+    QStringList templates;
     AddinDialogTable dialogs{};
     QList<int> clicked;
 };
@@ -80,7 +79,7 @@ TEST_F(LoadAddinsTest, ItemsFollowTheMenuInNumberOrder)
     EXPECT_EQ(load(), QString());
     EXPECT_EQ(captions(), QStringList({"Jeden", "Trzy", "Szesnascie", "Nie ten"}));
     EXPECT_EQ(items().at(2)->data().toInt(), 16);
-    ASSERT_EQ(templates.count(), 255);
+    ASSERT_EQ(templates.size(), 255);
     EXPECT_EQ(entry(1), QStringLiteral("<one>"));
     EXPECT_EQ(entry(2), QString());
     EXPECT_EQ(entry(3), QStringLiteral("<three>\r\n"));
@@ -96,7 +95,7 @@ TEST_F(LoadAddinsTest, NoFolderMeansNoAddins)
 {
     EXPECT_EQ(load(), QString());
     EXPECT_TRUE(items().isEmpty());
-    EXPECT_EQ(templates.count(), 255);
+    EXPECT_EQ(templates.size(), 255);
 }
 
 TEST_F(LoadAddinsTest, DialogMakesTheCaptionAskAndFillsTheSlot)
@@ -167,7 +166,7 @@ TEST_P(LoadFailureTable, StopsAtTheFailingAddin)
     const QString error = load();
     EXPECT_TRUE(error.contains(c.mentions)) << error.toStdString();
     EXPECT_EQ(captions(), c.itemStays ? QStringList({"Jeden", "Dwa"}) : QStringList({"Jeden"}));
-    ASSERT_EQ(templates.count(), 255);
+    ASSERT_EQ(templates.size(), 255);
     EXPECT_EQ(entry(1), QStringLiteral("<one>"));
     EXPECT_EQ(entry(2), QString());
     EXPECT_EQ(entry(3), QString());
@@ -202,7 +201,7 @@ TEST_F(LoadAddinsTest, DescriptorThatCannotBeReadStopsLoading)
     file(QStringLiteral("add03.hep"), "Trzy\r\nnull\r\n");
     EXPECT_TRUE(load().contains(QStringLiteral("add02.hep")));
     EXPECT_EQ(captions(), QStringList({"Jeden"}));
-    EXPECT_EQ(templates.count(), 255);
+    EXPECT_EQ(templates.size(), 255);
 }
 
 TEST_F(LoadAddinsTest, OversizedTemplateIsRefused)
@@ -222,7 +221,7 @@ TEST_F(LoadAddinsTest, AllDescriptorsLoad)
     EXPECT_EQ(load(), QString());
     ASSERT_EQ(items().size(), 255);
     EXPECT_EQ(items().last()->text(), QStringLiteral("A255"));
-    EXPECT_EQ(templates.count(), 255);
+    EXPECT_EQ(templates.size(), 255);
     EXPECT_EQ(entry(255), QStringLiteral("<t>"));
 }
 
@@ -286,7 +285,7 @@ protected:
     }
 
     QMenu menu;
-    QListWidget templates;
+    QStringList templates;
     AddinDialogTable dialogs{};
 };
 

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,9 +167,9 @@ TEST_F(PluginClickedTest, OneUndoStepTakesBackPaddingAndText)
 TEST_F(PluginClickedTest, TakesTheTemplateOfItsNumber)
 {
     AddinDialogTable dialogs{};
-    QListWidget templates;
+    QStringList templates;
     for (int n = 1; n <= 255; ++n)
-        templates.addItem(n == 16 ? QStringLiteral("sixteen") : QString());
+        templates.append(n == 16 ? QStringLiteral("sixteen") : QString());
     AddinRun::PluginClicked(edit.road(), dialogs, templates, 16);
     AddinRun::PluginClicked(edit.road(), dialogs, templates, 15);
     AddinRun::PluginClicked(edit.road(), dialogs, templates, 0);

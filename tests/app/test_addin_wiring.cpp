@@ -4,14 +4,12 @@
 #include "pickers/FileChooser.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 
 // No add-ins lie beside the test program: the tables are there, empty.
 TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
 {
-    EXPECT_EQ(form->PluginText->count(), 255);
-    EXPECT_TRUE(form->PluginText->isHidden());
+    EXPECT_EQ(form->PluginText.size(), 255);
     for (int n = 1; n <= 255; ++n)
         EXPECT_EQ(form->AddinDialogs.dialog(n), nullptr) << n;
     const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
