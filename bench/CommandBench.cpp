@@ -73,6 +73,9 @@ void caretToMiddle(THTMLCodeEdit &edit)
 double runCommand(TForm1 &form, QAction &action, DialogAnswerer &answerer)
 {
     caretToMiddle(*form.HTMLCode);
+    // The small and the large window take turns, and a dialog hands the
+    // activation back late: each command starts in the active window.
+    form.activateWindow();
     pump();
     // The colouring the command before (or its undo) left to idle time is
     // finished first, as it is while the user looks at the result.
