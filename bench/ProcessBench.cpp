@@ -216,7 +216,7 @@ void Benches::openSave(Table &table, const Options &options)
         bool fromCommandLineToo; // also timed from the window's building, for scale
     };
     const Case cases[] = {
-        {"1,000 lines", 1000, 0, options.roundsOr(9, 3), true},
+        {"1,000 lines", 1000, 0, options.roundsOr(21, 3), true},
         {"100,000 lines", 100000, 0, options.roundsOr(7, 3), false},
         {"400,000 lines", 400000, 0, options.roundsOr(5, 1), true},
         {"64 MiB", 1000, 64LL * 1024 * 1024, options.roundsOr(3, 1), false},
@@ -254,7 +254,7 @@ void Benches::openSave(Table &table, const Options &options)
 void Benches::startUp(Table &table, const Options &options)
 {
     Run ours, bare;
-    if (!alternate(options, options.roundsOr(15, 3), {QStringLiteral("start-ours")},
+    if (!alternate(options, options.roundsOr(41, 5), {QStringLiteral("start-ours")},
                    {QStringLiteral("start-bare")}, true, ours, bare))
         return;
     table.add({QStringLiteral("start-up"), QStringLiteral("to the first shown window"), ours.ms, bare.ms,
