@@ -67,10 +67,12 @@ int main(int argc, char **argv)
     }
 
     BenchSupport::Table table;
-    if (wanted("open"))
-        Benches::openSave(table, options);
+    // Start-up first: after the 64 MiB documents the system is still taking
+    // back their memory, which slows every start that follows.
     if (wanted("start"))
         Benches::startUp(table, options);
+    if (wanted("open"))
+        Benches::openSave(table, options);
     if (wanted("find"))
         Benches::find(table, options);
     if (wanted("commands"))
