@@ -29,8 +29,8 @@ class TForm1 : public QMainWindow
 public:
     using Go = DocumentManager::Go;
 
-    // Runs the creation steps: the command-line document, then the add-ins;
-    // the dialogs are built at their first use.
+    // Runs the creation steps: the add-ins now, the command-line document
+    // when the window first shows; the dialogs are built at their first use.
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
