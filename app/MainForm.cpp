@@ -92,10 +92,7 @@ void TForm1::createStatusBar()
 // The creation steps that run before any dialog window exists.
 void TForm1::FormCreate(const QStringList &arguments)
 {
-    if (arguments.isEmpty())
-        m_document->openCommandLine(arguments);
-    else
-        m_commandLine = arguments;
+    m_commandLine = arguments;
     AddinDialogs.clear();
     LoadAddins();
 }
@@ -188,10 +185,10 @@ void TForm1::Koniec1Click()
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (m_commandLine) {
-        const QStringList arguments = std::exchange(m_commandLine, std::nullopt).value();
-        m_document->openCommandLine(arguments);
-    }
+    // Without a document on the command line there is nothing to read: the
+    // file state starts untitled and unmodified.
+    if (!m_commandLine.isEmpty())
+        m_document->openCommandLine(std::exchange(m_commandLine, {}));
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -151,5 +150,5 @@ private:
     std::unique_ptr<ShortcutRules> m_rules;
     std::unique_ptr<Preview> m_preview;
     // The command line, read when the window first shows.
-    std::optional<QStringList> m_commandLine;
+    QStringList m_commandLine;
 };

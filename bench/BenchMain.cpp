@@ -67,8 +67,8 @@ int main(int argc, char **argv)
     }
 
     BenchSupport::Table table;
-    // Start-up first: after the 64 MiB documents the system is still taking
-    // back their memory, which slows every start that follows.
+    // Start-up first: right after the 64 MiB documents it measured slower
+    // than on its own.
     if (wanted("start"))
         Benches::startUp(table, options);
     if (wanted("open"))
