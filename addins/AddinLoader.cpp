@@ -5,6 +5,7 @@
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
 #include "addins/AddinLines.h"
+#include "engine/FileRead.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ bool readFile(const QString &path, qint64 &budget, QByteArray &bytes, QString &e
         return false;
     }
     const qint64 most = std::min(MaxFileBytes, budget);
-    bytes = file.read(most + 1);
+    bytes = FileRead::upTo(file, most);
     if (file.error() != QFileDevice::NoError) {
         error = tr("Nie można odczytać pliku %1.\n%2").arg(shown(path), file.errorString());
         return false;
