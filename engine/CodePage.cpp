@@ -148,27 +148,30 @@ constexpr HighHalf WindowsHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// One set's two directions; the reverse look-up is built once.
+// One set's two directions. The reverse look-up is built by the compiler,
+// so that it sits in the program's read-only pages: filling 128 KiB at the
+// first decode cost start-up 64 page faults.
 struct Table {
-    const HighHalf &high;
+    HighHalf high;
     std::array<short, 0x10000> byteOf;
-
-    explicit Table(const HighHalf &h)
-        : high(h)
-    {
-        byteOf.fill(-1);
-        for (int b = 0; b < 0x80; ++b)
-            byteOf[b] = short(b);
-        for (int i = 0; i < 128; ++i)
-            byteOf[high[i]] = short(0x80 + i);
-    }
 };
+
+constexpr Table makeTable(const HighHalf &high)
+{
+    Table table{high, {}};
+    for (int c = 0; c < 0x10000; ++c)
+        table.byteOf[c] = c < 0x80 ? short(c) : short(-1);
+    for (int i = 0; i < 128; ++i)
+        table.byteOf[high[i]] = short(0x80 + i);
+    return table;
+}
+
+constexpr Table IsoTable = makeTable(IsoHighHalf);
+constexpr Table WindowsTable = makeTable(WindowsHighHalf);
 
 const Table &tableOf(CodePage::Set set)
 {
-    static const Table iso(IsoHighHalf);
-    static const Table windows(WindowsHighHalf);
-    return set == CodePage::Set::Windows1250 ? windows : iso;
+    return set == CodePage::Set::Windows1250 ? WindowsTable : IsoTable;
 }
 
 // UTF-8: the length of the well-formed sequence that starts at bytes[i]
