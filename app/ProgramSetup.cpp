@@ -22,4 +22,7 @@ void ProgramSetup::prepare(QTranslator &qtTranslator)
     // more than the fill itself (a quarter of the time to the first window on
     // two cores); nothing else here uses the pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Its one thread starts now, while the window is built, rather than in
+    // the middle of the first paint, which waited about 0.7 ms for it.
+    QThreadPool::globalInstance()->start([] {});
 }
