@@ -20,11 +20,14 @@ struct ModalAnswer::State {
     QElapsedTimer clock;
     QTimer timer;
     QPointer<QWidget> before;
+    qint64 shownAt = -1;
     bool answered = false;
     bool failed = false;
 };
 
 namespace {
+
+constexpr qint64 ActivationWaitMs = 2000;
 
 void closeModal(QWidget *modal)
 {
@@ -64,6 +67,14 @@ ModalAnswer::ModalAnswer(Answer answer, int timeoutMs)
     QObject::connect(&s->timer, &QTimer::timeout, &s->timer, [s] {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal != s->before && modal->isVisible()) {
+            // The modal's activation comes as a window-system event: on a
+            // busy machine it can still be queued, with the focus in the
+            // window under the modal. The answer waits for it a while.
+            const QWidget *focus = QApplication::focusWidget();
+            if (s->shownAt < 0)
+                s->shownAt = s->clock.elapsed();
+            if ((!focus || focus->window() != modal) && s->clock.elapsed() - s->shownAt < ActivationWaitMs)
+                return;
             s->timer.stop();
             s->answered = true;
             s->answer(modal);
