@@ -2,6 +2,7 @@
 
 #include "app/AccessKeys.h"
 #include "app/AddinFolder.h"
+#include "app/DeferredMenuItems.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/MenuTree.h"
@@ -34,6 +35,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -58,8 +60,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     createStatusBar();
 
     m_menus = std::make_unique<MenuTree>(*this);
-    HTMLCode->setReservedShortcuts(m_menus->shortcuts());
     m_rules = std::make_unique<ShortcutRules>(*m_menus, *HTMLCode);
+    m_menuItems = std::make_unique<DeferredMenuItems>(*HTMLCode->viewport(), [this] { buildMenuItems(); });
+    // A menu opened before its items are built builds them first.
+    for (QMenu *menu : m_menus->menus())
+        connect(menu, &QMenu::aboutToShow, m_menuItems.get(), &DeferredMenuItems::buildNow);
     setAcceptDrops(true);
 
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
@@ -70,7 +75,6 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     // that was current when the program started.
     TFileChooser::setFirstFolder(QDir::currentPath());
     FormCreate(arguments);
-    AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
     HTMLCode->setFocus();
 }
 
@@ -94,7 +98,20 @@ void TForm1::FormCreate(const QStringList &arguments)
 {
     m_commandLine = arguments;
     AddinDialogs.clear();
+}
+
+void TForm1::completeMenus()
+{
+    m_menuItems->buildNow();
+}
+
+// The items, the add-ins' among them, and then the access keys of them all.
+void TForm1::buildMenuItems()
+{
+    m_menus->buildItems();
+    HTMLCode->setReservedShortcuts(m_menus->shortcuts());
     LoadAddins();
+    AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
 }
 
 QString TForm1::applicationTitle()
@@ -117,8 +134,9 @@ MainDialogs &TForm1::dialogs()
     return m_dialogs;
 }
 
-QAction *TForm1::item(const char *name) const
+QAction *TForm1::item(const char *name)
 {
+    completeMenus();
     return findChild<QAction *>(QString::fromLatin1(name));
 }
 
@@ -186,9 +204,12 @@ void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     // Without a document on the command line there is nothing to read: the
-    // file state starts untitled and unmodified.
-    if (!m_commandLine.isEmpty())
+    // file state starts untitled and unmodified. The add-ins load before the
+    // document is read, so that their messages come first.
+    if (!m_commandLine.isEmpty()) {
+        completeMenus();
         m_document->openCommandLine(std::exchange(m_commandLine, {}));
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *e)
@@ -252,6 +273,7 @@ void TForm1::META1Click()
 
 void TForm1::Edycja1Click()
 {
+    completeMenus();
     m_rules->updateEditItems();
 }
 

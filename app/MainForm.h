@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class DeferredMenuItems;
 class InsertionRoad;
 class MenuTree;
 class Preview;
@@ -51,9 +52,12 @@ public:
     bool &Modified = m_document->Modified;
 
     InsertionRoad &road();
-    // The menu item or menu of this object name; for tests, never for
-    // running a command.
-    QAction *item(const char *name) const;
+    // The menu item or menu of this object name, the items built first; for
+    // tests, never for running a command.
+    QAction *item(const char *name);
+    // Builds the menus' items now if the window has not yet done so after
+    // its first paint.
+    void completeMenus();
     // The dialog windows, each built when first asked for.
     MainDialogs &dialogs();
 
@@ -145,9 +149,12 @@ protected:
 private:
     void createStatusBar();
     void FormCreate(const QStringList &arguments);
+    void buildMenuItems();
 
     std::unique_ptr<MenuTree> m_menus;
     std::unique_ptr<ShortcutRules> m_rules;
+    // After the menus it builds, so that it is destroyed first.
+    std::unique_ptr<DeferredMenuItems> m_menuItems;
     std::unique_ptr<Preview> m_preview;
     // The command line, read when the window first shows.
     QStringList m_commandLine;

@@ -84,20 +84,40 @@ MenuTree::MenuTree(TForm1 &form)
     layout->addWidget(second);
     form.setMenuWidget(rows);
 
-    buildFileMenu(first);
-    buildEditMenu(first);
-    buildAboutMenu(first);
-    buildDocumentMenu(second);
-    buildPolishMenu(second);
-    buildSpecialCharsMenu(second);
-    buildFormatMenu(second);
-    buildSpecialFormatMenu(second);
-    buildInsertMenu(second);
+    m_menus = {
+        addMenu(first, "Plik1", QStringLiteral("&Plik")),
+        addMenu(first, "Edycja1", QStringLiteral("&Edycja")),
+        addMenu(first, "Oprogramie1", QStringLiteral("&O programie")),
+        addMenu(second, "HTML1", QStringLiteral("&Dokument HTML")),
+        addMenu(second, "Polskieznaki1", QStringLiteral("Po&lskie znaki")),
+        addMenu(second, "Znakispecjalne1", QStringLiteral("&Znaki specjalne")),
+        addMenu(second, "Format1", QStringLiteral("&Format")),
+        addMenu(second, "Formatspecjalny1", QStringLiteral("Format &specjalny")),
+        addMenu(second, "Wstaw1", QStringLiteral("&Wstaw")),
+    };
+    Edycja1 = m_menus[1];
+    Wstaw1 = m_menus[8];
+    QObject::connect(Edycja1, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
 }
 
-void MenuTree::buildFileMenu(QMenuBar *bar)
+void MenuTree::buildItems()
 {
-    QMenu *m = addMenu(bar, "Plik1", QStringLiteral("&Plik"));
+    if (m_built)
+        return;
+    m_built = true;
+    buildFileMenu(m_menus[0]);
+    buildEditMenu(m_menus[1]);
+    buildAboutMenu(m_menus[2]);
+    buildDocumentMenu(m_menus[3]);
+    buildPolishMenu(m_menus[4]);
+    buildSpecialCharsMenu(m_menus[5]);
+    buildFormatMenu(m_menus[6]);
+    buildSpecialFormatMenu(m_menus[7]);
+    buildInsertMenu(m_menus[8]);
+}
+
+void MenuTree::buildFileMenu(QMenu *m)
+{
     addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Nowy1Click);
     addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otwrz1Click);
     addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -109,11 +129,8 @@ void MenuTree::buildFileMenu(QMenuBar *bar)
     addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Koniec1Click);
 }
 
-void MenuTree::buildEditMenu(QMenuBar *bar)
+void MenuTree::buildEditMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "Edycja1", QStringLiteral("&Edycja"));
-    Edycja1 = m;
-    QObject::connect(m, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
     Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X),
                       &TForm1::Wytnij1Click);
     Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -128,15 +145,13 @@ void MenuTree::buildEditMenu(QMenuBar *bar)
     addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
 }
 
-void MenuTree::buildAboutMenu(QMenuBar *bar)
+void MenuTree::buildAboutMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "Oprogramie1", QStringLiteral("&O programie"));
     addItem(m, "Oprogramie2", QStringLiteral("&O programie..."), {}, &TForm1::Oprogramie2Click);
 }
 
-void MenuTree::buildDocumentMenu(QMenuBar *bar)
+void MenuTree::buildDocumentMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "HTML1", QStringLiteral("&Dokument HTML"));
     addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."), {}, &TForm1::Zwykly1Click);
     addItem(m, "Ramki1", QStringLiteral("&Ramki..."), {}, &TForm1::Ramki1Click);
     addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."), {}, &TForm1::RamkiZwyk1Click);
@@ -159,7 +174,7 @@ void MenuTree::buildDocumentMenu(QMenuBar *bar)
     headItems.append(styles);
 }
 
-void MenuTree::buildPolishMenu(QMenuBar *bar)
+void MenuTree::buildPolishMenu(QMenu *m)
 {
     struct Letter {
         const char *name;
@@ -173,7 +188,6 @@ void MenuTree::buildPolishMenu(QMenuBar *bar)
         {"N14", 163, u"Ł"}, {"N15", 209, u"Ń"}, {"N16", 211, u"Ó"}, {"N17", 166, u"Ś"},
         {"N18", 175, u"Ż"}, {"N19", 172, u"Ź"},
     };
-    QMenu *m = addMenu(bar, "Polskieznaki1", QStringLiteral("Po&lskie znaki"));
     for (const Letter &l : letters) {
         // Capitals stand apart from the small letters.
         if (l.tag == 161)
@@ -186,9 +200,8 @@ void MenuTree::buildPolishMenu(QMenuBar *bar)
     }
 }
 
-void MenuTree::buildSpecialCharsMenu(QMenuBar *bar)
+void MenuTree::buildSpecialCharsMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "Znakispecjalne1", QStringLiteral("&Znaki specjalne"));
     addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(Qt::CTRL | Qt::Key_Space), &TForm1::SpecZnak1Click);
     addItem(m, "N33", QStringLiteral("&&"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_7), &TForm1::SpecZnak1Click);
     addItem(m, "N31", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma), &TForm1::SpecZnak1Click);
@@ -198,7 +211,7 @@ void MenuTree::buildSpecialCharsMenu(QMenuBar *bar)
     addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::SpecZnak1Click);
 }
 
-void MenuTree::buildFormatMenu(QMenuBar *bar)
+void MenuTree::buildFormatMenu(QMenu *m)
 {
     struct Wrap {
         const char *name;
@@ -232,7 +245,6 @@ void MenuTree::buildFormatMenu(QMenuBar *bar)
         QObject::connect(a, &QAction::triggered, form, [form, tag] { form->singleTag(tag); });
     };
 
-    QMenu *m = addMenu(bar, "Format1", QStringLiteral("&Format"));
     for (const Wrap &w : mainWraps)
         addWrap(m, w);
     addSeparator(m, "N23");
@@ -256,9 +268,8 @@ void MenuTree::buildFormatMenu(QMenuBar *bar)
               QStringLiteral("<BR>"));
 }
 
-void MenuTree::buildSpecialFormatMenu(QMenuBar *bar)
+void MenuTree::buildSpecialFormatMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "Formatspecjalny1", QStringLiteral("Format &specjalny"));
     addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"), {}, &TForm1::Tekstsformatowany1Click);
     addSeparator(m, "N25");
     addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"), {}, &TForm1::Numerowanie1Click);
@@ -267,10 +278,8 @@ void MenuTree::buildSpecialFormatMenu(QMenuBar *bar)
     addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."), {}, &TForm1::Listaopisowa1Click);
 }
 
-void MenuTree::buildInsertMenu(QMenuBar *bar)
+void MenuTree::buildInsertMenu(QMenu *m)
 {
-    QMenu *m = addMenu(bar, "Wstaw1", QStringLiteral("&Wstaw"));
-    Wstaw1 = m;
     addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."), {}, &TForm1::Rysunek1Click);
     addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."), {}, &TForm1::Odsyacz1Click);
     addItem(m, "Tabel1", QStringLiteral("&Tabelę..."), {}, &TForm1::Tabel1Click);
@@ -295,6 +304,11 @@ void MenuTree::buildInsertMenu(QMenuBar *bar)
     addSeparator(m, "N29");
     addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."), {}, &TForm1::Skrypt1Click);
     addItem(m, "Applet1", QStringLiteral("&Applet..."), {}, &TForm1::Applet1Click);
+}
+
+QList<QMenu *> MenuTree::menus() const
+{
+    return m_menus;
 }
 
 QList<QKeySequence> MenuTree::shortcuts() const

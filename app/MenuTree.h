@@ -10,13 +10,19 @@ class TForm1;
 
 // The main menu in two rows; each item's triggered signal goes straight to
 // its handler on the window. Holds the items that the enabling rules switch
-// and the menus that others extend.
+// and the menus that others extend. The rows and their menus come first, the
+// items on their own: the first window shows only the menus' captions.
 class MenuTree
 {
 public:
-    // Builds every menu into form's menu widget.
+    // Builds the two rows and their menus, still empty, into form's menu widget.
     explicit MenuTree(TForm1 &form);
 
+    // Fills every menu with its items and submenus; later calls do nothing.
+    void buildItems();
+
+    // The menus of both rows, in their order.
+    QList<QMenu *> menus() const;
     // The keys of every item, which the editor must leave to the menu.
     QList<QKeySequence> shortcuts() const;
 
@@ -26,6 +32,7 @@ public:
     QAction *Wklej1 = nullptr;
     QAction *Usu1 = nullptr;
 
+    // Built with the items, as are the other submenus.
     QMenu *HEAD1 = nullptr;
     // The items that need a complete HEAD element.
     QList<QAction *> headItems;
@@ -33,15 +40,15 @@ public:
     QMenu *Wstaw1 = nullptr;
 
 private:
-    void buildFileMenu(QMenuBar *bar);
-    void buildEditMenu(QMenuBar *bar);
-    void buildAboutMenu(QMenuBar *bar);
-    void buildDocumentMenu(QMenuBar *bar);
-    void buildPolishMenu(QMenuBar *bar);
-    void buildSpecialCharsMenu(QMenuBar *bar);
-    void buildFormatMenu(QMenuBar *bar);
-    void buildSpecialFormatMenu(QMenuBar *bar);
-    void buildInsertMenu(QMenuBar *bar);
+    void buildFileMenu(QMenu *m);
+    void buildEditMenu(QMenu *m);
+    void buildAboutMenu(QMenu *m);
+    void buildDocumentMenu(QMenu *m);
+    void buildPolishMenu(QMenu *m);
+    void buildSpecialCharsMenu(QMenu *m);
+    void buildFormatMenu(QMenu *m);
+    void buildSpecialFormatMenu(QMenu *m);
+    void buildInsertMenu(QMenu *m);
 
     QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption);
     QMenu *addSubmenu(QMenu *menu, const char *name, const QString &caption);
@@ -55,5 +62,7 @@ private:
     void addSeparator(QMenu *menu, const char *name);
 
     TForm1 &m_form;
+    QList<QMenu *> m_menus;
     QList<QAction *> m_items;
+    bool m_built = false;
 };

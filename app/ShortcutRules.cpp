@@ -85,7 +85,7 @@ bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)
         const auto &key = *static_cast<QKeyEvent *>(e);
         if (matchesItemOf(*m_menus.Edycja1, key))
             updateEditItems();
-        if (matchesItemOf(*m_menus.HEAD1, key))
+        if (m_menus.HEAD1 && matchesItemOf(*m_menus.HEAD1, key))
             updateHeadItems();
     }
     return QObject::eventFilter(watched, e);

@@ -25,8 +25,9 @@ using namespace BenchSupport;
 
 namespace {
 
-// Waits until the window has been exposed and painted once.
-void waitShown(QWidget &window)
+// Waits until the window has been exposed: the exposure paints it whole and
+// hands it to the screen before it returns.
+void waitExposed(QWidget &window)
 {
     window.show();
     QWindow *handle = window.windowHandle();
@@ -34,6 +35,12 @@ void waitShown(QWidget &window)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
         handle = window.windowHandle();
     }
+}
+
+// Waits until the window has been painted once and what it posted is done.
+void waitShown(QWidget &window)
+{
+    waitExposed(window);
     pump();
 }
 
@@ -122,32 +129,77 @@ int commandLineChild(bool ours, const QString &path)
     return 0;
 }
 
-// Builds the first window as the program does and tells when it shows.
+void tell(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// Tells "shown" when the window has its first frame: the paint event that a
+// window gets once its exposure has painted every widget and handed the
+// picture to the screen, before any event posted meanwhile is handled.
+class FirstFrame : public QObject
+{
+public:
+    explicit FirstFrame(QWidget &window) : m_window(window) { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (!m_told && e->type() == QEvent::Paint && watched == m_window.windowHandle()) {
+            m_told = true;
+            tell("shown");
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QWidget &m_window;
+    bool m_told = false;
+};
+
+// Builds the first window as the program does and tells when it shows, and
+// then when it is ready for every command: ours builds its menu items after
+// the first paint.
 int startChild(bool ours)
 {
     std::optional<QTranslator> translator;
     std::optional<TForm1> form;
     std::optional<QMainWindow> window;
+    std::optional<FirstFrame> frame;
     if (ours) {
         translator.emplace();
         ProgramSetup::prepare(*translator);
         form.emplace();
-        waitShown(*form);
+        frame.emplace(*form);
+        waitExposed(*form);
+        pump();
+        form->completeMenus();
     } else {
         window.emplace();
         auto *edit = new QPlainTextEdit;
         setUpBare(*window, *edit);
-        waitShown(*window);
+        frame.emplace(*window);
+        waitExposed(*window);
+        pump();
     }
-    std::printf("shown\n");
-    std::fflush(stdout);
+    tell("ready");
     return 0;
 }
 
 struct Run {
     double ms = 0;
     double kib = 0;
+    double readyMs = 0;
 };
+
+bool waitLine(QProcess &process)
+{
+    while (!process.canReadLine() && process.waitForReadyRead(60000)) {
+    }
+    return process.readLine().endsWith('\n');
+}
 
 std::optional<Run> runChild(const Options &options, const QStringList &arguments, bool toShown)
 {
@@ -160,9 +212,12 @@ std::optional<Run> runChild(const Options &options, const QStringList &arguments
         return std::nullopt;
     Run run;
     if (toShown) {
-        while (!process.canReadLine() && process.waitForReadyRead(60000)) {
-        }
+        if (!waitLine(process))
+            return std::nullopt;
         run.ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!waitLine(process))
+            return std::nullopt;
+        run.readyMs = double(clock.nsecsElapsed()) / 1e6;
     }
     if (!process.waitForFinished(600000) || process.exitCode() != 0)
         return std::nullopt;
@@ -180,7 +235,7 @@ std::optional<Run> runChild(const Options &options, const QStringList &arguments
 bool alternate(const Options &options, int rounds, const QStringList &oursArgs,
                const QStringList &otherArgs, bool toShown, Run &ours, Run &other)
 {
-    std::vector<double> ms[2], kib[2];
+    std::vector<double> ms[2], kib[2], ready[2];
     for (int r = 0; r < rounds; ++r) {
         for (int i = 0; i < 2; ++i) {
             const int side = (i + r) % 2;
@@ -191,10 +246,11 @@ bool alternate(const Options &options, int rounds, const QStringList &oursArgs,
             }
             ms[side].push_back(run->ms);
             kib[side].push_back(run->kib);
+            ready[side].push_back(run->readyMs);
         }
     }
-    ours = {median(ms[0]), median(kib[0])};
-    other = {median(ms[1]), median(kib[1])};
+    ours = {median(ms[0]), median(kib[0]), median(ready[0])};
+    other = {median(ms[1]), median(kib[1]), median(ready[1])};
     return true;
 }
 
@@ -259,6 +315,9 @@ void Benches::startUp(Table &table, const Options &options)
         return;
     table.add({QStringLiteral("start-up"), QStringLiteral("to the first shown window"), ours.ms, bare.ms,
                QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 1.25});
+    // The menu items and add-ins, built after the first paint, for scale.
+    table.add({QStringLiteral("start-up"), QStringLiteral("until every menu item is built"), ours.readyMs,
+               bare.readyMs, QStringLiteral("ms"), QStringLiteral("bare QPlainTextEdit"), 0});
 }
 
 int Benches::child(const QStringList &arguments)

@@ -4,6 +4,7 @@
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 
+#include <QAction>
 #include <QDir>
 #include <QApplication>
 #include <QTest>
@@ -34,6 +35,8 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // The window builds its menu items once it has painted.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->findChild<QAction *>(QStringLiteral("Zapisz1")); }));
         form->HTMLCode->setFocus();
     }
 

@@ -433,6 +433,8 @@ public:
         m_form->activateWindow();
         if (!QTest::qWaitForWindowActive(m_form.get()))
             m_startFault = QStringLiteral("the main window did not become active");
+        else if (!QTest::qWaitFor([this] { return m_form->findChild<QAction *>(QStringLiteral("Zapisz1")); }))
+            m_startFault = QStringLiteral("the main window did not build its menu items");
         m_form->HTMLCode->setFocus();
         m_baseline = text();
     }
