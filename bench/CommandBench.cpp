@@ -127,6 +127,10 @@ void Benches::commands(Table &table, const Options &options)
     small.show();
     large.show();
     pump();
+    // Each window builds its items after its first paint; not all of them
+    // need have painted yet.
+    small.completeMenus();
+    large.completeMenus();
     DialogAnswerer answerer;
     std::vector<QAction *> smallItems, largeItems;
     for (TForm1 *form : {&small, &large}) {
@@ -136,6 +140,9 @@ void Benches::commands(Table &table, const Options &options)
                 collectItems(*top->menu(), form == &small ? smallItems : largeItems);
         }
     }
+    if (smallItems.empty() || smallItems.size() != largeItems.size())
+        std::printf("  commands: the two windows' menus hold %zu and %zu items\n", smallItems.size(),
+                    largeItems.size());
     const int rounds = options.roundsOr(7, 3);
     for (size_t i = 0; i < smallItems.size() && i < largeItems.size(); ++i) {
         std::vector<double> s, l;

@@ -63,6 +63,7 @@ void measure(const char *label, const QString &text, int rounds)
     bare.setPlainText(text);
     bare.show();
     pump();
+    form.completeMenus();
     THTMLCodeEdit &edit = *form.HTMLCode;
     QTextDocument &bareDoc = *bare.document();
 
