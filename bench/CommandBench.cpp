@@ -109,12 +109,16 @@ QString caption(const QAction &action)
     return action.objectName() + QStringLiteral(" \"") + text + u'"';
 }
 
+// Microseconds per opening, over a thousand openings: one rule takes less
+// than the clock's step.
 double timeMenuOpen(QMenu &menu)
 {
+    constexpr int Openings = 1000;
     QElapsedTimer clock;
     clock.start();
-    emit menu.aboutToShow();
-    return double(clock.nsecsElapsed()) / 1e6;
+    for (int i = 0; i < Openings; ++i)
+        emit menu.aboutToShow();
+    return double(clock.nsecsElapsed()) / 1e3 / Openings;
 }
 
 } // namespace
@@ -171,7 +175,7 @@ void Benches::commands(Table &table, const Options &options)
             l.push_back(timeMenuOpen(*largeMenu));
         }
         table.add({QStringLiteral("menu opens"), QString::fromLatin1(name), median(l), median(s),
-                   QStringLiteral("ms"), QStringLiteral("same on 1,000 lines"), 1.5});
+                   QStringLiteral("µs"), QStringLiteral("same on 1,000 lines"), 1.5});
     }
 
     // The style editor looks through the whole text for its block.
