@@ -273,6 +273,7 @@ void TForm1::META1Click()
 
 void TForm1::Edycja1Click()
 {
+    // Connected before the menus' building, this rule may run first.
     completeMenus();
     m_rules->updateEditItems();
 }

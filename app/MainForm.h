@@ -29,8 +29,9 @@ class TForm1 : public QMainWindow
 public:
     using Go = DocumentManager::Go;
 
-    // Runs the creation steps: the add-ins now, the command-line document
-    // when the window first shows; the dialogs are built at their first use.
+    // Runs the creation steps; the menu items and the add-ins come right
+    // after the first paint, the command-line document when the window first
+    // shows, and the dialogs at their first use.
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 

@@ -102,9 +102,6 @@ MenuTree::MenuTree(TForm1 &form)
 
 void MenuTree::buildItems()
 {
-    if (m_built)
-        return;
-    m_built = true;
     buildFileMenu(m_menus[0]);
     buildEditMenu(m_menus[1]);
     buildAboutMenu(m_menus[2]);

@@ -18,7 +18,7 @@ public:
     // Builds the two rows and their menus, still empty, into form's menu widget.
     explicit MenuTree(TForm1 &form);
 
-    // Fills every menu with its items and submenus; later calls do nothing.
+    // Fills every menu with its items and submenus; called once.
     void buildItems();
 
     // The menus of both rows, in their order.
@@ -64,5 +64,4 @@ private:
     TForm1 &m_form;
     QList<QMenu *> m_menus;
     QList<QAction *> m_items;
-    bool m_built = false;
 };

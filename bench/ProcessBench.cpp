@@ -25,9 +25,9 @@ using namespace BenchSupport;
 
 namespace {
 
-// Waits until the window has been exposed: the exposure paints it whole and
-// hands it to the screen before it returns.
-void waitExposed(QWidget &window)
+// Waits until the window has been exposed and painted once, and what it
+// posted meanwhile is done.
+void waitShown(QWidget &window)
 {
     window.show();
     QWindow *handle = window.windowHandle();
@@ -35,12 +35,6 @@ void waitExposed(QWidget &window)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
         handle = window.windowHandle();
     }
-}
-
-// Waits until the window has been painted once and what it posted is done.
-void waitShown(QWidget &window)
-{
-    waitExposed(window);
     pump();
 }
 
@@ -173,16 +167,14 @@ int startChild(bool ours)
         ProgramSetup::prepare(*translator);
         form.emplace();
         frame.emplace(*form);
-        waitExposed(*form);
-        pump();
+        waitShown(*form);
         form->completeMenus();
     } else {
         window.emplace();
         auto *edit = new QPlainTextEdit;
         setUpBare(*window, *edit);
         frame.emplace(*window);
-        waitExposed(*window);
-        pump();
+        waitShown(*window);
     }
     tell("ready");
     return 0;

@@ -540,11 +540,8 @@ CodePage CodePage::forDocument(QByteArrayView bytes)
         }
     }
     for (; i < n; ++i) {
-        const uchar b = uchar(d[i]);
-        if (b >= 0x80 || (b | 0x20) == 'c') {
-            if (const auto declared = look(i))
-                return CodePage(*declared);
-        }
+        if (const auto declared = look(i))
+            return CodePage(*declared);
     }
     bool high = false;
     for (int b = 0x80; b < 0x100 && !high; ++b)
