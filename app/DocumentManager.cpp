@@ -26,7 +26,15 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
 
 void DocumentManager::HTMLCodeChange()
 {
-    Modified = true;
+    setModified(true);
+}
+
+void DocumentManager::setModified(bool modified)
+{
+    const bool changed = modified != Modified;
+    Modified = modified;
+    if (changed)
+        emit modifiedChanged(modified);
 }
 
 void DocumentManager::setFileName(const QString &path)
@@ -55,7 +63,7 @@ void DocumentManager::openCommandLine(const QStringList &arguments)
     CurrentFileName.clear();
     if (!arguments.isEmpty())
         openDocument(QFileInfo(arguments.first()).absoluteFilePath(), true);
-    Modified = false;
+    setModified(false);
 }
 
 bool DocumentManager::openDocument(const QString &path, bool changeFolder)
@@ -76,7 +84,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
     }
     m_editor.loadText(read.text, read.codePage);
     setFileName(path);
-    Modified = false;
+    setModified(false);
     return true;
 }
 
@@ -97,7 +105,7 @@ void DocumentManager::newDocument()
     if (Modified && AskSaveChanges() == Go::Stop)
         return;
     m_editor.loadText(QString());
-    Modified = false;
+    setModified(false);
     setFileName(QString());
 }
 
@@ -136,7 +144,7 @@ bool DocumentManager::save()
         return saveAs();
     if (!writeTo(CurrentFileName))
         return false;
-    Modified = false;
+    setModified(false);
     return true;
 }
 
@@ -160,7 +168,7 @@ bool DocumentManager::saveAs()
     if (!writeTo(path))
         return false;
     QDir::setCurrent(QFileInfo(path).absolutePath());
-    Modified = false;
+    setModified(false);
     setFileName(path);
     return true;
 }
