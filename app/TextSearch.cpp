@@ -118,12 +118,16 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
         = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? caret.selectionEnd() : -1);
     outcome.replaced = result.count;
     outcome.found = result.count > 0;
+    QTextCursor after(edit.document());
     if (inSelection) {
         // The selection still holds what it held, replaced.
-        QTextCursor range(edit.document());
-        range.setPosition(start);
-        range.setPosition(result.end, QTextCursor::KeepAnchor);
-        edit.setTextCursor(range);
+        after.setPosition(start);
+        after.setPosition(result.end, QTextCursor::KeepAnchor);
+    } else {
+        // The caret stays behind the text it stood before (a match it stood
+        // at is behind it then); a selection of replaced text is gone.
+        after.setPosition(edit.textCursor().position());
     }
+    edit.setTextCursor(after);
     return outcome;
 }
