@@ -254,7 +254,7 @@ void MenuTree::buildFormatMenu(QMenu *m)
     addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
     for (int level = 2; level <= 6; ++level) {
         const QByteArray name = "H" + QByteArray::number(level);
-        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stopnia"), {}, &TForm1::H1Click);
     }
     addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
     addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", QKeySequence(), "<NOBR>", "</NOBR>"});

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"pomniejszenieo11", u"pomniejszenie o 1", ""},
         ItemCase{"indeksgrny1", u"indeks górny", ""}, ItemCase{"indeksdolny1", u"indeks dolny", ""},
         ItemCase{"Czcionka1", u"&Czcionka...", ""}, ItemCase{"Nagwek1", u"&Nagłówek", ""},
-        ItemCase{"H1", u"1 stopnia", ""}, ItemCase{"H2", u"2 stonpia", ""}, ItemCase{"H6", u"6 stonpia", ""},
+        ItemCase{"H1", u"1 stopnia", ""}, ItemCase{"H2", u"2 stopnia", ""}, ItemCase{"H6", u"6 stopnia", ""},
         ItemCase{"Akapit1", u"&Akapit...", ""}, ItemCase{"Tekstnieamany1", u"&Tekst niełamany", ""},
         ItemCase{"Zezwolenienaamanie1", u"&Zezwolenie na łamanie", ""},
         ItemCase{"Liniapozioma1", u"&Linia pozioma", "Ctrl+Return"},
