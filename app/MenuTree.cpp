@@ -189,7 +189,9 @@ void MenuTree::buildPolishMenu(QMenu *m)
         // Capitals stand apart from the small letters.
         if (l.tag == 161)
             m->addSeparator();
-        QAction *a = addItem(m, l.name, QStringLiteral(" "), {}, &TForm1::PolZnakClick);
+        // The letter is the caption too, so a screen reader names the item;
+        // it has no "&", so keys in the open menu work as before.
+        QAction *a = addItem(m, l.name, QString::fromUtf16(l.letter), {}, &TForm1::PolZnakClick);
         a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
         a->setIconVisibleInMenu(true);
         a->setData(l.tag);
