@@ -9,6 +9,7 @@
 #include "engine/FilePath.h"
 #include "engine/HTMLCodeEdit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -197,20 +198,28 @@ bool DocumentManager::mayOverwriteDisk()
     // Only a file the editor itself read or wrote is compared.
     if (CurrentFileName.isEmpty() || CurrentFileName != m_diskPath)
         return true;
-    const QString shown = FilePath::shown(CurrentFileName);
-    switch (DiskCheck::compare(FilePath::toBytes(CurrentFileName), m_disk)) {
-    case DiskCheck::Change::None:
+    const QByteArray name = FilePath::toBytes(CurrentFileName);
+    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    if (change == DiskCheck::Change::None)
         return true;
-    case DiskCheck::Change::Deleted:
+    // The answer given here stands for the window's coming back, too.
+    m_dismissed = DiskState::ofPath(name);
+    const bool checking = std::exchange(m_checking, true);
+    const bool go = askBeforeOverwrite(change);
+    m_checking = checking;
+    return go;
+}
+
+bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
+{
+    const QString shown = FilePath::shown(CurrentFileName);
+    if (change == DiskCheck::Change::Deleted)
         return QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
                                      tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
                                         "Zapisać tekst z edytora pod tą nazwą, tworząc plik na nowo?")
                                          .arg(shown),
                                      QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
-    case DiskCheck::Change::Changed:
-        break;
-    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
                     tr("Plik %1 został zmieniony na dysku przez inny program, odkąd edytor go wczytał "
                        "lub zapisał.\nZapisanie zastąpi tamte zmiany tekstem z edytora.")
@@ -231,7 +240,8 @@ bool DocumentManager::mayOverwriteDisk()
 
 void DocumentManager::checkDisk()
 {
-    if (m_checking || CurrentFileName.isEmpty() || CurrentFileName != m_diskPath)
+    if (m_checking || QApplication::activeModalWidget() || CurrentFileName.isEmpty()
+        || CurrentFileName != m_diskPath)
         return;
     const QByteArray name = FilePath::toBytes(CurrentFileName);
     const DiskCheck::Change change = DiskCheck::compare(name, m_disk);

@@ -75,6 +75,7 @@ private:
     // Right before a save: false when the user keeps the file as another
     // program left it (or has it read again).
     bool mayOverwriteDisk();
+    bool askBeforeOverwrite(DiskCheck::Change change);
     // Reads the file again, after a second question when the text has
     // unsaved changes.
     void reloadFromDisk();

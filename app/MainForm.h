@@ -49,6 +49,7 @@ private:
 
 public:
     // The document's file state, kept by the document manager.
+    DocumentManager &document() { return *m_document; }
     QString &CurrentFileName = m_document->CurrentFileName;
     bool &Modified = m_document->Modified;
 

@@ -87,10 +87,7 @@ void RecoveryKeeper::discard()
     m_quiet.stop();
     m_longest.stop();
     finish();
-    if (m_fileExists) {
-        QFile::remove(RecoveryFiles::ownFile());
-        m_fileExists = false;
-    }
+    QFile::remove(RecoveryFiles::ownFile());
     if (m_locked) {
         RecoveryFiles::unlock(m_path);
         m_locked = false;
@@ -129,7 +126,6 @@ void RecoveryKeeper::autosave()
     const QString raw = m_editor.document()->toRawText();
     const QString file = RecoveryFiles::ownFile();
     const auto observe = observer;
-    m_fileExists = true;
     // The window waits for this job before it goes, so this outlives it.
     m_worker.start([this, entry, raw, file, observe]() mutable {
         entry.bytes = fileBytes(raw, entry.codePage);

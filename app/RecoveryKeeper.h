@@ -52,7 +52,6 @@ private:
     bool m_pending = false;
     bool m_locked = false;
     bool m_busy = false;
-    bool m_fileExists = false;
     QTimer m_quiet;
     QTimer m_longest;
     QThreadPool m_worker;

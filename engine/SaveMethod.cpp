@@ -1,5 +1,6 @@
 #include "engine/SaveMethod.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ SaveFacts SaveFacts::of(const QByteArray &path)
 {
     SaveFacts facts;
     const QByteArray folder = folderOf(path);
-    facts.folderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
+    facts.folderWritable = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
     struct stat st;
     if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return facts;
@@ -53,7 +54,7 @@ SaveFacts SaveFacts::of(const QByteArray &path)
     facts.groupAsNew = st.st_gid == newGroup;
     facts.extendedAttributes = hasOwnAttributes(path);
     facts.specialModeBits = (st.st_mode & (S_ISUID | S_ISGID | S_ISVTX)) != 0;
-    facts.fileWritable = ::access(path.constData(), W_OK) == 0;
+    facts.fileWritable = ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
     return facts;
 }
 

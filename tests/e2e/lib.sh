@@ -62,6 +62,10 @@ e2e_stop_app() {
   wait "$E2E_APP_PID" 2>/dev/null || true
   E2E_APP_PID=""
   E2E_WINDOW=""
+  # A program stopped this way keeps its unsaved text for recovery; the next
+  # start in the scenario would offer it. A scenario about recovery kills the
+  # program itself.
+  rm -rf "$XDG_STATE_HOME/veltrane"
 }
 
 e2e_cleanup() {
