@@ -198,6 +198,7 @@ QByteArray keepCopy(int fd, const QByteArray &target, const QByteArray &spare, i
     if (!spare.isEmpty())
         places << spare + "/kopia-" + baseOf(target);
     for (QByteArray name : places) {
+        error = 0;
         const int copy = makeUnique(name);
         if (copy < 0) {
             error = errno;

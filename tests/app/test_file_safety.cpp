@@ -327,6 +327,9 @@ TEST_F(FileSafety, AReadOnlyFolderIsNamedInTheMessageAndItsWritableFileSaves)
     qputenv("XDG_STATE_HOME", QFile::encodeName(state));
     ASSERT_TRUE(form->openDocument(file, false));
     key(Qt::Key_N);
+    // The typing made the folder (for the lock) as root: it is the user's.
+    for (const QString &made : {state + QStringLiteral("/veltrane"), RecoveryFiles::folder(), RecoveryFiles::lockFile(file)})
+        ::chown(QFile::encodeName(made).constData(), user, gid_t(-1));
     asUser([&] { EXPECT_TRUE(form->Zapisz1Click()); });
     qputenv("XDG_STATE_HOME", oldState);
     EXPECT_EQ(readBytes(file), "nold");
