@@ -1,12 +1,12 @@
 #include "engine/DiskState.h"
 
-#include <QHashFunctions>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,9 +39,23 @@ DiskState DiskState::ofOpenFile(int fd)
     return fromStat(st);
 }
 
+// A word at a time, multiplied and folded: the same in every process (Qt's
+// own hashes take a seed per process), a few gigabytes a second.
 void ContentHash::addBlock(const char *data, qsizetype size)
 {
-    m_value = qHashBits(data, size_t(size), size_t(m_value)) ^ (m_value * 31);
+    constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
+    quint64 h = m_value ^ quint64(size);
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, data + at, 8);
+        h = (h ^ word) * Multiplier;
+        h ^= h >> 29;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, data + at, size_t(size - at));
+    h = (h ^ tail) * Multiplier;
+    m_value = h ^ (h >> 32);
 }
 
 void ContentHash::add(const char *data, qsizetype size)
