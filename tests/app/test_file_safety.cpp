@@ -207,10 +207,15 @@ protected:
             GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno)
                          << "); the save's own checks are tested by the failing-producer test";
         mounted = true;
+        // The whole disk is full: the recovery folder too.
+        oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(mount + QStringLiteral("/state")));
     }
     void TearDown() override
     {
         FileSafety::TearDown();
+        if (mounted)
+            qputenv("XDG_STATE_HOME", oldState);
         if (mounted)
             ::umount2(QFile::encodeName(mount).constData(), MNT_DETACH);
     }
@@ -231,6 +236,7 @@ protected:
 
     QString mount;
     bool mounted = false;
+    QByteArray oldState;
 };
 
 void PrintTo(const FullDiskCase &c, std::ostream *os)
