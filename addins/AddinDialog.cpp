@@ -1,7 +1,7 @@
 #include "addins/AddinDialog.h"
 
 #include "addins/DialogDefinition.h"
-#include "engine/EditorText.h"
+#include "engine/AsciiCase.h"
 #include "pickers/DialogParts.h"
 #include "pickers/NumericKeyFilter.h"
 
@@ -63,7 +63,7 @@ void TAddinDialog::addControl(const ControlDefinition &control, const AddinChoos
     }
     if (!control.name.isEmpty()) {
         widget->setObjectName(control.name);
-        m_byName.insert(EditorText::lowerAscii(control.name), widget);
+        m_byName.insert(AsciiCase::lower(control.name), widget);
     }
     widget->setGeometry(control.left, control.top, control.width, control.height);
 }
@@ -86,7 +86,7 @@ QComboBox *TAddinDialog::addChooserField(const ControlDefinition &control,
 
 QWidget *TAddinDialog::control(const QString &name) const
 {
-    return m_byName.value(EditorText::lowerAscii(name));
+    return m_byName.value(AsciiCase::lower(name));
 }
 
 std::optional<QString> TAddinDialog::fieldText(QChar kind, QChar id) const

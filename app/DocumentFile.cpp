@@ -1,5 +1,6 @@
 #include "app/DocumentFile.h"
 
+#include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &code
     return text;
 }
 
-DocumentFile::ReadResult DocumentFile::read(const QString &path)
+DocumentFile::ReadResult DocumentFile::read(const QString &path, std::optional<CodePage::Set> as)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -71,11 +72,13 @@ DocumentFile::ReadResult DocumentFile::read(const QString &path)
         return {{}, {}, file.errorString()};
     if (bytes.size() > MaxBytes)
         return {{}, {}, tooLarge(path, bytes.size())};
-    const CodePage codePage = CodePage::forDocument(bytes);
+    CharsetGuess::Choice choice = CharsetGuess::forDocument(bytes);
+    if (as)
+        choice.page = CodePage(*as, bytes.startsWith(CodePage::ByteOrderMark));
     QByteArrayView content(bytes);
-    if (codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+    if (choice.page.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
         content = content.sliced(CodePage::ByteOrderMark.size());
-    return {codePage.decode(content), codePage, {}};
+    return {choice.page.decode(content), choice.page, {}, choice.declared};
 }
 
 namespace {

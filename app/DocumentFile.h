@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QTextDocument;
 
 // Reading and writing document files: every byte kept through the
@@ -21,9 +23,12 @@ struct ReadResult {
     QString text;
     CodePage codePage; // the set the file is shown in
     QString error; // empty on success
+    QString declared = {}; // the set's name as the page declares it, or empty
 };
 
-ReadResult read(const QString &path);
+// Reads the file in the set its bytes choose (CharsetGuess), or in set as
+// when one is given.
+ReadResult read(const QString &path, std::optional<CodePage::Set> as = std::nullopt);
 // Documents of more characters are written without a copy of their whole
 // text: 32 MiB of copy at most, a tenth of what such a document holds.
 constexpr qsizetype CopyLimit = 16 << 20;

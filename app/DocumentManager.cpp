@@ -74,7 +74,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
         showError(read.error);
         return false;
     }
-    m_editor.loadText(read.text, read.codePage);
+    m_editor.loadText(read.text, read.codePage, read.declared);
     setFileName(path);
     Modified = false;
     return true;
