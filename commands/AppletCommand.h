@@ -10,6 +10,5 @@ class TAppletDialog;
 namespace AppletCommand {
 
 void Applet(InsertionRoad &road, TAppletDialog &dialog, const QString &currentFileName);
-QString appletText(const TAppletDialog &dialog, const QString &ind);
 
 } // namespace AppletCommand

@@ -57,10 +57,13 @@ TAppletDialog::TAppletDialog(QWidget *parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TAppletDialog::SpeedButton1Click);
 }
 
-QString TAppletDialog::appletClass() const { return Edit1->text(); }
-QString TAppletDialog::appletWidth() const { return Edit2->text(); }
-QString TAppletDialog::appletHeight() const { return Edit3->text(); }
-QString TAppletDialog::codeBase() const { return Edit4->text(); }
+TagMarkup::AppletFields TAppletDialog::fields() const
+{
+    return {.className = Edit1->text(),
+            .width = Edit2->text(),
+            .height = Edit3->text(),
+            .codeBase = Edit4->text()};
+}
 
 QString TAppletDialog::folderPart(const QString &path)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,10 +22,7 @@ public:
     void setAppletDocumentPath(const QString &path) { m_appletDocumentPath = path; }
     const QString &AppletDocumentPath() const { return m_appletDocumentPath; }
 
-    QString appletClass() const;
-    QString appletWidth() const;
-    QString appletHeight() const;
-    QString codeBase() const;
+    TagMarkup::AppletFields fields() const;
 
     // Everything up to and including the last separator; empty without one.
     static QString folderPart(const QString &path);
@@ -37,12 +36,12 @@ private:
     void SpeedButton1Click();
 
     QString m_appletDocumentPath;
-    QLineEdit *Edit1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    QLineEdit *Edit4 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    TFileChooser *OpenDialog1 = nullptr;
+    QLineEdit *Edit1 = nullptr; // the applet's class
+    QToolButton *SpeedButton1 = nullptr; // "..." picks the class file, and with it the code base
+    QLineEdit *Edit2 = nullptr; // the width, digits only
+    QLineEdit *Edit3 = nullptr; // the height, digits only
+    QLineEdit *Edit4 = nullptr; // the code base, kept between showings
+    QPushButton *BitBtn1 = nullptr; // OK, enabled while class, width and height are filled
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
+    TFileChooser *OpenDialog1 = nullptr; // the class file chooser of SpeedButton1
 };

@@ -91,18 +91,15 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     connect(SpeedButton2, &QToolButton::clicked, this, &TDListDialog::SpeedButton2Click);
 }
 
-int TDListDialog::itemCount() const { return ListView1->topLevelItemCount(); }
-
-QString TDListDialog::term(int row) const
+TagMarkup::DefinitionListFields TDListDialog::fields() const
 {
-    const QTreeWidgetItem *item = ListView1->topLevelItem(row);
-    return item ? item->text(TermColumn) : QString();
-}
-
-QString TDListDialog::definition(int row) const
-{
-    const QTreeWidgetItem *item = ListView1->topLevelItem(row);
-    return item ? item->data(DefinitionColumn, DefinitionRole).toString() : QString();
+    TagMarkup::DefinitionListFields f;
+    for (int row = 0; row < ListView1->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = ListView1->topLevelItem(row);
+        f.items.append({item->text(TermColumn),
+                        item->data(DefinitionColumn, DefinitionRole).toString()});
+    }
+    return f;
 }
 
 void TDListDialog::showEvent(QShowEvent *event)
@@ -120,7 +117,7 @@ void TDListDialog::FormShow()
 void TDListDialog::SpeedButton1Click()
 {
     if (m_newItem.exec() == QDialog::Accepted) {
-        addRow(m_newItem.term(), m_newItem.definition());
+        addRow(m_newItem.fields());
         Parts::focusFilled(ListView1);
     }
 }
@@ -136,13 +133,13 @@ void TDListDialog::SpeedButton2Click()
     ListView1->selectionModel()->clear();
 }
 
-void TDListDialog::addRow(const QString &term, const QString &definition)
+void TDListDialog::addRow(const TagMarkup::DefinitionItem &row)
 {
     auto *item = new QTreeWidgetItem(ListView1);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setText(TermColumn, term);
-    QString shown = definition;
+    item->setText(TermColumn, row.term);
+    QString shown = row.definition;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     item->setText(DefinitionColumn, shown);
-    item->setData(DefinitionColumn, DefinitionRole, definition);
+    item->setData(DefinitionColumn, DefinitionRole, row.definition);
 }

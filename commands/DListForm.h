@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
-#include <QString>
 
 class QPushButton;
 class QToolButton;
@@ -15,10 +16,8 @@ class TDListDialog : public QDialog
 public:
     explicit TDListDialog(TNewDListItem &newItem, QWidget *parent = nullptr);
 
-    int itemCount() const;
-    QString term(int row) const;
-    // The definition of a row with its CR LF line breaks.
-    QString definition(int row) const;
+    // The rows in list order, each definition with its CR LF line breaks.
+    TagMarkup::DefinitionListFields fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -27,12 +26,12 @@ private:
     void FormShow();
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void addRow(const QString &term, const QString &definition);
+    void addRow(const TagMarkup::DefinitionItem &item);
 
     TNewDListItem &m_newItem;
-    QTreeWidget *ListView1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QTreeWidget *ListView1 = nullptr; // the items: term, and definition shown on one line
+    QToolButton *SpeedButton1 = nullptr; // "+" adds an item through the item dialog
+    QToolButton *SpeedButton2 = nullptr; // "-" removes the selected item
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

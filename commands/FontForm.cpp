@@ -53,8 +53,10 @@ TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TFontDialog::SpeedButton1Click);
 }
 
-QString TFontDialog::fontSize() const { return Edit1->text(); }
-QString TFontDialog::fontColor() const { return ComboBox1->currentText(); }
+TagMarkup::FontFields TFontDialog::fields() const
+{
+    return {Edit1->text(), ComboBox1->currentText()};
+}
 
 void TFontDialog::showEvent(QShowEvent *event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
-#include <QString>
 
 class QComboBox;
 class QLineEdit;
@@ -16,8 +17,7 @@ class TFontDialog : public QDialog
 public:
     explicit TFontDialog(TColorDialog &colors, QWidget *parent = nullptr);
 
-    QString fontSize() const;
-    QString fontColor() const;
+    TagMarkup::FontFields fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -27,9 +27,9 @@ private:
     void SpeedButton1Click();
 
     TColorDialog &m_colors;
-    QLineEdit *Edit1 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QLineEdit *Edit1 = nullptr; // the size, digits only
+    QComboBox *ComboBox1 = nullptr; // the colour, a name or any typed text
+    QToolButton *SpeedButton1 = nullptr; // "..." opens the colour picker for ComboBox1
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

@@ -1,6 +1,7 @@
 #include "commands/FormCommands.h"
 
 #include "commands/FormInputForm.h"
+#include "commands/TagMarkup.h"
 #include "commands/TextareaForm.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
@@ -12,9 +13,8 @@ namespace {
 void threeLineBlock(InsertionRoad &road, const QString &open, const QString &middle,
                     const QString &close)
 {
-    const QString &crLf = InsertionRoad::CrLf;
     const QString ind = CaretGeometry::MakeSpaces(CaretGeometry::PrepareBlockLine(road, true) - 1);
-    road.insertEndingOnLineAbove(open + crLf + ind + middle + crLf + ind + close);
+    road.insertEndingOnLineAbove(TagMarkup::threeLineBlock(open, middle, close, ind));
 }
 
 } // namespace
@@ -40,23 +40,8 @@ void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int k = CaretGeometry::CaretBlockColumn(road);
-    road.InsertAtCaret(inputTag(dialog) + InsertionRoad::CrLf + CaretGeometry::MakeSpaces(k - 1));
-}
-
-QString FormCommands::inputTag(const TFormInputDialog &dialog)
-{
-    QString tag = QStringLiteral("<INPUT Type=\"") + dialog.inputType()
-                  + QStringLiteral("\" Name=\"") + dialog.inputName()
-                  + QStringLiteral("\" Value=\"") + dialog.inputValue() + QLatin1Char('"');
-    if (dialog.checkedInUse())
-        tag += QStringLiteral(" Checked");
-    if (!dialog.maxLengthInUse().isEmpty())
-        tag += QStringLiteral(" maxLength=") + dialog.maxLengthInUse();
-    if (!dialog.sizeInUse().isEmpty())
-        tag += QStringLiteral(" Size=") + dialog.sizeInUse();
-    if (!dialog.pictureInUse().isEmpty())
-        tag += QStringLiteral(" Src=\"") + dialog.pictureInUse() + QLatin1Char('"');
-    return tag + QLatin1Char('>');
+    road.InsertAtCaret(TagMarkup::inputTag(dialog.fields()) + InsertionRoad::CrLf
+                       + CaretGeometry::MakeSpaces(k - 1));
 }
 
 void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog)
@@ -65,15 +50,5 @@ void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDial
     if (dialog.exec() != QDialog::Accepted)
         return;
     CaretGeometry::StartBlockLine(road);
-    road.InsertAtCaret(textareaText(dialog));
-}
-
-QString FormCommands::textareaText(const TTextareaDialog &dialog)
-{
-    QString text = QStringLiteral("<TEXTAREA");
-    if (!dialog.columnsText().isEmpty())
-        text += QStringLiteral(" Cols=") + dialog.columnsText();
-    if (!dialog.rowsText().isEmpty())
-        text += QStringLiteral(" Rows=") + dialog.rowsText();
-    return text + QLatin1Char('>') + dialog.initialText() + QStringLiteral("</TEXTAREA>");
+    road.InsertAtCaret(TagMarkup::textareaText(dialog.fields()));
 }

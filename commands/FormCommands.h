@@ -15,8 +15,4 @@ void Submit(InsertionRoad &road, TFormInputDialog &dialog, const QString &itemCa
 void Polewyboruopcji(InsertionRoad &road);
 void Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog);
 
-// The INPUT tag the dialog describes, without the line break after it.
-QString inputTag(const TFormInputDialog &dialog);
-QString textareaText(const TTextareaDialog &dialog);
-
 } // namespace FormCommands

@@ -90,28 +90,25 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormInputDialog::SpeedButton1Click);
 }
 
-QString TFormInputDialog::inputType() const { return ComboBox1->currentText(); }
-QString TFormInputDialog::inputName() const { return Edit1->text(); }
-QString TFormInputDialog::inputValue() const { return Edit2->text(); }
+namespace {
 
-bool TFormInputDialog::checkedInUse() const
+// A disabled field keeps its text, but its type does not use it.
+QString inUse(const QLineEdit *field)
 {
-    return CheckBox1->isEnabled() && CheckBox1->isChecked();
+    return field->isEnabled() ? field->text() : QString();
 }
 
-QString TFormInputDialog::maxLengthInUse() const
-{
-    return Edit3->isEnabled() ? Edit3->text() : QString();
-}
+} // namespace
 
-QString TFormInputDialog::sizeInUse() const
+TagMarkup::InputFields TFormInputDialog::fields() const
 {
-    return Edit4->isEnabled() ? Edit4->text() : QString();
-}
-
-QString TFormInputDialog::pictureInUse() const
-{
-    return Edit5->isEnabled() ? Edit5->text() : QString();
+    return {.type = ComboBox1->currentText(),
+            .name = Edit1->text(),
+            .value = Edit2->text(),
+            .checked = CheckBox1->isEnabled() && CheckBox1->isChecked(),
+            .maxLength = inUse(Edit3),
+            .size = inUse(Edit4),
+            .picture = inUse(Edit5)};
 }
 
 void TFormInputDialog::showEvent(QShowEvent *event)

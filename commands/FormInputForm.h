@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -23,14 +25,8 @@ public:
     void setInputItemCaption(const QString &caption) { m_inputItemCaption = caption; }
     const QString &InputItemCaption() const { return m_inputItemCaption; }
 
-    QString inputType() const;
-    QString inputName() const;
-    QString inputValue() const;
-    // What the chosen type uses; a field the type does not use reads empty.
-    bool checkedInUse() const;
-    QString maxLengthInUse() const;
-    QString sizeInUse() const;
-    QString pictureInUse() const;
+    // The fields; one the chosen type does not use reads empty (unchecked).
+    TagMarkup::InputFields fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,18 +37,18 @@ private:
     void SpeedButton1Click();
 
     QString m_inputItemCaption;
-    QComboBox *ComboBox1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLineEdit *Edit4 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLineEdit *Edit5 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    TFileChooser *OpenDialog1 = nullptr;
+    QComboBox *ComboBox1 = nullptr; // the type; it enables the fields that the type uses
+    QLineEdit *Edit1 = nullptr; // the name
+    QLineEdit *Edit2 = nullptr; // the value
+    QCheckBox *CheckBox1 = nullptr; // "Zaznaczony", for CHECKBOX and RADIO
+    QLabel *Label4 = nullptr; // the label of Edit3
+    QLineEdit *Edit3 = nullptr; // the maximum length, for TEXT and PASSWORD
+    QLabel *Label5 = nullptr; // the label of Edit4
+    QLineEdit *Edit4 = nullptr; // the size, for TEXT and PASSWORD
+    QLabel *Label6 = nullptr; // the label of Edit5
+    QLineEdit *Edit5 = nullptr; // the picture, for IMAGE
+    QToolButton *SpeedButton1 = nullptr; // "..." chooses the picture of Edit5
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
+    TFileChooser *OpenDialog1 = nullptr; // the picture chooser of SpeedButton1
 };

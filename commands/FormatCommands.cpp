@@ -3,6 +3,7 @@
 #include "commands/FontForm.h"
 #include "commands/InlineTags.h"
 #include "commands/ParagrafForm.h"
+#include "commands/TagMarkup.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
@@ -10,33 +11,12 @@
 
 #include <QPlainTextEdit>
 
-namespace {
-
-QString attribute(const QString &name, const QString &value)
-{
-    return QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
-}
-
-} // namespace
-
-QString FormatCommands::fontTagBody(const QString &size, const QString &color)
-{
-    if (size.isEmpty() && color.isEmpty())
-        return QString();
-    QString a = QStringLiteral("FONT");
-    if (!size.isEmpty())
-        a += attribute(QStringLiteral("size"), size);
-    if (!color.isEmpty())
-        a += attribute(QStringLiteral("color"), color);
-    return a;
-}
-
 void FormatCommands::Czcionka(InsertionRoad &road, TFontDialog &dialog)
 {
     EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString a = fontTagBody(dialog.fontSize(), dialog.fontColor());
+    const QString a = TagMarkup::fontTagBody(dialog.fields());
     if (a.isEmpty())
         return;
     const QString open = QLatin1Char('<') + a + QLatin1Char('>');
@@ -66,9 +46,7 @@ void FormatCommands::Akapit(InsertionRoad &road, TParagrafDialog &dialog)
     EditBlock block(road);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString align = dialog.alignment();
-    const QString attr = align.isEmpty() ? QString() : attribute(QStringLiteral("align"), align);
-    const QString open = QStringLiteral("<P") + attr + QLatin1Char('>');
+    const QString open = TagMarkup::paragraphOpenTag(dialog.fields());
     const QString close = QStringLiteral("</P>");
     QPlainTextEdit &edit = road.editor();
     const int l = EditorText::selLength(edit);

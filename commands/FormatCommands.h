@@ -15,7 +15,4 @@ void Czcionka(InsertionRoad &road, TFontDialog &dialog);
 void heading(InsertionRoad &road, const QString &tagName);
 void Akapit(InsertionRoad &road, TParagrafDialog &dialog);
 
-// The FONT tag's name and attributes; empty when there is neither.
-QString fontTagBody(const QString &size, const QString &color);
-
 } // namespace FormatCommands

@@ -1,6 +1,7 @@
 #include "commands/ListCommands.h"
 
 #include "commands/DListForm.h"
+#include "commands/TagMarkup.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
@@ -10,15 +11,11 @@
 
 namespace {
 
-
 // An OL or UL with one empty item; the caret ends after its "<LI>".
 void simpleList(InsertionRoad &road, const QString &tag)
 {
     const int c = CaretGeometry::PrepareBlockLine(road, true);
-    const QString ind = CaretGeometry::MakeSpaces(c - 1);
-    road.insertEndingOnLineAbove(QLatin1Char('<') + tag + QLatin1Char('>') + InsertionRoad::CrLf + ind
-                                 + QStringLiteral("  <LI>") + InsertionRoad::CrLf + ind + QStringLiteral("</")
-                                 + tag + QLatin1Char('>'));
+    road.insertEndingOnLineAbove(TagMarkup::simpleListText(tag, CaretGeometry::MakeSpaces(c - 1)));
 }
 
 } // namespace
@@ -62,27 +59,5 @@ void ListCommands::Listaopisowa(InsertionRoad &road, TDListDialog &dialog)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int c = CaretGeometry::PrepareBlockLine(road, true);
-    road.InsertAtCaret(definitionListText(dialog, c));
-}
-
-QString ListCommands::definitionListText(const TDListDialog &dialog, int c)
-{
-    const QString ind = CaretGeometry::MakeSpaces(c - 1);
-    // Further lines of a definition start under its first character.
-    const QString hang = CaretGeometry::MakeSpaces(c + 5);
-    QString text = QStringLiteral("<DL>") + InsertionRoad::CrLf;
-    const int count = dialog.itemCount();
-    for (int i = 0; i < count; ++i) {
-        text += ind + QStringLiteral("  <DT>") + dialog.term(i) + InsertionRoad::CrLf;
-        text += ind + QStringLiteral("  <DD>");
-        for (const QChar ch : dialog.definition(i)) {
-            text += ch;
-            if (ch == QLatin1Char('\n'))
-                text += hang;
-        }
-        text += InsertionRoad::CrLf;
-        if (i + 1 < count)
-            text += InsertionRoad::CrLf;
-    }
-    return text + ind + QStringLiteral("</DL>");
+    road.InsertAtCaret(TagMarkup::definitionListText(dialog.fields(), c));
 }

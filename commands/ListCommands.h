@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class InsertionRoad;
 class TDListDialog;
 
@@ -13,8 +11,5 @@ void Tekstsformatowany(InsertionRoad &road);
 void Numerowanie(InsertionRoad &road);
 void Wypunktowanie(InsertionRoad &road);
 void Listaopisowa(InsertionRoad &road, TDListDialog &dialog);
-
-// The DL element of the dialog's items for block column c.
-QString definitionListText(const TDListDialog &dialog, int c);
 
 } // namespace ListCommands

@@ -46,9 +46,10 @@ TNewDListItem::TNewDListItem(QWidget *parent)
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TNewDListItem::Edit1Change);
 }
 
-QString TNewDListItem::term() const { return Edit1->text(); }
-
-QString TNewDListItem::definition() const { return Parts::crLfText(Memo1); }
+TagMarkup::DefinitionItem TNewDListItem::fields() const
+{
+    return {Edit1->text(), Parts::crLfText(Memo1)};
+}
 
 void TNewDListItem::showEvent(QShowEvent *event)
 {

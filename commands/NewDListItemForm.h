@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
-#include <QString>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,9 +15,8 @@ class TNewDListItem : public QDialog
 public:
     explicit TNewDListItem(QWidget *parent = nullptr);
 
-    QString term() const;
-    // The definition with its line breaks as CR LF.
-    QString definition() const;
+    // The term and the definition, its line breaks as CR LF.
+    TagMarkup::DefinitionItem fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,8 +25,8 @@ private:
     void FormShow();
     void Edit1Change();
 
-    QLineEdit *Edit1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QLineEdit *Edit1 = nullptr; // the term
+    QPlainTextEdit *Memo1 = nullptr; // the definition, of one or more lines
+    QPushButton *BitBtn1 = nullptr; // OK, enabled while both fields hold text
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

@@ -40,7 +40,7 @@ TParagrafDialog::TParagrafDialog(QWidget *parent)
     Parts::tabOrder({ComboBox1, BitBtn1, BitBtn2});
 }
 
-QString TParagrafDialog::alignment() const { return ComboBox1->currentText(); }
+TagMarkup::ParagraphFields TParagrafDialog::fields() const { return {ComboBox1->currentText()}; }
 
 void TParagrafDialog::showEvent(QShowEvent *event)
 {

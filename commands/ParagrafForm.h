@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
-#include <QString>
 
 class QComboBox;
 class QPushButton;
@@ -14,7 +15,7 @@ public:
     explicit TParagrafDialog(QWidget *parent = nullptr);
 
     // The chosen alignment; empty for the empty item.
-    QString alignment() const;
+    TagMarkup::ParagraphFields fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -22,7 +23,7 @@ protected:
 private:
     void FormShow();
 
-    QComboBox *ComboBox1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QComboBox *ComboBox1 = nullptr; // the alignment list, its first item empty
+    QPushButton *BitBtn1 = nullptr; // OK, focused when shown
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

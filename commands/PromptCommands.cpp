@@ -1,5 +1,6 @@
 #include "commands/PromptCommands.h"
 
+#include "commands/TagMarkup.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
@@ -30,7 +31,7 @@ void PromptCommands::Rysunek(InsertionRoad &road, TGetStringForm &prompt)
     QPlainTextEdit &edit = road.editor();
     if (EditorText::selLength(edit) > 0)
         EditorText::collapseSelection(edit);
-    road.InsertAtCaret(QStringLiteral("<IMG src=\"") + prompt.answer() + QStringLiteral("\">"));
+    road.InsertAtCaret(TagMarkup::imageTag(prompt.answer()));
 }
 
 void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
@@ -40,7 +41,7 @@ void PromptCommands::Odsyacz(InsertionRoad &road, TGetStringForm &prompt)
     if (!ask(prompt, PromptCaptions::LinkAddress))
         return;
     QPlainTextEdit &edit = road.editor();
-    const QString open = QStringLiteral("<A href=\"") + prompt.answer() + QStringLiteral("\">");
+    const QString open = TagMarkup::linkOpenTag(prompt.answer());
     const int selected = EditorText::selLength(edit);
     if (selected > 0) {
         // The selected text stays where it is; the tags go around it.
@@ -60,8 +61,6 @@ void PromptCommands::Skrypt(InsertionRoad &road, TGetStringForm &prompt)
     if (!ask(prompt, PromptCaptions::ScriptLanguage))
         return;
     const int column = CaretGeometry::PrepareBlockLine(road, true);
-    const QString indent = CaretGeometry::MakeSpaces(column - 1);
-    road.insertEndingOnLineAbove(QStringLiteral("<SCRIPT Language=\"") + prompt.answer()
-                                 + QStringLiteral("\">") + InsertionRoad::CrLf + indent + QStringLiteral("  ") + InsertionRoad::CrLf
-                                 + indent + QStringLiteral("</SCRIPT>"));
+    road.insertEndingOnLineAbove(
+        TagMarkup::scriptBlock(prompt.answer(), CaretGeometry::MakeSpaces(column - 1)));
 }

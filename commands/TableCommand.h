@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class InsertionRoad;
 class TTableDialog;
 
@@ -10,10 +8,5 @@ class TTableDialog;
 namespace TableCommand {
 
 void Tabel(InsertionRoad &road, TTableDialog &dialog);
-
-// The element for block indentation ind; the caret goes after its end.
-QString tableText(const TTableDialog &dialog, const QString &ind);
-// The attributes a cell record gives its TD tag.
-QString cellAttributes(const QString &record);
 
 } // namespace TableCommand

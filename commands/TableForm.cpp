@@ -44,8 +44,6 @@ private:
     std::function<void()> m_onDropDown;
 };
 
-const QString FreshRecord = QStringLiteral(";;;;;;");
-
 QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
 {
     auto *box = Parts::named(new QComboBox(parent), name);
@@ -63,7 +61,7 @@ void addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *fiel
         grid->addWidget(button, row, 2);
 }
 
-// Selects the item whose text starts with the record field's first letter.
+// Selects the item whose text starts with the alignment's first letter.
 void selectByFirstLetter(QComboBox *box, const QString &field)
 {
     const QChar first = field.isEmpty() ? QChar() : field.at(0);
@@ -198,19 +196,17 @@ void TTableDialog::buildButtons()
     connect(BitBtn1, &QPushButton::clicked, this, &TTableDialog::BitBtn1Click);
 }
 
-QString TTableDialog::rowsText() const { return Edit1->text(); }
-QString TTableDialog::columnsText() const { return Edit2->text(); }
-QString TTableDialog::tableHeight() const { return Edit5->text(); }
-QString TTableDialog::tableWidth() const { return Edit6->text(); }
-QString TTableDialog::tableColor() const { return ComboBox1->currentText(); }
-QString TTableDialog::tableBackground() const { return Edit3->text(); }
-QString TTableDialog::borderText() const { return Edit4->text(); }
-bool TTableDialog::individualCells() const { return RadioButton2->isChecked(); }
-
-QString TTableDialog::cellRecord(int number) const
+TagMarkup::TableFields TTableDialog::fields() const
 {
-    return number >= 1 && number <= m_cellRecords.size() ? m_cellRecords.at(number - 1)
-                                                         : QString();
+    return {.rows = Edit1->text(),
+            .columns = Edit2->text(),
+            .height = Edit5->text(),
+            .width = Edit6->text(),
+            .color = ComboBox1->currentText(),
+            .background = Edit3->text(),
+            .border = Edit4->text(),
+            .individualCells = RadioButton2->isChecked(),
+            .cells = m_cells};
 }
 
 bool TTableDialog::TooLarge(const QString &rows, const QString &columns)
@@ -233,22 +229,6 @@ bool TTableDialog::refuseTooLarge()
                              .arg(MaxCells)
                              .arg(MaxRows));
     return true;
-}
-
-QStringList TTableDialog::cellFields(const QString &record)
-{
-    QString rest = record;
-    QStringList fields;
-    for (int i = 0; i < 6; ++i) {
-        const qsizetype end = rest.indexOf(QLatin1Char(';'));
-        if (end < 0) {
-            fields << QString();
-            continue;
-        }
-        fields << rest.left(end);
-        rest.remove(0, end + 1);
-    }
-    return fields;
 }
 
 void TTableDialog::showEvent(QShowEvent *event)
@@ -296,10 +276,10 @@ void TTableDialog::RadioButton1Click(bool checked)
                       * NumericKeyFilter::valueOf(Edit2->text());
     ComboBox2->blockSignals(true);
     ComboBox2->clear();
-    m_cellRecords.clear();
+    m_cells.clear();
     for (int k = 1; k <= cells; ++k) {
         ComboBox2->addItem(QStringLiteral("komórka ") + QString::number(k));
-        m_cellRecords << FreshRecord;
+        m_cells.append(TagMarkup::TableCell());
     }
     // The fields keep what they show: it becomes the first cell's record.
     ComboBox2->setCurrentIndex(cells > 0 ? 0 : -1);
@@ -321,13 +301,13 @@ void TTableDialog::ComboBox2Change(int index)
     m_shownCell = index;
     if (index < 0)
         return;
-    const QStringList fields = cellFields(m_cellRecords.value(index));
-    Edit7->setText(fields[0]);
-    Edit8->setText(fields[1]);
-    ComboBox3->setEditText(fields[2]);
-    Edit9->setText(fields[3]);
-    selectByFirstLetter(ComboBox4, fields[4]);
-    selectByFirstLetter(ComboBox5, fields[5]);
+    const TagMarkup::TableCell cell = m_cells.value(index);
+    Edit7->setText(cell.height);
+    Edit8->setText(cell.width);
+    ComboBox3->setEditText(cell.color);
+    Edit9->setText(cell.background);
+    selectByFirstLetter(ComboBox4, cell.align);
+    selectByFirstLetter(ComboBox5, cell.valign);
 }
 
 void TTableDialog::BitBtn1Click()
@@ -341,12 +321,14 @@ void TTableDialog::BitBtn1Click()
 
 void TTableDialog::storeShownCell(int index)
 {
-    if (index < 0 || index >= m_cellRecords.size())
+    if (index < 0 || index >= m_cells.size())
         return;
-    const QChar semi = QLatin1Char(';');
-    m_cellRecords[index] = Edit7->text() + semi + Edit8->text() + semi + ComboBox3->currentText()
-                           + semi + Edit9->text() + semi + ComboBox4->currentText() + semi
-                           + ComboBox5->currentText() + semi;
+    m_cells[index] = {.height = Edit7->text(),
+                      .width = Edit8->text(),
+                      .color = ComboBox3->currentText(),
+                      .background = Edit9->text(),
+                      .align = ComboBox4->currentText(),
+                      .valign = ComboBox5->currentText()};
 }
 
 void TTableDialog::setCellControlsEnabled(bool enabled)

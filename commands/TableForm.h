@@ -1,8 +1,10 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 class QComboBox;
 class QGroupBox;
@@ -14,23 +16,15 @@ class TColorDialog;
 class TFileChooser;
 
 // The table dialog: size and looks of the whole table and, in "Indywidualne"
-// mode, one record of attributes per cell.
+// mode, the attributes of each cell.
 class TTableDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit TTableDialog(TColorDialog &colors, QWidget *parent = nullptr);
 
-    QString rowsText() const;
-    QString columnsText() const;
-    QString tableHeight() const;
-    QString tableWidth() const;
-    QString tableColor() const;
-    QString tableBackground() const;
-    QString borderText() const;
-    bool individualCells() const;
-    // The record of cell number (1-based, row-major); empty past the last.
-    QString cellRecord(int number) const;
+    // The table's fields and, row by row, the cells as stored so far.
+    TagMarkup::TableFields fields() const;
 
     // Tables beyond these bounds are refused: the editor could not hold
     // the text usefully.
@@ -38,10 +32,6 @@ public:
     static constexpr qint64 MaxRows = 10000;
     // Whether the size fields ask for more than the bounds allow.
     static bool TooLarge(const QString &rows, const QString &columns);
-
-    // The six fields of a record, each the text before its ";"; a field
-    // with no ";" left is empty, and so is every field after it.
-    static QStringList cellFields(const QString &record);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,32 +59,32 @@ private:
     void pickPicture(QLineEdit *target);
 
     TColorDialog &m_colors;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QLineEdit *Edit5 = nullptr;
-    QLineEdit *Edit6 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
-    QLineEdit *Edit4 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QComboBox *ComboBox2 = nullptr;
-    QLineEdit *Edit7 = nullptr;
-    QLineEdit *Edit8 = nullptr;
-    QComboBox *ComboBox3 = nullptr;
-    QToolButton *SpeedButton3 = nullptr;
-    QLineEdit *Edit9 = nullptr;
-    QToolButton *SpeedButton4 = nullptr;
-    QComboBox *ComboBox4 = nullptr;
-    QComboBox *ComboBox5 = nullptr;
-    TFileChooser *OpenDialog1 = nullptr;
-    // The cell records, one ";;;;;;" line per cell.
-    QStringList m_cellRecords;
+    QLineEdit *Edit1 = nullptr; // the number of rows
+    QLineEdit *Edit2 = nullptr; // the number of columns
+    QLineEdit *Edit5 = nullptr; // the table's height
+    QLineEdit *Edit6 = nullptr; // the table's width
+    QComboBox *ComboBox1 = nullptr; // the table's colour
+    QToolButton *SpeedButton1 = nullptr; // "..." opens the colour picker for ComboBox1
+    QLineEdit *Edit3 = nullptr; // the table's background picture
+    QToolButton *SpeedButton2 = nullptr; // "..." chooses the picture of Edit3
+    QLineEdit *Edit4 = nullptr; // the border's width
+    QPushButton *BitBtn1 = nullptr; // OK, refused for an oversized table
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
+    QRadioButton *RadioButton1 = nullptr; // cells as the whole table
+    QRadioButton *RadioButton2 = nullptr; // "Indywidualne": attributes per cell
+    QGroupBox *GroupBox1 = nullptr; // the cell controls, enabled in "Indywidualne" mode
+    QComboBox *ComboBox2 = nullptr; // the cell list, "komórka " and the cell's number
+    QLineEdit *Edit7 = nullptr; // the shown cell's height
+    QLineEdit *Edit8 = nullptr; // the shown cell's width
+    QComboBox *ComboBox3 = nullptr; // the shown cell's colour
+    QToolButton *SpeedButton3 = nullptr; // "..." opens the colour picker for ComboBox3
+    QLineEdit *Edit9 = nullptr; // the shown cell's background picture
+    QToolButton *SpeedButton4 = nullptr; // "..." chooses the picture of Edit9
+    QComboBox *ComboBox4 = nullptr; // the shown cell's horizontal alignment
+    QComboBox *ComboBox5 = nullptr; // the shown cell's vertical alignment
+    TFileChooser *OpenDialog1 = nullptr; // the picture chooser of both "..." picture buttons
+    // The cells' attributes, row by row.
+    QList<TagMarkup::TableCell> m_cells;
     // The cell whose record the cell fields show (-1: none).
     int m_shownCell = -1;
 };

@@ -39,10 +39,10 @@ TTextareaDialog::TTextareaDialog(QWidget *parent)
     Parts::tabOrder({Edit1, Edit2, Memo1, BitBtn1, BitBtn2});
 }
 
-QString TTextareaDialog::columnsText() const { return Edit1->text(); }
-QString TTextareaDialog::rowsText() const { return Edit2->text(); }
-
-QString TTextareaDialog::initialText() const { return Parts::crLfText(Memo1); }
+TagMarkup::TextareaFields TTextareaDialog::fields() const
+{
+    return {.columns = Edit1->text(), .rows = Edit2->text(), .initialText = Parts::crLfText(Memo1)};
+}
 
 void TTextareaDialog::showEvent(QShowEvent *event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 #include <QDialog>
-#include <QString>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,10 +15,8 @@ class TTextareaDialog : public QDialog
 public:
     explicit TTextareaDialog(QWidget *parent = nullptr);
 
-    QString columnsText() const;
-    QString rowsText() const;
     // The initial text as typed, its line breaks CR LF.
-    QString initialText() const;
+    TagMarkup::TextareaFields fields() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,9 +24,9 @@ protected:
 private:
     void FormShow();
 
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QLineEdit *Edit1 = nullptr; // the columns, digits only
+    QLineEdit *Edit2 = nullptr; // the rows, digits only
+    QPlainTextEdit *Memo1 = nullptr; // the initial text
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

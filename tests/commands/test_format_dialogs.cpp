@@ -123,7 +123,7 @@ TEST_F(FontDialogTest, SizeTakesOnlyTypedDigitsAndEnterIsOk)
         QTest::keyClick(size, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(dialog.fontSize(), QStringLiteral("12"));
+    EXPECT_EQ(dialog.fields().size, QStringLiteral("12"));
 }
 
 TEST_F(FontDialogTest, EnterInTheColourBoxIsOk)
@@ -135,7 +135,7 @@ TEST_F(FontDialogTest, EnterInTheColourBoxIsOk)
         Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(dialog.fontColor(), QStringLiteral("Pink"));
+    EXPECT_EQ(dialog.fields().color, QStringLiteral("Pink"));
 }
 
 TEST_F(FontDialogTest, EscCancels)
@@ -152,14 +152,14 @@ TEST_F(FontDialogTest, FieldsAreEmptyOnEveryShowing)
         Modal::child<QComboBox>(m, "ComboBox1")->setCurrentIndex(4);
         clickOk(m);
     });
-    EXPECT_EQ(dialog.fontColor(), QStringLiteral("red"));
+    EXPECT_EQ(dialog.fields().color, QStringLiteral("red"));
     Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit1")->text().isEmpty());
         EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox1")->currentText().isEmpty());
         clickOk(m);
     });
-    EXPECT_TRUE(dialog.fontSize().isEmpty());
-    EXPECT_TRUE(dialog.fontColor().isEmpty());
+    EXPECT_TRUE(dialog.fields().size.isEmpty());
+    EXPECT_TRUE(dialog.fields().color.isEmpty());
 }
 
 TEST_F(FontDialogTest, TabOrder)
@@ -178,7 +178,7 @@ TEST_F(FontDialogTest, PickerOkPutsTheColourTextIntoTheBox)
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentText(), QStringLiteral("black"));
         clickOk(m);
     });
-    EXPECT_EQ(dialog.fontColor(), QStringLiteral("black"));
+    EXPECT_EQ(dialog.fields().color, QStringLiteral("black"));
 }
 
 TEST_F(FontDialogTest, PickerCancelLeavesTheBoxUnchanged)
@@ -189,7 +189,7 @@ TEST_F(FontDialogTest, PickerCancelLeavesTheBoxUnchanged)
         Modal::child<QToolButton>(m, "SpeedButton1")->click();
         clickOk(m);
     });
-    EXPECT_EQ(dialog.fontColor(), QStringLiteral("typed"));
+    EXPECT_EQ(dialog.fields().color, QStringLiteral("typed"));
 }
 
 TEST_F(ParagrafDialogTest, NamesAndItems)
@@ -212,14 +212,14 @@ TEST_F(ParagrafDialogTest, OkIsFocusedAndTheEmptyItemChosenOnEveryShowing)
         Modal::child<QComboBox>(m, "ComboBox1")->setCurrentIndex(3);
         clickOk(m);
     });
-    EXPECT_EQ(dialog.alignment(), QStringLiteral("center"));
+    EXPECT_EQ(dialog.fields().alignment, QStringLiteral("center"));
     const int result = Modal::execAnswered(dialog, [](QWidget *m) {
         EXPECT_TRUE(hasFocusIn(m, Modal::child<QPushButton>(m, "BitBtn1")));
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentIndex(), 0);
         Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_TRUE(dialog.alignment().isEmpty());
+    EXPECT_TRUE(dialog.fields().alignment.isEmpty());
 }
 
 TEST_F(ParagrafDialogTest, KeyboardChoosesAlignmentAndEscCancels)
@@ -286,8 +286,8 @@ TEST_F(NewDListItemTest, MemoTakesEnterTabLeavesItAndEnterInTheTermIsOk)
         QTest::keyClick(term(m), Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(dialog.term(), QStringLiteral("T"));
-    EXPECT_EQ(dialog.definition(), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(dialog.fields().term, QStringLiteral("T"));
+    EXPECT_EQ(dialog.fields().definition, QStringLiteral("a\r\nb"));
 }
 
 TEST_F(NewDListItemTest, ShiftEnterInTheDefinitionIsALineBreakToo)
@@ -299,7 +299,7 @@ TEST_F(NewDListItemTest, ShiftEnterInTheDefinitionIsALineBreakToo)
         QTest::keyClicks(memo(m), QStringLiteral("b"));
         clickOk(m);
     });
-    EXPECT_EQ(dialog.definition(), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(dialog.fields().definition, QStringLiteral("a\r\nb"));
 }
 
 TEST_F(NewDListItemTest, FieldsAreClearedOnEveryShowing)
@@ -344,11 +344,11 @@ TEST_F(DListDialogTest, RowsKeepTheirDefinitionsExactly)
         clickOk(m);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    ASSERT_EQ(dialog.itemCount(), 2);
-    EXPECT_EQ(dialog.term(0), QStringLiteral("A"));
-    EXPECT_EQ(dialog.definition(0), QStringLiteral("x\r\ny"));
-    EXPECT_EQ(dialog.term(1), QStringLiteral("B"));
-    EXPECT_EQ(dialog.definition(1), QStringLiteral("z"));
+    ASSERT_EQ(dialog.fields().items.size(), 2);
+    EXPECT_EQ(dialog.fields().items.at(0).term, QStringLiteral("A"));
+    EXPECT_EQ(dialog.fields().items.at(0).definition, QStringLiteral("x\r\ny"));
+    EXPECT_EQ(dialog.fields().items.at(1).term, QStringLiteral("B"));
+    EXPECT_EQ(dialog.fields().items.at(1).definition, QStringLiteral("z"));
 }
 
 TEST_F(DListDialogTest, CancelInTheItemDialogAddsNothing)
@@ -358,7 +358,7 @@ TEST_F(DListDialogTest, CancelInTheItemDialogAddsNothing)
         EXPECT_EQ(list(m)->topLevelItemCount(), 0);
         clickOk(m);
     });
-    EXPECT_EQ(dialog.itemCount(), 0);
+    EXPECT_EQ(dialog.fields().items.size(), 0);
 }
 
 TEST_F(DListDialogTest, MinusRemovesOnlyTheSelectedRow)
@@ -374,9 +374,9 @@ TEST_F(DListDialogTest, MinusRemovesOnlyTheSelectedRow)
         minus->click();
         clickOk(m);
     });
-    ASSERT_EQ(dialog.itemCount(), 1);
-    EXPECT_EQ(dialog.term(0), QStringLiteral("B"));
-    EXPECT_EQ(dialog.definition(0), QStringLiteral("b"));
+    ASSERT_EQ(dialog.fields().items.size(), 1);
+    EXPECT_EQ(dialog.fields().items.at(0).term, QStringLiteral("B"));
+    EXPECT_EQ(dialog.fields().items.at(0).definition, QStringLiteral("b"));
 }
 
 TEST_F(DListDialogTest, AfterARemovalNoRowIsSelected)
@@ -398,9 +398,9 @@ TEST_F(DListDialogTest, AfterARemovalNoRowIsSelected)
         QTest::keyClick(minus, Qt::Key_Space);
         clickOk(m);
     });
-    ASSERT_EQ(dialog.itemCount(), 2);
-    EXPECT_EQ(dialog.term(0), QStringLiteral("A"));
-    EXPECT_EQ(dialog.term(1), QStringLiteral("C"));
+    ASSERT_EQ(dialog.fields().items.size(), 2);
+    EXPECT_EQ(dialog.fields().items.at(0).term, QStringLiteral("A"));
+    EXPECT_EQ(dialog.fields().items.at(1).term, QStringLiteral("C"));
 }
 
 TEST_F(DListDialogTest, TermIsEditableInPlaceButNotTheDefinition)
@@ -426,9 +426,9 @@ TEST_F(DListDialogTest, TermIsEditableInPlaceButNotTheDefinition)
         EXPECT_TRUE(m->isVisible()); // Enter ends the edit, not the dialog
         clickOk(m);
     });
-    ASSERT_EQ(dialog.itemCount(), 1);
-    EXPECT_EQ(dialog.term(0), QStringLiteral("Changed"));
-    EXPECT_EQ(dialog.definition(0), QStringLiteral("a"));
+    ASSERT_EQ(dialog.fields().items.size(), 1);
+    EXPECT_EQ(dialog.fields().items.at(0).term, QStringLiteral("Changed"));
+    EXPECT_EQ(dialog.fields().items.at(0).definition, QStringLiteral("a"));
 }
 
 TEST_F(DListDialogTest, ListIsEmptiedOnEveryShowing)
@@ -441,7 +441,7 @@ TEST_F(DListDialogTest, ListIsEmptiedOnEveryShowing)
         EXPECT_EQ(list(m)->topLevelItemCount(), 0);
         clickOk(m);
     });
-    EXPECT_EQ(dialog.itemCount(), 0);
+    EXPECT_EQ(dialog.fields().items.size(), 0);
 }
 
 TEST_F(DListDialogTest, KeyboardTabOrderEnterAndEsc)

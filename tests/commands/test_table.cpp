@@ -2,6 +2,7 @@
 #include "commands/TableForm.h"
 #include "pickers/Kolory.h"
 
+#include "MarkupPrinters.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -26,6 +27,13 @@ using Fill = std::function<void(QWidget *modal)>;
 using Modal::click;
 using Modal::selectItem;
 using Modal::type;
+using TagMarkup::TableCell;
+
+// The cell of number (1-based, row by row) as the dialog holds it now.
+TableCell storedCell(const TTableDialog &dialog, int number)
+{
+    return dialog.fields().cells.value(number - 1);
+}
 
 void typeColor(QWidget *modal, const char *name, const QString &text)
 {
@@ -146,7 +154,7 @@ TEST_F(TableTest, IndividualAttributesLandOnTheirCell)
                              QStringLiteral("</TABLE>")}));
 }
 
-TEST_F(TableTest, CellRecordsKeepTheirLineFormatAndReloadOnChoice)
+TEST_F(TableTest, CellsAreStoredAndReloadOnChoice)
 {
     load(QString(), 0);
     runOk([this](QWidget *m) {
@@ -158,8 +166,8 @@ TEST_F(TableTest, CellRecordsKeepTheirLineFormatAndReloadOnChoice)
         type(m, "Edit9", QStringLiteral("c.jpg"));
         selectItem(m, "ComboBox5", QStringLiteral("top"));
         chooseCell(m, 1);
-        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral("5;;navy;c.jpg;;top;"));
-        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral(";;;;;;"));
+        EXPECT_EQ(storedCell(dialog, 1), (TableCell{"5", "", "navy", "c.jpg", "", "top"}));
+        EXPECT_EQ(storedCell(dialog, 2), TableCell());
         // The chosen cell's empty record is shown.
         EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit7")->text().isEmpty());
         EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox3")->currentText().isEmpty());
@@ -189,7 +197,7 @@ TEST_F(TableTest, ArrowKeyChoiceKeepsTheFieldsOfTheCellLeft)
         cells->setFocus();
         QTest::keyClick(cells, Qt::Key_Down);
         ASSERT_EQ(cells->currentIndex(), 1);
-        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral(";7;;;;;"));
+        EXPECT_EQ(storedCell(dialog, 1), (TableCell{"", "7", "", "", "", ""}));
     });
     EXPECT_TRUE(text().contains(QStringLiteral("    <TD Width=\"7\">\r\n")));
 }
@@ -204,13 +212,13 @@ TEST_F(TableTest, IndividualAgainRebuildsEmptyRecordsButKeepsTheShownFields)
         chooseCell(m, 1);
         type(m, "Edit7", QStringLiteral("9"));
         chooseCell(m, 0);
-        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral("9;;;;;;"));
+        EXPECT_EQ(storedCell(dialog, 2), (TableCell{"9", "", "", "", "", ""}));
         type(m, "Edit8", QStringLiteral("3"));
         click(m, "RadioButton1");
         EXPECT_FALSE(Modal::child<QLineEdit>(m, "Edit8")->isEnabled());
         click(m, "RadioButton2");
-        EXPECT_EQ(dialog.cellRecord(1), QStringLiteral(";;;;;;"));
-        EXPECT_EQ(dialog.cellRecord(2), QStringLiteral(";;;;;;"));
+        EXPECT_EQ(storedCell(dialog, 1), TableCell());
+        EXPECT_EQ(storedCell(dialog, 2), TableCell());
         EXPECT_EQ(Modal::child<QLineEdit>(m, "Edit8")->text(), QStringLiteral("3"));
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox2")->currentIndex(), 0);
     });
@@ -352,16 +360,24 @@ TEST_F(TableTest, PictureButtonsPutTheFullPath)
     });
 }
 
-TEST_F(TableTest, CellRecordFieldsReadUpToEachSemicolon)
+TEST_F(TableTest, SemicolonsStayInTheirCellField)
 {
-    EXPECT_EQ(TTableDialog::cellFields(QStringLiteral("1;2;red;a.gif;center;top;")),
-              (QStringList{"1", "2", "red", "a.gif", "center", "top"}));
-    // A ";" typed into the colour shifts the fields after it.
-    EXPECT_EQ(TableCommand::cellAttributes(QStringLiteral(";;r;d;x.gif;left;bottom;")),
-              QStringLiteral(" bgColor=\"r\" Background=\"d\""));
-    EXPECT_EQ(TableCommand::cellAttributes(QString()), QString());
-    EXPECT_EQ(TableCommand::cellAttributes(QStringLiteral(";;;;lx;mx;")),
-              QStringLiteral(" align=\"left\" valign=\"middle\""));
+    load(QString(), 0);
+    runOk([this](QWidget *m) {
+        type(m, "Edit1", QStringLiteral("1"));
+        type(m, "Edit2", QStringLiteral("2"));
+        click(m, "RadioButton2");
+        typeColor(m, "ComboBox3", QStringLiteral("r;d"));
+        type(m, "Edit9", QStringLiteral("x;y.gif"));
+        selectItem(m, "ComboBox4", QStringLiteral("left"));
+        chooseCell(m, 1);
+        chooseCell(m, 0);
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox3")->currentText(), QStringLiteral("r;d"));
+        EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox4")->currentText(), QStringLiteral("left"));
+        EXPECT_EQ(storedCell(dialog, 1), (TableCell{"", "", "r;d", "x;y.gif", "left", ""}));
+    });
+    EXPECT_TRUE(text().contains(
+        QStringLiteral("    <TD bgColor=\"r;d\" Background=\"x;y.gif\" align=\"left\">\r\n")));
 }
 
 namespace {
