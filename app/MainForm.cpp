@@ -97,7 +97,6 @@ void TForm1::createStatusBar()
 void TForm1::FormCreate(const QStringList &arguments)
 {
     m_commandLine = arguments;
-    AddinDialogs.clear();
 }
 
 void TForm1::completeMenus()
@@ -175,11 +174,6 @@ void TForm1::Podgldwprzegldarce1Click()
     }
     if (!Preview::open(written.file))
         showError(tr("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
-}
-
-bool TForm1::SaveDialog1CanClose(const QString &path)
-{
-    return m_document->mayReplace(path);
 }
 
 TForm1::Go TForm1::AskSaveChanges()

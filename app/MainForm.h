@@ -68,7 +68,6 @@ public:
     bool Zapisz1Click();
     bool Zapiszjako1Click();
     void Podgldwprzegldarce1Click();
-    bool SaveDialog1CanClose(const QString &path);
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
     bool openDocument(const QString &path, bool changeFolder);

@@ -33,23 +33,23 @@ private:
     void pickColor(QComboBox *target);
 
     TColorDialog &m_colors;
-    QComboBox *ComboBox1;
-    QToolButton *SpeedButton2;
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton1;
-    QComboBox *ComboBox2;
-    QToolButton *SpeedButton3;
-    QComboBox *ComboBox3;
-    QComboBox *ComboBox4;
-    QComboBox *ComboBox5;
-    QToolButton *SpeedButton4;
-    QToolButton *SpeedButton5;
-    QToolButton *SpeedButton6;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QCheckBox *CheckBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    TFileChooser *OpenDialog1;
+    QComboBox *ComboBox1; // the background colour
+    QToolButton *SpeedButton2; // "..." opens the colour picker for ComboBox1
+    QLineEdit *Edit1; // the background picture
+    QToolButton *SpeedButton1; // "..." chooses the picture of Edit1
+    QComboBox *ComboBox2; // the text colour
+    QToolButton *SpeedButton3; // "..." opens the colour picker for ComboBox2
+    QComboBox *ComboBox3; // the colour of a link
+    QComboBox *ComboBox4; // the colour of an active link
+    QComboBox *ComboBox5; // the colour of a visited link
+    QToolButton *SpeedButton4; // "..." opens the colour picker for ComboBox3
+    QToolButton *SpeedButton5; // "..." opens the colour picker for ComboBox4
+    QToolButton *SpeedButton6; // "..." opens the colour picker for ComboBox5
+    QLineEdit *Edit2; // the left margin, digits only
+    QLineEdit *Edit3; // the right margin, digits only
+    QLineEdit *Edit4; // the top margin, digits only
+    QCheckBox *CheckBox1; // "bez paska przewijania", kept between uses
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // "Anuluj"
+    TFileChooser *OpenDialog1; // the picture chooser of SpeedButton1
 };

@@ -42,19 +42,19 @@ private:
 
     TColorDialog &m_colors;
     TNewFrameOptions &m_newFrame;
-    QCheckBox *CheckBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QCheckBox *CheckBox3 = nullptr;
-    QTreeWidget *ListView1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // "w pionie": the frames stand in columns
+    QCheckBox *CheckBox2 = nullptr; // "w poziomie": the frames stand in rows
+    QLineEdit *Edit1 = nullptr; // the columns' widths
+    QLineEdit *Edit2 = nullptr; // the rows' heights
+    QLineEdit *Edit3 = nullptr; // the general border's width, digits only
+    QComboBox *ComboBox1 = nullptr; // the general border's colour
+    QToolButton *SpeedButton1 = nullptr; // "..." opens the colour picker for ComboBox1
+    QCheckBox *CheckBox3 = nullptr; // frames without borders
+    QTreeWidget *ListView1 = nullptr; // the frames in document order: source, name, other attributes
+    QPushButton *Button1 = nullptr; // "Dodaj Ramkę" adds a frame through the frame dialog
+    QPushButton *Button2 = nullptr; // "Usuń ramkę" removes the selected frame
+    QPushButton *Button3 = nullptr; // "do góry" moves the selected frame up
+    QPushButton *Button4 = nullptr; // "do dołu" moves the selected frame down
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // "Anuluj"
 };

@@ -33,18 +33,18 @@ private:
     void SpeedButton2Click();
 
     TColorDialog &m_colors;
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton1;
-    QLineEdit *Edit2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QComboBox *ComboBox1;
-    QCheckBox *CheckBox1;
-    QLineEdit *Edit5;
-    QComboBox *ComboBox2;
-    QToolButton *SpeedButton2;
-    QCheckBox *CheckBox2;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    TFileChooser *OpenDialog1;
+    QLineEdit *Edit1; // the frame's source file
+    QToolButton *SpeedButton1; // "..." chooses the source of Edit1
+    QLineEdit *Edit2; // the frame's name
+    QLineEdit *Edit3; // the left and right margin, digits only
+    QLineEdit *Edit4; // the top and bottom margin, digits only
+    QComboBox *ComboBox1; // the scroll bars: empty, "yes", "no" or "auto"
+    QCheckBox *CheckBox1; // no resizing of the frame
+    QLineEdit *Edit5; // the border's width, digits only
+    QComboBox *ComboBox2; // the border's colour
+    QToolButton *SpeedButton2; // "..." opens the colour picker for ComboBox2
+    QCheckBox *CheckBox2; // no border
+    QPushButton *BitBtn1; // OK, enabled while a source is given
+    QPushButton *BitBtn2; // "Anuluj"
+    TFileChooser *OpenDialog1; // the source chooser of SpeedButton1
 };

@@ -21,10 +21,10 @@ void EdytorStylw(InsertionRoad &road, TStyleDialog &dialog)
         box.exec();
         return;
     }
-    dialog.setRows(reading.rows);
+    dialog.setFields({reading.rows});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    StyleBlock::WriteStyleBlock(road, dialog.rows(), &reading);
+    StyleBlock::WriteStyleBlock(road, dialog.fields().rows, &reading);
 }
 
 } // namespace StyleCommand

@@ -155,9 +155,9 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     connect(SpeedButton4, &QToolButton::clicked, this, &TStyleDialog::SpeedButton4Click);
 }
 
-void TStyleDialog::setRows(const QList<StyleRow> &rows)
+void TStyleDialog::setFields(const StyleFields &fields)
 {
-    m_rows = rows;
+    m_rows = fields.rows;
     showRows();
 }
 

@@ -23,8 +23,8 @@ public:
     TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget *parent = nullptr);
 
     // The rows stay as set when the dialog is shown.
-    void setRows(const QList<StyleRow> &rows);
-    const QList<StyleRow> &rows() const { return m_rows; }
+    void setFields(const StyleFields &fields);
+    StyleFields fields() const { return {m_rows}; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,17 +53,17 @@ private:
     // answer the user only.
     bool m_updating = false;
 
-    QComboBox *ComboBox1;
-    QComboBox *ComboBox2;
-    QComboBox *ComboBox3;
-    QComboBox *ComboBox4;
-    QComboBox *ComboBox5;
-    QToolButton *SpeedButton1;
-    QToolButton *SpeedButton2;
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton3;
-    QToolButton *SpeedButton4;
-    QTreeWidget *ListView1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QComboBox *ComboBox1; // the tag
+    QComboBox *ComboBox2; // the short property list, for most tags
+    QComboBox *ComboBox3; // the long property list, in ComboBox2's place for some tags
+    QComboBox *ComboBox4; // the value, typed or chosen as the property allows
+    QComboBox *ComboBox5; // the unit of a length
+    QToolButton *SpeedButton1; // "..." opens the colour picker for a colour value
+    QToolButton *SpeedButton2; // "..." asks for a picture address
+    QLineEdit *Edit1; // the class, optional
+    QToolButton *SpeedButton3; // "Dodaj właściwość" adds the property to the tag's row
+    QToolButton *SpeedButton4; // "Usuń właściwość" removes it
+    QTreeWidget *ListView1; // the rows: selector and declarations
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // "Anuluj"
 };

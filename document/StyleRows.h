@@ -12,6 +12,11 @@ struct StyleRow {
     friend bool operator==(const StyleRow &, const StyleRow &) = default;
 };
 
+// The style dialog's fields: the style sheet's rows in their order.
+struct StyleFields {
+    QList<StyleRow> rows;
+};
+
 // Editing the style sheet's rows property by property; one row per selector,
 // looked up without regard to letter case.
 namespace StyleRows {

@@ -1,7 +1,5 @@
 #include "engine/EditorText.h"
 
-#include "engine/InsertionRoad.h"
-
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>

@@ -44,11 +44,11 @@ private:
     void showPreview(const QString &caption, const QColor &background);
     QScrollBar *makeSlider(const char *name, int top);
 
-    QListWidget *ListBox1;
-    QLabel *Panel1;
-    QScrollBar *ScrollBar1;
-    QScrollBar *ScrollBar2;
-    QScrollBar *ScrollBar3;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
+    QListWidget *ListBox1; // the 16 names and, last, the entry that mixes a colour
+    QLabel *Panel1; // the preview: the colour, captioned with its text
+    QScrollBar *ScrollBar1; // red, 0 to 255
+    QScrollBar *ScrollBar2; // green
+    QScrollBar *ScrollBar3; // blue
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // "Anuluj"
 };

@@ -186,7 +186,8 @@ TEST_F(StyleDialogTest, ChoiceOnlyPropertiesOfferTheirPresetValue)
 
 TEST_F(StyleDialogTest, RemovingTheLastDeclarationRemovesTheRow)
 {
-    dialog.setRows({{QStringLiteral("P"), QStringLiteral("background-color:white; color:red; ")}});
+    dialog.setFields(
+        {{{QStringLiteral("P"), QStringLiteral("background-color:white; color:red; ")}}});
     run([&](QWidget *m) {
         EXPECT_EQ(shownRows(m).size(), 1);
         tag(QStringLiteral("p"));
@@ -198,12 +199,12 @@ TEST_F(StyleDialogTest, RemovingTheLastDeclarationRemovesTheRow)
         EXPECT_TRUE(shownRows(m).isEmpty());
         Modal::clickOk(m);
     });
-    EXPECT_TRUE(dialog.rows().isEmpty());
+    EXPECT_TRUE(dialog.fields().rows.isEmpty());
 }
 
 TEST_F(StyleDialogTest, RemovingWhatIsNotThereShowsWhy)
 {
-    dialog.setRows({{QStringLiteral("P.Intro"), QStringLiteral("color:red; ")}});
+    dialog.setFields({{{QStringLiteral("P.Intro"), QStringLiteral("color:red; ")}}});
     struct Box {
         QString caption;
         QString text;
