@@ -62,15 +62,15 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     setObjectName(QStringLiteral("StyleDialog"));
     setWindowTitle(QStringLiteral("Edytor Stylów"));
 
-    auto *label1 = Parts::named(new QLabel(QStringLiteral("Znacznik :"), this), "Label1");
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Znacznik:"), this), "Label1");
     ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(StyleProperties::tags());
-    auto *label2 = Parts::named(new QLabel(QStringLiteral("Właściwość :"), this), "Label2");
+    auto *label2 = Parts::named(new QLabel(QStringLiteral("Właściwość:"), this), "Label2");
     ComboBox2 = keepingPlace(choiceList(this, "ComboBox2", StyleProperties::shortList()));
     ComboBox3 = keepingPlace(choiceList(this, "ComboBox3", StyleProperties::longList()));
-    auto *label3 = Parts::named(new QLabel(QStringLiteral("Wartość :"), this), "Label3");
+    auto *label3 = Parts::named(new QLabel(QStringLiteral("Wartość:"), this), "Label3");
     ComboBox4 = Parts::named(new QComboBox(this), "ComboBox4");
     ComboBox4->setMinimumContentsLength(12);
     ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -84,7 +84,7 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
 
     const QString hint = QStringLiteral(
         "Ewentualna nazwa klasy dla wyodrębnienia różnych ustawień dla tego samego znacznika");
-    auto *label4 = Parts::named(new QLabel(QStringLiteral("[ Klasa : ]"), this), "Label4");
+    auto *label4 = Parts::named(new QLabel(QStringLiteral("[ Klasa: ]"), this), "Label4");
     label4->setToolTip(hint);
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
     Edit1->setToolTip(hint);
