@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Formatspecjalny1", u"Format &specjalny", ""},
         ItemCase{"Tekstsformatowany1", u"&Tekst sformatowany", ""},
         ItemCase{"Numerowanie1", u"&Numerowanie", ""}, ItemCase{"Wypunktowanie1", u"&Wypunktowanie", ""},
-        ItemCase{"Listaopisowa1", u"&Lista opisowa...", ""}, ItemCase{"Wstaw1", u"&Wstaw", ""},
+        ItemCase{"Listaopisowa1", u"&Lista opisowa...", ""},
+        ItemCase{"Zamknijznacznik1", u"&Zamknij znacznik", "Ctrl+Shift+E"}, ItemCase{"Wstaw1", u"&Wstaw", ""},
+        ItemCase{"Narzdzia1", u"&Narzędzia", ""}, ItemCase{"Sprawdpoprawno1", u"Sprawdź &poprawność", "F7"},
+        ItemCase{"Pisownia1", u"P&isownia", ""},
         ItemCase{"Rysunek1", u"&Rysunek...", ""}, ItemCase{"Odsyacz1", u"&Odsyłacz...", ""},
         ItemCase{"Tabel1", u"&Tabelę...", ""}, ItemCase{"Formularz1", u"&Formularz", ""},
         ItemCase{"Formularz2", u"&Formularz", ""}, ItemCase{"Submit1", u"&Submit...", ""},
@@ -120,7 +123,7 @@ TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
 
 TEST_F(MainFormFixture, MenusStandInTwoRows)
 {
-    const QStringList expected[] = {{"&Plik", "&Edycja", "&O programie"},
+    const QStringList expected[] = {{"&Plik", "&Edycja", "&Narzędzia", "&O programie"},
                                     {"&Dokument HTML", "Po&lskie znaki", "&Znaki specjalne", "&Format",
                                      "Format &specjalny", "&Wstaw"}};
     const QList<QMenuBar *> rows = form->menuWidget()->findChildren<QMenuBar *>();
