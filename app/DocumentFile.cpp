@@ -2,7 +2,6 @@
 
 #include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
-
 #include "engine/FilePath.h"
 
 #include <QTextBlock>
