@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -58,12 +60,16 @@ void startModalWatchdog(QApplication &app)
 } // namespace
 
 // Every suite runs the real widgets under the offscreen platform unless a
-// display was chosen on purpose.
+// display was chosen on purpose, with a private runtime folder (mode 0700)
+// when the session gives none.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     startModalWatchdog(app);
     return RUN_ALL_TESTS();
