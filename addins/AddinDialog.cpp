@@ -1,5 +1,6 @@
 #include "addins/AddinDialog.h"
 
+#include "addins/AddinFit.h"
 #include "addins/DialogDefinition.h"
 #include "engine/EditorText.h"
 #include "pickers/DialogParts.h"
@@ -11,22 +12,78 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 TAddinDialog::TAddinDialog(const DialogDefinition &definition, const AddinChoosers &choosers,
                            QWidget *parent)
     : QDialog(parent, DialogParts::fixedWindowFlags())
 {
     setWindowTitle(definition.caption);
-    setFixedSize(definition.width, definition.height);
     // Created first, so they come first in the tab order.
     m_ok = DialogParts::okButton(this, "btnOK");
-    m_ok->setGeometry(definition.width - 85, 10, 75, 25);
-    QPushButton *cancel = DialogParts::cancelButton(this, "btnCancel");
-    cancel->setGeometry(definition.width - 85, 40, 75, 25);
-    for (const ControlDefinition &control : definition.controls)
-        addControl(control, choosers);
+    m_cancel = DialogParts::cancelButton(this, "btnCancel");
+    QList<QWidget *> built;
+    for (const ControlDefinition &control : definition.controls) {
+        if (QWidget *widget = addControl(control, choosers))
+            built << widget;
+    }
+    place(definition, built);
+    m_firstField = firstField(built);
 }
 
-void TAddinDialog::addControl(const ControlDefinition &control, const AddinChoosers &choosers)
+// The file's places, each label as wide as its text and each "..." button
+// as its caption, the controls beside them moved over, the window and its
+// buttons as much wider.
+void TAddinDialog::place(const DialogDefinition &definition, const QList<QWidget *> &built)
+{
+    QList<AddinFit::Control> wanted;
+    int fileRight = 0;
+    for (QWidget *widget : built) {
+        const QRect file = widget->geometry();
+        const bool label = qobject_cast<QLabel *>(widget);
+        wanted.append({file, label ? widget->sizeHint().width() : 0});
+        fileRight = std::max(fileRight, file.left() + file.width());
+    }
+    const QList<QRect> placed = AddinFit::fit(wanted);
+    int right = 0;
+    for (qsizetype i = 0; i < built.size(); ++i) {
+        QRect r = placed[i];
+        if (qobject_cast<QLabel *>(built[i])) {
+            const int height = std::max(r.height(), built[i]->sizeHint().height());
+            r = QRect(r.left(), r.top() + (r.height() - height) / 2, r.width(), height);
+        }
+        built[i]->setGeometry(r);
+        if (auto *dots = built[i]->findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const int width = std::max(20, dots->sizeHint().width());
+            dots->setGeometry(r.width() - width, 0, width, r.height());
+        }
+        right = std::max(right, r.left() + r.width());
+    }
+    const int buttonWidth = std::max({75, m_ok->sizeHint().width(), m_cancel->sizeHint().width()});
+    const int buttonHeight = std::max({25, m_ok->sizeHint().height(), m_cancel->sizeHint().height()});
+    const int buttonsLeft = definition.width - 85 + std::max(0, right - fileRight);
+    m_ok->setGeometry(buttonsLeft, 10, buttonWidth, buttonHeight);
+    m_cancel->setGeometry(buttonsLeft, 15 + buttonHeight, buttonWidth, buttonHeight);
+    setFixedSize(std::max(definition.width, buttonsLeft + buttonWidth + 10),
+                 std::max(definition.height, 25 + 2 * buttonHeight));
+}
+
+// The first control that takes text; else the first that takes the focus.
+QWidget *TAddinDialog::firstField(const QList<QWidget *> &built) const
+{
+    for (QWidget *widget : built) {
+        auto *box = qobject_cast<QComboBox *>(widget);
+        if (qobject_cast<QLineEdit *>(widget) || (box && box->isEditable()))
+            return widget;
+    }
+    for (QWidget *widget : built) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            return widget;
+    }
+    return m_ok;
+}
+
+QWidget *TAddinDialog::addControl(const ControlDefinition &control, const AddinChoosers &choosers)
 {
     QWidget *widget = nullptr;
     switch (control.kind) {
@@ -53,31 +110,30 @@ void TAddinDialog::addControl(const ControlDefinition &control, const AddinChoos
         break;
     }
     case 'k':
-        widget = addChooserField(control, choosers.colour);
+        widget = addChooserField(choosers.colour);
         break;
     case 'p':
-        widget = addChooserField(control, choosers.file);
+        widget = addChooserField(choosers.file);
         break;
     default:
-        return;
+        return nullptr;
     }
     if (!control.name.isEmpty()) {
         widget->setObjectName(control.name);
         m_byName.insert(EditorText::lowerAscii(control.name), widget);
     }
     widget->setGeometry(control.left, control.top, control.width, control.height);
+    return widget;
 }
 
-QComboBox *TAddinDialog::addChooserField(const ControlDefinition &control,
-                                         const std::function<void(QComboBox &)> &choose)
+QComboBox *TAddinDialog::addChooserField(const std::function<void(QComboBox &)> &choose)
 {
     auto *box = new QComboBox(this);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     QToolButton *dots = DialogParts::dotsButton(box, "dots");
     dots->setAutoRaise(true);
-    // The button covers the right-hand end of the box.
-    dots->setGeometry(control.width - 20, 0, 20, control.height);
+    // The button covers the right-hand end of the box; place() sizes it.
     if (choose)
         connect(dots, &QToolButton::clicked, box, [box, choose] { choose(*box); });
     box->setEditText(QString());
@@ -124,5 +180,5 @@ void TAddinDialog::resetControls()
             break;
         }
     }
-    m_ok->setFocus();
+    m_firstField->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,7 +22,8 @@ struct AddinChoosers
 };
 
 // The dialog window of an add-in, built from its definition: "btnOK" and
-// "btnCancel" first, then the controls, each a direct child of the window.
+// "btnCancel" first, then the controls, each a direct child of the window
+// at its file's place, moved over only where a label needs more room.
 class TAddinDialog : public QDialog
 {
     Q_OBJECT
@@ -36,14 +38,17 @@ public:
     std::optional<QString> fieldText(QChar kind, QChar id) const;
     // Every field emptied and every list on its first item, by the first
     // letter of the control's name; labels and buttons stay as they are.
-    // The focus goes back to the first control of the tab order, OK.
+    // The focus goes to the first control that takes text.
     void resetControls();
 
 private:
-    void addControl(const ControlDefinition &control, const AddinChoosers &choosers);
-    QComboBox *addChooserField(const ControlDefinition &control,
-                               const std::function<void(QComboBox &)> &choose);
+    QWidget *addControl(const ControlDefinition &control, const AddinChoosers &choosers);
+    void place(const DialogDefinition &definition, const QList<QWidget *> &built);
+    QWidget *firstField(const QList<QWidget *> &built) const;
+    QComboBox *addChooserField(const std::function<void(QComboBox &)> &choose);
 
     QPushButton *m_ok;
+    QPushButton *m_cancel;
+    QWidget *m_firstField;
     QHash<QString, QWidget *> m_byName;
 };

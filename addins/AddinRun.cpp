@@ -14,13 +14,14 @@ namespace AddinRun {
 
 void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText)
 {
-    EditBlock block(road);
-    const int column = CaretGeometry::PrepareBlockLine(road, false);
+    // The dialog comes first: a cancelled add-in leaves the text untouched.
     if (dialog) {
         dialog->resetControls();
         if (dialog->exec() != QDialog::Accepted)
             return;
     }
+    EditBlock block(road);
+    const int column = CaretGeometry::PrepareBlockLine(road, false);
     if (templateText.isEmpty())
         return;
     // The template's bytes become the document's bytes, one for one; a UTF-8

@@ -8,11 +8,15 @@
 #include "app/MenuTree.h"
 #include "app/Preview.h"
 #include "app/ShortcutRules.h"
+#include "app/SpellingMenu.h"
+#include "app/ValidationPanel.h"
+#include "app/ValidationRun.h"
 #include "app/TextSearch.h"
 #include "addins/AddinLoader.h"
 #include "addins/AddinRun.h"
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
+#include "commands/CloseTagCommand.h"
 #include "commands/FormCommands.h"
 #include "commands/FormatCommands.h"
 #include "commands/InlineTags.h"
@@ -26,6 +30,9 @@
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
+#include "engine/HtmlValidator.h"
+#include "engine/SpellChecker.h"
+#include "engine/SpellingMarks.h"
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
@@ -39,6 +46,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <utility>
 
@@ -108,6 +118,10 @@ void TForm1::completeMenus()
 void TForm1::buildMenuItems()
 {
     m_menus->buildItems();
+    if (!SpellChecker::isInstalled(SpellChecker::systemDictionary())) {
+        m_menus->Pisownia1->setText(tr("P&isownia (brak słownika hunspell-pl)"));
+        m_menus->Pisownia1->setEnabled(false);
+    }
     HTMLCode->setReservedShortcuts(m_menus->shortcuts());
     LoadAddins();
     AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
@@ -374,6 +388,89 @@ void TForm1::Wypunktowanie1Click()
 void TForm1::Listaopisowa1Click()
 {
     ListCommands::Listaopisowa(road(), m_dialogs.DListDialog());
+}
+
+void TForm1::Zamknijznacznik1Click()
+{
+    if (!CloseTagCommand::Zamknijznacznik(road()))
+        statusBar()->showMessage(tr("Przed kursorem nie ma otwartego znacznika."), 5000);
+}
+
+// The Narzędzia menu.
+
+ValidationRun &TForm1::validationRun()
+{
+    if (!m_validation) {
+        m_validation = new ValidationRun(this);
+        connect(m_validation, &ValidationRun::finished, this, &TForm1::validationFinished);
+        // An edit makes the running check's report stale.
+        connect(HTMLCode->document(), &QTextDocument::contentsChange, this, &TForm1::cancelValidation);
+    }
+    return *m_validation;
+}
+
+void TForm1::Sprawdpoprawno1Click()
+{
+    // The text is read once, here; the check works on its bytes elsewhere.
+    const QByteArray bytes = HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode));
+    m_validatedRevision = HTMLCode->document()->revision();
+    validationRun().start(bytes, HTMLCode->codePage());
+    statusBar()->showMessage(tr("Sprawdzanie poprawności strony..."));
+}
+
+void TForm1::cancelValidation()
+{
+    // Laying out a line touches the document without changing its text.
+    if (!m_validation || !m_validation->isRunning() || HTMLCode->document()->revision() == m_validatedRevision)
+        return;
+    m_validation->cancel();
+    statusBar()->showMessage(tr("Strona zmieniła się: sprawdzenie przerwane."), 5000);
+}
+
+void TForm1::validationFinished(const HtmlValidator::Report &report)
+{
+    if (!m_validationPanel) {
+        m_validationPanel = new ValidationPanel(this);
+        addDockWidget(Qt::BottomDockWidgetArea, m_validationPanel);
+        connect(m_validationPanel, &ValidationPanel::placeChosen, this, &TForm1::goToPlace);
+        connect(m_validationPanel, &ValidationPanel::closedByKey, HTMLCode, [this] { HTMLCode->setFocus(); });
+    }
+    statusBar()->showMessage(ValidationPanel::summary(report));
+    if (report.messages.isEmpty()) {
+        m_validationPanel->hide();
+        return;
+    }
+    m_validationPanel->showReport(report);
+}
+
+void TForm1::goToPlace(int line, int column)
+{
+    QTextBlock block = HTMLCode->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        block = HTMLCode->document()->lastBlock();
+    QTextCursor c(block);
+    c.setPosition(block.position() + qMin(column - 1, block.length() - 1));
+    HTMLCode->setTextCursor(c);
+    HTMLCode->centerCursor();
+    HTMLCode->setFocus();
+}
+
+SpellingMarks &TForm1::spelling()
+{
+    if (!m_spelling) {
+        m_spelling = new SpellingMarks(*HTMLCode, HTMLCode->colouring());
+        m_spellingMenu = new SpellingMenu(*HTMLCode, *m_spelling);
+    }
+    return *m_spelling;
+}
+
+void TForm1::Pisownia1Click(bool on)
+{
+    if (spelling().setEnabled(on) == on)
+        return;
+    // The dictionary went missing after the menu was built.
+    m_menus->Pisownia1->setChecked(false);
+    statusBar()->showMessage(tr("Nie ma polskiego słownika (pakiet hunspell-pl)."), 5000);
 }
 
 // The Wstaw menu and the About box.

@@ -18,7 +18,14 @@ class InsertionRoad;
 class MenuTree;
 class Preview;
 class ShortcutRules;
+class SpellingMarks;
+class SpellingMenu;
 class THTMLCodeEdit;
+class ValidationPanel;
+class ValidationRun;
+namespace HtmlValidator {
+struct Report;
+}
 
 // The main window: the editor, the two-row menu tree and the status bar; it
 // wires them together and each menu handler hands its work on to the
@@ -112,6 +119,15 @@ public:
     void Numerowanie1Click();
     void Wypunktowanie1Click();
     void Listaopisowa1Click();
+    void Zamknijznacznik1Click();
+
+    // Narzędzia menu: validation of the page and spelling.
+    void Sprawdpoprawno1Click();
+    void Pisownia1Click(bool on);
+    // The panel of the last check's messages, built at the first check.
+    ValidationPanel *validationPanel() const { return m_validationPanel; }
+    ValidationRun &validationRun();
+    SpellingMarks &spelling();
 
     // Insert menu.
     void Rysunek1Click();
@@ -148,6 +164,9 @@ protected:
 
 private:
     void createStatusBar();
+    void validationFinished(const HtmlValidator::Report &report);
+    void goToPlace(int line, int column);
+    void cancelValidation();
     void FormCreate(const QStringList &arguments);
     void buildMenuItems();
 
@@ -156,6 +175,11 @@ private:
     // After the menus it builds, so that it is destroyed first.
     std::unique_ptr<DeferredMenuItems> m_menuItems;
     std::unique_ptr<Preview> m_preview;
+    ValidationRun *m_validation = nullptr;
+    ValidationPanel *m_validationPanel = nullptr;
+    int m_validatedRevision = -1;
+    SpellingMarks *m_spelling = nullptr;
+    SpellingMenu *m_spellingMenu = nullptr;
     // The command line, read when the window first shows.
     QStringList m_commandLine;
 };

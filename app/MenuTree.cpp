@@ -87,6 +87,7 @@ MenuTree::MenuTree(TForm1 &form)
     m_menus = {
         addMenu(first, "Plik1", QStringLiteral("&Plik")),
         addMenu(first, "Edycja1", QStringLiteral("&Edycja")),
+        addMenu(first, "Narzdzia1", QStringLiteral("&Narzędzia")),
         addMenu(first, "Oprogramie1", QStringLiteral("&O programie")),
         addMenu(second, "HTML1", QStringLiteral("&Dokument HTML")),
         addMenu(second, "Polskieznaki1", QStringLiteral("Po&lskie znaki")),
@@ -96,7 +97,7 @@ MenuTree::MenuTree(TForm1 &form)
         addMenu(second, "Wstaw1", QStringLiteral("&Wstaw")),
     };
     Edycja1 = m_menus[1];
-    Wstaw1 = m_menus[8];
+    Wstaw1 = m_menus[9];
     QObject::connect(Edycja1, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
 }
 
@@ -104,13 +105,14 @@ void MenuTree::buildItems()
 {
     buildFileMenu(m_menus[0]);
     buildEditMenu(m_menus[1]);
-    buildAboutMenu(m_menus[2]);
-    buildDocumentMenu(m_menus[3]);
-    buildPolishMenu(m_menus[4]);
-    buildSpecialCharsMenu(m_menus[5]);
-    buildFormatMenu(m_menus[6]);
-    buildSpecialFormatMenu(m_menus[7]);
-    buildInsertMenu(m_menus[8]);
+    buildToolsMenu(m_menus[2]);
+    buildAboutMenu(m_menus[3]);
+    buildDocumentMenu(m_menus[4]);
+    buildPolishMenu(m_menus[5]);
+    buildSpecialCharsMenu(m_menus[6]);
+    buildFormatMenu(m_menus[7]);
+    buildSpecialFormatMenu(m_menus[8]);
+    buildInsertMenu(m_menus[9]);
 }
 
 void MenuTree::buildFileMenu(QMenu *m)
@@ -140,6 +142,15 @@ void MenuTree::buildEditMenu(QMenu *m)
             &TForm1::Zaznaczwszystko1Click);
     addSeparator(m, "N30");
     addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
+}
+
+void MenuTree::buildToolsMenu(QMenu *m)
+{
+    addItem(m, "Sprawdpoprawno1", QStringLiteral("Sprawdź &poprawność"), QKeySequence(Qt::Key_F7),
+            &TForm1::Sprawdpoprawno1Click);
+    Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"), {});
+    Pisownia1->setCheckable(true);
+    QObject::connect(Pisownia1, &QAction::toggled, &m_form, &TForm1::Pisownia1Click);
 }
 
 void MenuTree::buildAboutMenu(QMenu *m)
@@ -189,7 +200,9 @@ void MenuTree::buildPolishMenu(QMenu *m)
         // Capitals stand apart from the small letters.
         if (l.tag == 161)
             m->addSeparator();
-        QAction *a = addItem(m, l.name, QStringLiteral(" "), {}, &TForm1::PolZnakClick);
+        // The letter is the caption too, so a screen reader names the item;
+        // it has no "&", so keys in the open menu work as before.
+        QAction *a = addItem(m, l.name, QString::fromUtf16(l.letter), {}, &TForm1::PolZnakClick);
         a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
         a->setIconVisibleInMenu(true);
         a->setData(l.tag);
@@ -254,7 +267,7 @@ void MenuTree::buildFormatMenu(QMenu *m)
     addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
     for (int level = 2; level <= 6; ++level) {
         const QByteArray name = "H" + QByteArray::number(level);
-        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stopnia"), {}, &TForm1::H1Click);
     }
     addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
     addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", QKeySequence(), "<NOBR>", "</NOBR>"});
@@ -273,6 +286,10 @@ void MenuTree::buildSpecialFormatMenu(QMenu *m)
     addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"), {}, &TForm1::Wypunktowanie1Click);
     addSeparator(m, "N26");
     addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."), {}, &TForm1::Listaopisowa1Click);
+    addSeparator(m, "N35");
+    // Ctrl+Shift+. already writes "&gt;" (Znaki specjalne).
+    addItem(m, "Zamknijznacznik1", QStringLiteral("&Zamknij znacznik"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+            &TForm1::Zamknijznacznik1Click);
 }
 
 void MenuTree::buildInsertMenu(QMenu *m)

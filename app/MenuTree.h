@@ -38,11 +38,14 @@ public:
     QList<QAction *> headItems;
 
     QMenu *Wstaw1 = nullptr;
+    // Checkable; disabled, saying so, when the dictionary is not installed.
+    QAction *Pisownia1 = nullptr;
 
 private:
     void buildFileMenu(QMenu *m);
     void buildEditMenu(QMenu *m);
     void buildAboutMenu(QMenu *m);
+    void buildToolsMenu(QMenu *m);
     void buildDocumentMenu(QMenu *m);
     void buildPolishMenu(QMenu *m);
     void buildSpecialCharsMenu(QMenu *m);

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +21,7 @@ namespace {
 
 void addRow(QGridLayout *grid, int row, const QString &label, QWidget *field, QWidget *button)
 {
-    grid->addWidget(new QLabel(label, field->parentWidget()), row, 0);
+    grid->addWidget(DialogParts::fieldLabel(field->parentWidget(), label, field), row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(button, row, 2);
 }
@@ -43,11 +42,11 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     ComboBox2 = Parts::colorBox(this, "ComboBox2");
     SpeedButton3 = Parts::dotsButton(this, "SpeedButton3");
     auto *top = new QGridLayout;
-    addRow(top, 0, QStringLiteral("Kolor tła :"), ComboBox1, SpeedButton2);
-    addRow(top, 1, QStringLiteral("Rysunek tła :"), Edit1, SpeedButton1);
-    addRow(top, 2, QStringLiteral("Kolor tekstu :"), ComboBox2, SpeedButton3);
+    addRow(top, 0, QStringLiteral("Kolor tła:"), ComboBox1, SpeedButton2);
+    addRow(top, 1, QStringLiteral("Rysunek tła:"), Edit1, SpeedButton1);
+    addRow(top, 2, QStringLiteral("Kolor tekstu:"), ComboBox2, SpeedButton3);
 
-    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Kolory odsyłaczy : "), this), "GroupBox1");
+    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Kolory odsyłaczy:"), this), "GroupBox1");
     ComboBox3 = Parts::colorBox(GroupBox1, "ComboBox3");
     ComboBox4 = Parts::colorBox(GroupBox1, "ComboBox4");
     ComboBox5 = Parts::colorBox(GroupBox1, "ComboBox5");
@@ -55,20 +54,20 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     SpeedButton5 = Parts::dotsButton(GroupBox1, "SpeedButton5");
     SpeedButton6 = Parts::dotsButton(GroupBox1, "SpeedButton6");
     auto *links = new QGridLayout(GroupBox1);
-    addRow(links, 0, QStringLiteral("Kolor zwykłego odsyłacza :"), ComboBox3, SpeedButton4);
-    addRow(links, 1, QStringLiteral("Kolor aktywnego odsyłacza :"), ComboBox4, SpeedButton5);
-    addRow(links, 2, QStringLiteral("Kolor odwiedzonego odsyłacza :"), ComboBox5, SpeedButton6);
+    addRow(links, 0, QStringLiteral("Kolor zwykłego odsyłacza:"), ComboBox3, SpeedButton4);
+    addRow(links, 1, QStringLiteral("Kolor aktywnego odsyłacza:"), ComboBox4, SpeedButton5);
+    addRow(links, 2, QStringLiteral("Kolor odwiedzonego odsyłacza:"), ComboBox5, SpeedButton6);
 
-    auto *GroupBox2 = Parts::named(new QGroupBox(QStringLiteral("Marginesy : "), this), "GroupBox2");
+    auto *GroupBox2 = Parts::named(new QGroupBox(QStringLiteral("Marginesy:"), this), "GroupBox2");
     Edit2 = Parts::numericField(GroupBox2, "Edit2");
     Edit3 = Parts::numericField(GroupBox2, "Edit3");
     Edit4 = Parts::numericField(GroupBox2, "Edit4");
     auto *margins = new QHBoxLayout(GroupBox2);
     const std::pair<const char16_t *, QLineEdit *> marginFields[] = {
-        {u"Lewy :", Edit2}, {u"Prawy :", Edit3}, {u"Górny :", Edit4}};
+        {u"Lewy:", Edit2}, {u"Prawy:", Edit3}, {u"Górny:", Edit4}};
     for (const auto &[label, field] : marginFields) {
-        field->setFixedWidth(40);
-        margins->addWidget(new QLabel(QString::fromUtf16(label), GroupBox2));
+        Parts::digitsWide(field, 5);
+        margins->addWidget(Parts::fieldLabel(GroupBox2, QString::fromUtf16(label), field));
         margins->addWidget(field);
         margins->addStretch();
     }
@@ -80,22 +79,14 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     BitBtn2 = buttons.cancel;
     OpenDialog1 = new TFileChooser(
         this, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz rysunek tła"),
-        {{QStringLiteral("Pliki rysunków (*.jpg; *.jpeg;*.gif)"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
-         {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+        {FileFilters::Pictures, FileFilters::AllFiles});
 
     auto *fieldsColumn = new QVBoxLayout;
     fieldsColumn->addLayout(top);
     fieldsColumn->addWidget(GroupBox1);
     fieldsColumn->addWidget(GroupBox2);
     fieldsColumn->addWidget(CheckBox1);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto *main = new QHBoxLayout(this);
-    main->addLayout(fieldsColumn);
-    main->addWidget(line);
-    main->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, fieldsColumn, buttons);
 
     Parts::tabOrder({ComboBox1, SpeedButton2, Edit1, SpeedButton1, ComboBox2, SpeedButton3,
                      ComboBox3, SpeedButton4, ComboBox4, SpeedButton5, ComboBox5, SpeedButton6,

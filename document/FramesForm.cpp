@@ -26,26 +26,27 @@ enum Column { Source = 0, Name = 1, Other = 2 };
 } // namespace
 
 TFramesOptions::TFramesOptions(TColorDialog &colors, TNewFrameOptions &newFrame, QWidget *parent)
-    : QDialog(parent, Parts::fixedWindowFlags())
+    : QDialog(parent, Parts::growingWindowFlags())
     , m_colors(colors)
     , m_newFrame(newFrame)
 {
     setObjectName(QStringLiteral("FramesOptions"));
     setWindowTitle(QStringLiteral("Opcje Ramek"));
 
-    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Rozmieść ramki : "), this), "GroupBox1");
+    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Rozmieść ramki:"), this), "GroupBox1");
     buildArrangement(GroupBox1);
-    auto *GroupBox2 = Parts::named(new QGroupBox(QStringLiteral("Ogólne parametry ramek : "), this), "GroupBox2");
+    auto *GroupBox2 = Parts::named(new QGroupBox(QStringLiteral("Ogólne parametry ramek:"), this), "GroupBox2");
     buildGeneral(GroupBox2);
 
     ListView1 = Parts::named(new QTreeWidget(this), "ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setHeaderLabels({QStringLiteral("źródło"), QStringLiteral("nazwa ramki"), QStringLiteral("inne")});
-    ListView1->setColumnWidth(Source, 200);
-    ListView1->setColumnWidth(Name, 75);
-    ListView1->setColumnWidth(Other, 400);
-    ListView1->setFixedSize(321, 153);
+    // Each column as wide as its heading at first, then as its widest frame.
+    ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListView1->header()->setStretchLastSection(true);
+    ListView1->setMinimumSize(ListView1->fontMetrics().averageCharWidth() * 48,
+                              ListView1->fontMetrics().height() * 9);
     Button1 = Parts::named(new QPushButton(QStringLiteral("Dodaj Ramkę"), this), "Button1");
     Button2 = Parts::named(new QPushButton(QStringLiteral("Usuń ramkę"), this), "Button2");
     Button3 = Parts::named(new QPushButton(QStringLiteral("do góry"), this), "Button3");
@@ -57,23 +58,18 @@ TFramesOptions::TFramesOptions(TColorDialog &colors, TNewFrameOptions &newFrame,
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
 
-    auto *groups = new QVBoxLayout;
-    groups->addWidget(GroupBox1);
-    groups->addWidget(GroupBox2);
-    auto *upper = new QHBoxLayout;
-    upper->addLayout(groups);
-    upper->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
     auto *listButtons = new QVBoxLayout;
     for (QPushButton *b : {Button1, Button2, Button3, Button4})
         listButtons->addWidget(b);
     listButtons->addStretch();
-    auto *lower = new QHBoxLayout;
-    lower->addWidget(ListView1);
-    lower->addLayout(listButtons);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(upper);
-    main->addLayout(lower);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    auto *list = new QHBoxLayout;
+    list->addWidget(ListView1, 1);
+    list->addLayout(listButtons);
+    auto *fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addWidget(GroupBox1);
+    fieldsColumn->addWidget(GroupBox2);
+    fieldsColumn->addLayout(list, 1);
+    Parts::fieldsBesideButtons(this, fieldsColumn, buttons, Parts::Sizing::Grows);
 
     Parts::tabOrder({CheckBox1, CheckBox2, Edit1, Edit2, Edit3, ComboBox1, SpeedButton1, CheckBox3,
                      ListView1, Button1, Button2, Button3, Button4, BitBtn1, BitBtn2});
@@ -90,7 +86,7 @@ void TFramesOptions::buildArrangement(QWidget *groupBox)
     CheckBox2 = Parts::named(new QCheckBox(QStringLiteral("w poziomie"), groupBox), "CheckBox2");
     Edit1 = Parts::named(new QLineEdit(groupBox), "Edit1");
     Edit2 = Parts::named(new QLineEdit(groupBox), "Edit2");
-    const QString hint = QStringLiteral("wartość,   wartość%,   lub   *");
+    const QString hint = QStringLiteral("wartość, wartość% lub *");
     Edit1->setToolTip(hint);
     Edit2->setToolTip(hint);
     auto *Label2 = Parts::named(
@@ -99,8 +95,8 @@ void TFramesOptions::buildArrangement(QWidget *groupBox)
     auto *grid = new QGridLayout(groupBox);
     grid->addWidget(CheckBox1, 0, 0);
     grid->addWidget(CheckBox2, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("szerokość ramek :"), groupBox), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("wysokość ramek :"), groupBox), 1, 1);
+    grid->addWidget(Parts::fieldLabel(groupBox, QStringLiteral("szerokość ramek:"), Edit1), 1, 0);
+    grid->addWidget(Parts::fieldLabel(groupBox, QStringLiteral("wysokość ramek:"), Edit2), 1, 1);
     grid->addWidget(Edit1, 2, 0);
     grid->addWidget(Edit2, 2, 1);
     grid->addWidget(Label2, 3, 0, 1, 2);
@@ -112,15 +108,15 @@ void TFramesOptions::buildArrangement(QWidget *groupBox)
 void TFramesOptions::buildGeneral(QWidget *groupBox)
 {
     Edit3 = Parts::numericField(groupBox, "Edit3");
-    Edit3->setFixedWidth(40);
+    Parts::digitsWide(Edit3, 5);
     ComboBox1 = Parts::colorBox(groupBox, "ComboBox1");
     SpeedButton1 = Parts::dotsButton(groupBox, "SpeedButton1");
     CheckBox3 = Parts::named(new QCheckBox(QStringLiteral("ramki bez obramowania"), groupBox), "CheckBox3");
 
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("grubość :"), groupBox));
+    row->addWidget(Parts::fieldLabel(groupBox, QStringLiteral("grubość:"), Edit3));
     row->addWidget(Edit3);
-    row->addWidget(new QLabel(QStringLiteral("kolor :"), groupBox));
+    row->addWidget(Parts::fieldLabel(groupBox, QStringLiteral("kolor:"), ComboBox1));
     row->addWidget(ComboBox1, 1);
     row->addWidget(SpeedButton1);
     auto *column = new QVBoxLayout(groupBox);
@@ -161,7 +157,7 @@ void TFramesOptions::FormShow()
     Edit1->setText(QStringLiteral("50%,50%"));
     Edit2->clear();
     ListView1->clear();
-    CheckBox1->setFocus();
+    Edit1->setFocus();
 }
 
 void TFramesOptions::CheckBox1Click()

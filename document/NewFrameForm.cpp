@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,29 +22,29 @@ TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     , m_colors(colors)
 {
     setObjectName(QStringLiteral("NewFrameOptions"));
-    setWindowTitle(QStringLiteral("NewFrameOptions"));
+    setWindowTitle(QStringLiteral("Nowa ramka"));
 
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
     SpeedButton1 = Parts::dotsButton(this, "SpeedButton1", true);
     Edit2 = Parts::named(new QLineEdit(this), "Edit2");
     auto *source = new QGridLayout;
-    source->addWidget(new QLabel(QStringLiteral("Plik żródłowy ramki :"), this), 0, 0, 1, 2);
+    source->addWidget(Parts::fieldLabel(this, QStringLiteral("Plik źródłowy ramki:"), Edit1), 0, 0, 1, 2);
     source->addWidget(Edit1, 1, 0);
     source->addWidget(SpeedButton1, 1, 1);
     auto *name = new QHBoxLayout;
-    name->addWidget(new QLabel(QStringLiteral("Nazwa ramki:"), this));
+    name->addWidget(Parts::fieldLabel(this, QStringLiteral("Nazwa ramki:"), Edit2));
     name->addWidget(Edit2, 1);
 
-    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Marginesy : "), this), "GroupBox1");
+    auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Marginesy:"), this), "GroupBox1");
     Edit3 = Parts::numericField(GroupBox1, "Edit3");
     Edit4 = Parts::numericField(GroupBox1, "Edit4");
-    Edit3->setFixedWidth(40);
-    Edit4->setFixedWidth(40);
+    Parts::digitsWide(Edit3, 5);
+    Parts::digitsWide(Edit4, 5);
     auto *margins = new QHBoxLayout(GroupBox1);
-    margins->addWidget(new QLabel(QStringLiteral("Lewy / prawy :"), GroupBox1));
+    margins->addWidget(Parts::fieldLabel(GroupBox1, QStringLiteral("Lewy / prawy:"), Edit3));
     margins->addWidget(Edit3);
     margins->addStretch();
-    margins->addWidget(new QLabel(QStringLiteral("Górny / dolny :"), GroupBox1));
+    margins->addWidget(Parts::fieldLabel(GroupBox1, QStringLiteral("Górny / dolny:"), Edit4));
     margins->addWidget(Edit4);
 
     ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
@@ -53,17 +52,17 @@ TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     CheckBox1 = Parts::named(
         new QCheckBox(QStringLiteral("brak możliwości zmiany rozmiaru ramki"), this), "CheckBox1");
     Edit5 = Parts::numericField(this, "Edit5");
-    Edit5->setFixedWidth(40);
+    Parts::digitsWide(Edit5, 5);
     ComboBox2 = Parts::colorBox(this, "ComboBox2");
     SpeedButton2 = Parts::dotsButton(this, "SpeedButton2");
     CheckBox2 = Parts::named(new QCheckBox(QStringLiteral("brak obramowania ramki"), this), "CheckBox2");
     auto *looks = new QGridLayout;
-    looks->addWidget(new QLabel(QStringLiteral("paski przewijania :"), this), 0, 0);
+    looks->addWidget(Parts::fieldLabel(this, QStringLiteral("paski przewijania:"), ComboBox1), 0, 0);
     looks->addWidget(ComboBox1, 0, 1, Qt::AlignLeft);
     looks->addWidget(CheckBox1, 1, 0, 1, 3);
-    looks->addWidget(new QLabel(QStringLiteral("szerokość obramowania ramki :"), this), 2, 0);
+    looks->addWidget(Parts::fieldLabel(this, QStringLiteral("szerokość obramowania ramki:"), Edit5), 2, 0);
     looks->addWidget(Edit5, 2, 1, Qt::AlignLeft);
-    looks->addWidget(new QLabel(QStringLiteral("kolor obramowania ramki :"), this), 3, 0);
+    looks->addWidget(Parts::fieldLabel(this, QStringLiteral("kolor obramowania ramki:"), ComboBox2), 3, 0);
     looks->addWidget(ComboBox2, 3, 1);
     looks->addWidget(SpeedButton2, 3, 2);
     looks->addWidget(CheckBox2, 4, 0, 1, 3);
@@ -73,22 +72,14 @@ TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     BitBtn2 = buttons.cancel;
     OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
                                    QStringLiteral("Wybierz źródło ramki"),
-                                   {{QStringLiteral("pliki  *.html  i  *.htm"), QStringLiteral("*.html;*.htm")},
-                                    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+                                   {FileFilters::Documents, FileFilters::AllFiles});
 
     auto *fieldsColumn = new QVBoxLayout;
     fieldsColumn->addLayout(source);
     fieldsColumn->addLayout(name);
     fieldsColumn->addWidget(GroupBox1);
     fieldsColumn->addLayout(looks);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto *main = new QHBoxLayout(this);
-    main->addLayout(fieldsColumn);
-    main->addWidget(line);
-    main->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, fieldsColumn, buttons);
 
     Parts::tabOrder({Edit1, SpeedButton1, Edit2, Edit3, Edit4, ComboBox1, CheckBox1, Edit5,
                      ComboBox2, SpeedButton2, CheckBox2, BitBtn1, BitBtn2});

@@ -62,15 +62,15 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     setObjectName(QStringLiteral("StyleDialog"));
     setWindowTitle(QStringLiteral("Edytor Stylów"));
 
-    auto *label1 = Parts::named(new QLabel(QStringLiteral("Znacznik :"), this), "Label1");
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Znacznik:"), this), "Label1");
     ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(StyleProperties::tags());
-    auto *label2 = Parts::named(new QLabel(QStringLiteral("Właściwość :"), this), "Label2");
+    auto *label2 = Parts::named(new QLabel(QStringLiteral("Właściwość:"), this), "Label2");
     ComboBox2 = keepingPlace(choiceList(this, "ComboBox2", StyleProperties::shortList()));
     ComboBox3 = keepingPlace(choiceList(this, "ComboBox3", StyleProperties::longList()));
-    auto *label3 = Parts::named(new QLabel(QStringLiteral("Wartość :"), this), "Label3");
+    auto *label3 = Parts::named(new QLabel(QStringLiteral("Wartość:"), this), "Label3");
     ComboBox4 = Parts::named(new QComboBox(this), "ComboBox4");
     ComboBox4->setMinimumContentsLength(12);
     ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -84,7 +84,7 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
 
     const QString hint = QStringLiteral(
         "Ewentualna nazwa klasy dla wyodrębnienia różnych ustawień dla tego samego znacznika");
-    auto *label4 = Parts::named(new QLabel(QStringLiteral("[ Klasa : ]"), this), "Label4");
+    auto *label4 = Parts::named(new QLabel(QStringLiteral("[ Klasa: ]"), this), "Label4");
     label4->setToolTip(hint);
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
     Edit1->setToolTip(hint);
@@ -312,8 +312,10 @@ void TStyleDialog::showRows()
         new QTreeWidgetItem(ListView1, {row.selector, row.declarations});
 }
 
-void TStyleDialog::message(const QString &caption, const QString &text)
+// Every message box has the one caption; what went wrong heads its text.
+void TStyleDialog::message(const QString &heading, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
+                    heading + QStringLiteral(".\r\n") + text + QLatin1Char('.'), QMessageBox::Ok, this);
     box.exec();
 }

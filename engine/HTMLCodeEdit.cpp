@@ -80,7 +80,7 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
-    new HtmlColouring(*this);
+    m_colouring = new HtmlColouring(*this);
     // After the head marks, which it reads.
     connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
 }

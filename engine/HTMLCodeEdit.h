@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPlainTextEdit>
 
+class HtmlColouring;
+
 // The document editor: one character per document byte, shown through the
 // document's character set; its key, character and mouse handlers keep the
 // caret display, indent on Enter and convert Polish letters, reading only
@@ -20,6 +22,7 @@ public:
 
     InsertionRoad &road() { return m_road; }
     const HeadMarks &headMarks() const { return *m_marks; }
+    HtmlColouring &colouring() const { return *m_colouring; }
 
     // Keys of menu items: they never reach the text, also while their item
     // is disabled, and the editor does not claim them before the menu.
@@ -73,5 +76,6 @@ private:
     std::optional<CodePage::Set> m_declared;
     InsertionRoad m_road;
     HeadMarks *m_marks;
+    HtmlColouring *m_colouring;
     QList<QKeySequence> m_reserved;
 };

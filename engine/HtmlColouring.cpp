@@ -138,6 +138,30 @@ bool HtmlColouring::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void HtmlColouring::setDecoration(LineDecoration *decoration)
+{
+    m_decoration = decoration;
+    refresh();
+}
+
+void HtmlColouring::refresh()
+{
+    m_generation = m_generation % kGenerations + 1;
+    ++m_changes;
+    m_editor.viewport()->update();
+}
+
+void HtmlColouring::refreshLine(const QTextBlock &block)
+{
+    const int line = block.blockNumber();
+    if (!block.isValid() || line < m_windowTop || line > m_windowLast || generationOf(block.userState()) == 0)
+        return;
+    forgetColours(block);
+    bool known = false;
+    const int start = startStateOf(block, &known);
+    colour(block, line, start, known);
+}
+
 void HtmlColouring::paletteChanged()
 {
     m_formats = formatsFor(m_editor.palette());
@@ -328,6 +352,8 @@ int HtmlColouring::colour(QTextBlock block, int line, int startState, bool known
     ranges.reserve(qsizetype(m_spans.size()));
     for (const HtmlLexer::Span &span : m_spans)
         ranges.append({span.start, span.length, m_formats[span.kind]});
+    if (m_decoration && text.size() <= kLongestColouredLine)
+        m_decoration->decorate(block, text, m_spans, ranges);
     QTextLayout *layout = block.layout();
     // A coloured line is drawn in several pieces, each shaped on its own;
     // lines on screen keep their shapes, so that a repaint does not shape

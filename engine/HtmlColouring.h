@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/HtmlLexer.h"
+#include "engine/LineDecoration.h"
 
 #include <QObject>
 #include <QTextBlock>
@@ -37,6 +38,14 @@ public:
     // True once every line's state is known.
     bool isIdle() const { return !m_idle.isActive(); }
 
+    // Marks laid over each coloured line with its colours; null for none.
+    void setDecoration(LineDecoration *decoration);
+    // Every line is coloured again when it is shown next (the marks
+    // changed).
+    void refresh();
+    // Colours line block again now when it is on screen.
+    void refreshLine(const QTextBlock &block);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +72,7 @@ private:
     void paletteChanged();
 
     QPlainTextEdit &m_editor;
+    LineDecoration *m_decoration = nullptr;
     QTextDocument *m_doc;
     const QObject *m_viewport;
     const QObject *m_editorObject;

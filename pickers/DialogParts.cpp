@@ -8,12 +8,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,11 @@ Qt::WindowFlags DialogParts::fixedWindowFlags()
            | Qt::MSWindowsFixedSizeDialogHint;
 }
 
+Qt::WindowFlags DialogParts::growingWindowFlags()
+{
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 QPushButton *DialogParts::okButton(QDialog *dialog, const char *name, OkPress press)
 {
     auto *ok = named(new QPushButton(QStringLiteral("OK"), dialog), name);
@@ -116,6 +124,27 @@ QVBoxLayout *DialogParts::buttonColumn(QPushButton *first, QPushButton *second)
     column->addWidget(second);
     column->addStretch();
     return column;
+}
+
+QHBoxLayout *DialogParts::fieldsBesideButtons(QDialog *dialog, QLayout *fields,
+                                              const OkCancel &buttons, Sizing sizing)
+{
+    auto *main = new QHBoxLayout(dialog);
+    main->addLayout(fields, 1);
+    main->addWidget(verticalBevel(dialog));
+    main->addLayout(buttonColumn(buttons.ok, buttons.cancel));
+    main->setSizeConstraint(sizing == Sizing::Fixed ? QLayout::SetFixedSize : QLayout::SetMinimumSize);
+    return main;
+}
+
+QVBoxLayout *DialogParts::fieldsAboveButtons(QDialog *dialog, QLayout *fields,
+                                             const OkCancel &buttons, Sizing sizing)
+{
+    auto *main = new QVBoxLayout(dialog);
+    main->addLayout(fields, 1);
+    main->addLayout(buttonRow(buttons));
+    main->setSizeConstraint(sizing == Sizing::Fixed ? QLayout::SetFixedSize : QLayout::SetMinimumSize);
+    return main;
 }
 
 void DialogParts::pressFocusedButtons(QDialog *dialog)
@@ -165,6 +194,14 @@ QLineEdit *DialogParts::numericField(QWidget *parent, const char *name,
     return field;
 }
 
+void DialogParts::digitsWide(QLineEdit *field, int digits)
+{
+    // The frame and inner margins that the field's own size hint adds.
+    const int frame = field->sizeHint().width() - 17 * field->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    const int text = digits * field->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    field->setFixedWidth(text + std::max(frame, 8));
+}
+
 QComboBox *DialogParts::colorBox(QWidget *parent, const char *name)
 {
     auto *box = named(new QComboBox(parent), name);
@@ -185,6 +222,23 @@ QFrame *DialogParts::bevel(QWidget *parent, const char *name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+QFrame *DialogParts::verticalBevel(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QLabel *DialogParts::fieldLabel(QWidget *parent, const QString &text, QWidget *field)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (field)
+        label->setBuddy(field);
+    return label;
 }
 
 QPlainTextEdit *DialogParts::multiLineField(QWidget *parent, const char *name)

@@ -11,6 +11,8 @@ class QComboBox;
 class QDialog;
 class QFrame;
 class QHBoxLayout;
+class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +42,8 @@ T *named(T *widget, const char *name)
 
 // A window of fixed size whose title bar offers only the close box.
 Qt::WindowFlags fixedWindowFlags();
+// A window the user may enlarge, with only the close box too.
+Qt::WindowFlags growingWindowFlags();
 
 // "OK", the default button, so that Enter in a one-line field presses it.
 QPushButton *okButton(QDialog *dialog, const char *name,
@@ -52,6 +56,18 @@ OkCancel okCancel(QDialog *dialog, OkPress press = OkPress::Accepts);
 QHBoxLayout *buttonRow(const OkCancel &buttons);
 // The buttons one under the other at the top.
 QVBoxLayout *buttonColumn(QPushButton *first, QPushButton *second);
+
+// Whether a dialog keeps the size its layout asks for, or may be enlarged
+// (its lists then grow with it).
+enum class Sizing { Fixed, Grows };
+// The dialog's own layout: its fields on the left, a sunken line, and OK
+// and "Anuluj" one under the other at the top right.
+QHBoxLayout *fieldsBesideButtons(QDialog *dialog, QLayout *fields, const OkCancel &buttons,
+                                 Sizing sizing = Sizing::Fixed);
+// The dialog's own layout: its fields above, OK and "Anuluj" in a row at
+// the bottom right.
+QVBoxLayout *fieldsAboveButtons(QDialog *dialog, QLayout *fields, const OkCancel &buttons,
+                                Sizing sizing = Sizing::Fixed);
 
 // Enter and Space press the focused push or tool button; Enter anywhere
 // else presses the default button. okButton gives every dialog this;
@@ -70,10 +86,16 @@ QToolButton *dotsButton(QWidget *parent, const char *name, bool bold = false);
 QLineEdit *numericField(
     QWidget *parent, const char *name,
     NumericKeyFilter::Percent percent = NumericKeyFilter::Percent::Refused);
+// A field as wide as that many digits at its font, its frame included.
+void digitsWide(QLineEdit *field, int digits);
 // An editable colour box listing the named colours, shown empty.
 QComboBox *colorBox(QWidget *parent, const char *name);
 // A sunken horizontal line between parts of a dialog.
 QFrame *bevel(QWidget *parent, const char *name = nullptr);
+// A sunken vertical line between a dialog's fields and its buttons.
+QFrame *verticalBevel(QWidget *parent);
+// A label of plain text, the field's buddy when one is given.
+QLabel *fieldLabel(QWidget *parent, const QString &text, QWidget *field = nullptr);
 
 // A multi-line field without wrapping, both scroll bars shown, that
 // Tab leaves instead of typing a tab.

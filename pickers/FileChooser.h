@@ -13,8 +13,8 @@ class TFileChooser : public QFileDialog
     Q_OBJECT
 public:
     struct Filter {
-        QString shown; // "rysunki  *.jpg ; *.jpeg ; *.gif"
-        QString masks; // "*.jpg;*.jpeg;*.gif"; "*.*" matches every file
+        QString shown; // "rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp"
+        QString masks; // "*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp"; "*.*" matches every file
     };
 
     TFileChooser(QWidget *parent, const QString &objectName, const QString &title,
@@ -37,5 +37,15 @@ private:
     void useFilter(int row);
     void takeTypeRow();
 
-    QComboBox *ComboBox1;
+    QComboBox *ComboBox1; // the file type list, showing each filter's own text
 };
+
+// The filters the program's choosers offer, worded alike everywhere.
+namespace FileFilters {
+inline const TFileChooser::Filter Documents{QStringLiteral("dokumenty *.html, *.htm"),
+                                            QStringLiteral("*.html;*.htm")};
+inline const TFileChooser::Filter Pictures{
+    QStringLiteral("rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp"),
+    QStringLiteral("*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp")};
+inline const TFileChooser::Filter AllFiles{QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")};
+} // namespace FileFilters

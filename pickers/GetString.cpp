@@ -2,19 +2,25 @@
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
+#include "pickers/PathForm.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace Parts = DialogParts;
 
 namespace {
 
 const QString ScriptDefault = QStringLiteral("JavaScript");
+// Room for a path of some depth at any font.
+constexpr int FieldChars = 52;
 
 } // namespace
 
@@ -23,32 +29,33 @@ TGetStringForm::TGetStringForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("GetStringForm"));
     setWindowTitle(QStringLiteral("GetStringForm"));
-    setFixedSize(332, 98);
 
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
-    Edit1->setGeometry(8, 16, 313, 21);
-
+    Edit1->setMinimumWidth(FieldChars * Edit1->fontMetrics().averageCharWidth());
+    Label1 = Parts::named(Parts::fieldLabel(this, QString(), Edit1), "Label1");
     SpeedButton1 = Parts::dotsButton(this, "SpeedButton1", true);
-    SpeedButton1->setGeometry(299, 16, 23, 22);
-
     CheckBox1 = Parts::named(new QCheckBox(QStringLiteral("ścieżka względna"), this), "CheckBox1");
-    CheckBox1->setGeometry(8, 40, 160, 17);
 
     const Parts::OkCancel buttons = Parts::okCancel(this);
     BitBtn1 = buttons.ok;
-    BitBtn1->setGeometry(168, 66, 75, 25);
     BitBtn2 = buttons.cancel;
-    BitBtn2->setGeometry(248, 66, 75, 25);
 
-    OpenDialog1 = new TFileChooser(
-        this, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"),
-        {{QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
-         {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
-         {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
+    OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"),
+                                   {FileFilters::Documents, FileFilters::Pictures, FileFilters::AllFiles});
+
+    auto *answerRow = new QHBoxLayout;
+    answerRow->addWidget(Edit1, 1);
+    answerRow->addWidget(SpeedButton1);
+    auto *fields = new QVBoxLayout;
+    fields->addWidget(Label1);
+    fields->addLayout(answerRow);
+    fields->addWidget(CheckBox1);
+    Parts::fieldsAboveButtons(this, fields, buttons);
 
     Parts::tabOrder({Edit1, SpeedButton1, CheckBox1, BitBtn1, BitBtn2});
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TGetStringForm::SpeedButton1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TGetStringForm::CheckBox1Click);
 }
 
 void TGetStringForm::setFilterIndex(int index)
@@ -78,7 +85,7 @@ void TGetStringForm::FormShow()
 {
     const QString prompt = windowTitle();
     const bool address = prompt == PromptCaptions::LinkAddress || prompt == PromptCaptions::ImageAddress;
-    Edit1->resize(address ? 289 : 313, Edit1->height());
+    Label1->setText(prompt);
     SpeedButton1->setVisible(address);
     CheckBox1->setVisible(address);
     Edit1->setText(prompt == PromptCaptions::ScriptLanguage ? ScriptDefault : QString());
@@ -89,16 +96,26 @@ void TGetStringForm::FormShow()
 void TGetStringForm::SpeedButton1Click()
 {
     const QString chosen = OpenDialog1->chooseFile();
-    if (!chosen.isEmpty()) {
-        Edit1->setText(fieldPath(chosen));
-        Parts::focusFilled(Edit1);
-    }
+    if (chosen.isEmpty())
+        return;
+    Edit1->setText(CheckBox1->isChecked() ? PathForm::relative(chosen, baseFolder()) : chosen);
+    Parts::focusFilled(Edit1);
 }
 
-QString TGetStringForm::fieldPath(const QString &chosen) const
+// Ticking or unticking rewrites a path already in the field; an address
+// or a text that names no file stays as typed.
+void TGetStringForm::CheckBox1Click()
 {
-    if (!CheckBox1->isChecked() || m_documentPath.isEmpty())
-        return chosen;
-    const QDir folder = QFileInfo(m_documentPath).absoluteDir();
-    return QDir::fromNativeSeparators(folder.relativeFilePath(chosen));
+    const QString text = Edit1->text();
+    const QString rewritten = CheckBox1->isChecked() ? PathForm::relative(text, baseFolder())
+                                                     : PathForm::absolute(text, baseFolder());
+    if (rewritten != text)
+        Edit1->setText(rewritten);
+}
+
+QString TGetStringForm::baseFolder() const
+{
+    if (m_documentPath.isEmpty())
+        return QDir::currentPath();
+    return QFileInfo(m_documentPath).absolutePath();
 }

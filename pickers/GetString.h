@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -17,8 +18,9 @@ inline const QString LinkAddress = QStringLiteral("podaj adres URL dla odsyłacz
 inline const QString ScriptLanguage = QStringLiteral("podaj język skryptu");
 } // namespace PromptCaptions
 
-// The one-line question window: the caller's question is the caption, the
-// answer is Edit1's text after OK; the two address questions get a file button.
+// The one-line question window: the caller's question is the caption and
+// the label above the field, the answer is Edit1's text after OK; the two
+// address questions get a file button and "ścieżka względna".
 class TGetStringForm : public QDialog
 {
     Q_OBJECT
@@ -27,7 +29,8 @@ public:
 
     // 1 documents, 2 pictures, 3 all files; kept between showings.
     void setFilterIndex(int index);
-    // The current document's path, for "ścieżka względna" (empty: untitled).
+    // The current document's path, for "ścieżka względna" (empty: untitled,
+    // whose paths are relative to the current folder).
     void setDocumentPath(const QString &path);
 
     QString answer() const;
@@ -38,15 +41,16 @@ protected:
 private:
     void FormShow();
     void SpeedButton1Click();
-    // The chosen file as the field takes it: relative to the document's
-    // folder while "ścieżka względna" is ticked and the document has a name.
-    QString fieldPath(const QString &chosen) const;
+    void CheckBox1Click();
+    // The folder that relative paths start from.
+    QString baseFolder() const;
 
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton1;
-    QCheckBox *CheckBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    TFileChooser *OpenDialog1;
+    QLabel *Label1; // the question
+    QLineEdit *Edit1; // the answer
+    QToolButton *SpeedButton1; // "..." puts a chosen file into Edit1, for an address
+    QCheckBox *CheckBox1; // "ścieżka względna": the file relative to the document
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // "Anuluj"
+    TFileChooser *OpenDialog1; // the file chooser of SpeedButton1
     QString m_documentPath;
 };

@@ -2,23 +2,21 @@
 
 #include "pickers/DialogParts.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <tuple>
 
 namespace Parts = DialogParts;
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int top)
-{
-    auto *label = Parts::named(new QLabel(text, parent), name);
-    label->setGeometry(80, top, 14, 16);
-    return label;
-}
 
 QString twoHexDigits(int value)
 {
@@ -32,33 +30,43 @@ TColorDialog::TColorDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("ColorDialog"));
     setWindowTitle(QStringLiteral("Wybierz Kolor"));
-    setFixedSize(379, 244);
 
     ListBox1 = Parts::named(new QListWidget(this), "ListBox1");
-    ListBox1->setGeometry(8, 8, 65, 225);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->addItems(NamedColors());
     ListBox1->addItem(QStringLiteral("inny ->"));
 
     Panel1 = Parts::named(new QLabel(this), "Panel1");
-    Panel1->setGeometry(80, 8, 193, 145);
+    Panel1->setMinimumSize(193, 145);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
 
-    makeLabel(this, "Label1", QStringLiteral("R"), 168);
-    makeLabel(this, "Label2", QStringLiteral("G"), 192);
-    makeLabel(this, "Label3", QStringLiteral("B"), 216);
-    ScrollBar1 = makeSlider("ScrollBar1", 168);
-    ScrollBar2 = makeSlider("ScrollBar2", 192);
-    ScrollBar3 = makeSlider("ScrollBar3", 216);
+    ScrollBar1 = makeSlider("ScrollBar1");
+    ScrollBar2 = makeSlider("ScrollBar2");
+    ScrollBar3 = makeSlider("ScrollBar3");
+    auto *channels = new QGridLayout;
+    const std::tuple<const char *, const char *, QScrollBar *> rows[] = {
+        {"Label1", "R", ScrollBar1}, {"Label2", "G", ScrollBar2}, {"Label3", "B", ScrollBar3}};
+    int row = 0;
+    for (const auto &[name, letter, slider] : rows) {
+        channels->addWidget(Parts::named(Parts::fieldLabel(this, QString::fromLatin1(letter), slider), name),
+                            row, 0);
+        channels->addWidget(slider, row++, 1);
+    }
 
     const Parts::OkCancel buttons = Parts::okCancel(this);
     BitBtn1 = buttons.ok;
-    BitBtn1->setGeometry(296, 8, 75, 25);
     BitBtn2 = buttons.cancel;
-    BitBtn2->setGeometry(296, 40, 75, 25);
+
+    auto *colour = new QVBoxLayout;
+    colour->addWidget(Panel1, 1);
+    colour->addLayout(channels);
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(ListBox1);
+    fields->addLayout(colour, 1);
+    Parts::fieldsBesideButtons(this, fields, buttons);
 
     Parts::tabOrder({ListBox1, ScrollBar1, ScrollBar2, ScrollBar3, BitBtn1, BitBtn2});
     fitListToEntries();
@@ -69,27 +77,16 @@ TColorDialog::TColorDialog(QWidget *parent)
     FormShow();
 }
 
-// The designed list is measured for a smaller font than the desktop's: it
-// grows until every entry shows whole without scrolling, the controls to
-// its right move over by as much as it widened, and the window grows with it.
+// The list shows every entry whole without scrolling.
 void TColorDialog::fitListToEntries()
 {
-    const QRect designed = ListBox1->geometry();
     const int frame = 2 * ListBox1->frameWidth();
     int rows = 0;
     for (int row = 0; row < ListBox1->count(); ++row)
         rows += ListBox1->sizeHintForRow(row);
-    const int width = qMax(designed.width(), ListBox1->sizeHintForColumn(0) + frame);
-    const int height = qMax(designed.height(), rows + frame);
-    const int wider = width - designed.width();
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w != ListBox1 && !w->isWindow())
-            w->move(w->x() + wider, w->y());
-    }
-    ListBox1->setGeometry(designed.x(), designed.y(), width, height);
-    const int bottomMargin = this->height() - designed.bottom() - 1;
-    setFixedSize(this->width() + wider,
-                 qMax(this->height(), designed.y() + height + bottomMargin));
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setFixedSize(qMax(65, ListBox1->sizeHintForColumn(0) + frame + 4), rows + frame);
 }
 
 const QStringList &TColorDialog::NamedColors()
@@ -215,10 +212,10 @@ bool TColorDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QScrollBar *TColorDialog::makeSlider(const char *name, int top)
+QScrollBar *TColorDialog::makeSlider(const char *name)
 {
     auto *slider = Parts::named(new QScrollBar(Qt::Horizontal, this), name);
-    slider->setGeometry(96, top, 177, 16);
+    slider->setMinimumWidth(177);
     slider->setRange(0, 255);
     slider->setSingleStep(1);
     slider->setPageStep(16);

@@ -42,7 +42,7 @@ private:
     void ScrollBar1Change();
     void setSlidersEnabled(bool enabled);
     void showPreview(const QString &caption, const QColor &background);
-    QScrollBar *makeSlider(const char *name, int top);
+    QScrollBar *makeSlider(const char *name);
 
     QListWidget *ListBox1; // the 16 names and, last, the entry that mixes a colour
     QLabel *Panel1; // the preview: the colour, captioned with its text

@@ -14,7 +14,8 @@ VELTRANE_CMAKE_ARGS=("${VELTRANE_CMAKE_ARGS[@]}")
 veltrane_tool() { LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"; }
 
 # Build: compiler, CMake, Ninja, Qt 6 Widgets with its Polish translation,
-# GoogleTest. End-to-end tests: a virtual X server, xdotool to type, xmodmap
+# GoogleTest, the validation library and Hunspell with the Polish
+# dictionary (pkg-config finds the libraries). End-to-end tests: a virtual X server, xdotool to type, xmodmap
 # to give the Polish letters keys, xclip for the clipboard, ImageMagick for
 # screenshots, DejaVu for Polish letters, Chromium for the preview in the
 # browser.
@@ -22,6 +23,7 @@ VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev
+  libtidy-dev libhunspell-dev hunspell-pl pkg-config
   xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils xkb-data xdotool xclip imagemagick
   fonts-dejavu-core chromium
 )

@@ -1,4 +1,5 @@
 #include "addins/AddinDialog.h"
+#include "addins/AddinFit.h"
 #include "addins/AddinRun.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
@@ -39,26 +40,35 @@ TEST(AddinDialog, BuildsEveryKindAsADirectChild)
 {
     const auto dialog = dialogOf(Examples);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Rysunek"));
-    EXPECT_EQ(dialog->size(), QSize(320, 180));
+    EXPECT_GE(dialog->width(), 320);
+    EXPECT_EQ(dialog->height(), 180);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-
-    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
-    auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(ok && cancel);
-    EXPECT_EQ(ok->geometry(), QRect(235, 10, 75, 25));
-    EXPECT_EQ(cancel->geometry(), QRect(235, 40, 75, 25));
-    EXPECT_TRUE(ok->isDefault());
-    EXPECT_EQ(cancel->text(), QStringLiteral("Anuluj"));
 
     auto *label = dialog->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), QStringLiteral("Kolor tekstu :"));
-    EXPECT_EQ(label->geometry(), QRect(8, 12, 60, 13));
+    EXPECT_EQ(label->x(), 8);
+    EXPECT_GE(label->width(), std::max(60, label->sizeHint().width()));
     EXPECT_TRUE(label->objectName().isEmpty());
+    // The field beside the label moves over by as much as the label grew;
+    // the rows below keep their places.
+    const int grown = label->width() - 60;
+
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
+    auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->geometry(), QRect(235 + grown, 10, ok->width(), ok->height()));
+    EXPECT_GE(ok->width(), std::max(75, ok->sizeHint().width()));
+    EXPECT_EQ(cancel->x(), ok->x());
+    EXPECT_GT(cancel->y(), ok->geometry().bottom());
+    EXPECT_EQ(dialog->width(), ok->geometry().right() + 11);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(cancel->text(), QStringLiteral("Anuluj"));
 
     EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("editA"))));
-    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("EDITa"))), QRect(80, 8, 150, 21));
+    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("EDITa"))), QRect(80 + grown, 8, 150, 21));
     EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("nedit1"))));
+    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("nEdit1"))), QRect(80, 40, 40, 21));
 
     auto *list = qobject_cast<QComboBox *>(dialog->control(QStringLiteral("comboBoxB")));
     ASSERT_TRUE(list);
@@ -75,9 +85,27 @@ TEST(AddinDialog, BuildsEveryKindAsADirectChild)
         QToolButton *dots = dotsOf(box);
         ASSERT_TRUE(dots) << name;
         EXPECT_EQ(dots->text(), QStringLiteral("..."));
-        EXPECT_EQ(dots->geometry(), QRect(box->width() - 20, 0, 20, box->height()));
+        // The button covers the box's right-hand end, as wide as its caption.
+        const int width = std::max(20, dots->sizeHint().width());
+        EXPECT_EQ(dots->geometry(), QRect(box->width() - width, 0, width, box->height()));
     }
     EXPECT_EQ(dialog->control(QStringLiteral("editB")), nullptr);
+}
+
+// A label that needs more room than its file gives pushes what stands to
+// its right on its row, and through it the controls further right.
+TEST(AddinDialog, GrownLabelPushesItsRowOnly)
+{
+    const QList<QRect> placed = AddinFit::fit({
+        {QRect(8, 12, 60, 13), 100},  // label, 40 short
+        {QRect(80, 8, 50, 21), 0},    // its field
+        {QRect(140, 12, 40, 13), 50}, // a second label on the row, 10 short
+        {QRect(190, 8, 50, 21), 0},   // its field
+        {QRect(8, 44, 60, 13), 30},   // a label below with room to spare
+        {QRect(80, 40, 50, 21), 0},   // its field
+    });
+    EXPECT_EQ(placed, (QList<QRect>{QRect(8, 12, 100, 13), QRect(120, 8, 50, 21), QRect(180, 12, 50, 13),
+                                     QRect(240, 8, 50, 21), QRect(8, 44, 60, 13), QRect(80, 40, 50, 21)}));
 }
 
 TEST(AddinDialog, ButtonsComeFirstInTheTabOrder)

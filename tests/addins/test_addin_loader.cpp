@@ -315,9 +315,8 @@ TEST_F(ShippedAddinTest, MailLinkAndImageFillTheirTemplates)
     load(QStringLiteral("  <P>"), 5);
     run(2, [](QWidget *modal) {
         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Odsyłacz e-mail"));
-        // By keyboard alone: the buttons come first in the tab order.
-        for (const QString &keys : {QString(), QString(), QStringLiteral("jan@example.pl"),
-                                    QStringLiteral("Napisz")}) {
+        // By keyboard alone: the dialog opens in its first field.
+        for (const QString &keys : {QStringLiteral("jan@example.pl"), QStringLiteral("Napisz")}) {
             QTest::keyClicks(Modal::focused(modal), keys);
             QTest::keyClick(Modal::focused(modal), keys == u"Napisz" ? Qt::Key_Return : Qt::Key_Tab);
         }

@@ -130,22 +130,28 @@ TEST_F(PluginClickedTest, EachShowingStartsEmptyWithFirstItems)
         EXPECT_EQ(Modal::field(modal, "editA")->text(), QString());
         EXPECT_EQ(Modal::child<QComboBox>(modal, "comboBoxB")->currentText(), QStringLiteral("yes"));
         EXPECT_EQ(Modal::child<QComboBox>(modal, "kolorC")->currentText(), QString());
-        EXPECT_EQ(modal->focusWidget(), Modal::child<QWidget>(modal, "btnOK"));
+        EXPECT_EQ(modal->focusWidget(), Modal::child<QWidget>(modal, "editA"));
         pressOk(modal);
     });
     EXPECT_EQ(text(), QStringLiteral("[old|no][|yes]"));
 }
 
-TEST_F(PluginClickedTest, CancelInsertsNothingButKeepsTheCaretPreparation)
+// The caret's line is prepared only after OK: Esc leaves the text, the
+// caret and the undo stack as they were.
+TEST_F(PluginClickedTest, EscLeavesTheTextAsItWas)
 {
-    // A blank line under an indented one is padded before the dialog opens.
     const auto dialog = dialogOf(Examples);
-    load(QStringLiteral("    <UL>\r\n"), 10);
-    run(dialog.get(), QStringLiteral("<LI>"), [](QWidget *modal) {
-        Modal::type(modal, "editA", QStringLiteral("x"));
-        QTest::keyClick(Modal::focused(modal), Qt::Key_Escape);
-    });
-    EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n    "));
+    for (const int caret : {10, 4}) {
+        load(QStringLiteral("    <UL>\r\n"), caret);
+        const int undoSteps = edit.document()->availableUndoSteps();
+        run(dialog.get(), QStringLiteral("<LI>"), [](QWidget *modal) {
+            Modal::type(modal, "editA", QStringLiteral("x"));
+            QTest::keyClick(Modal::focused(modal), Qt::Key_Escape);
+        });
+        EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n"));
+        EXPECT_EQ(EditorText::selStart(edit), caret);
+        EXPECT_EQ(edit.document()->availableUndoSteps(), undoSteps);
+    }
 }
 
 TEST_F(PluginClickedTest, EmptyTemplateInsertsNothingAfterOk)

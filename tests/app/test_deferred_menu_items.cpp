@@ -109,7 +109,7 @@ TEST(DeferredMenuItems, MainWindowShowsItsCaptionsFirst)
     int captions = 0;
     for (const QMenuBar *row : form.menuWidget()->findChildren<QMenuBar *>())
         captions += int(row->actions().size());
-    EXPECT_EQ(captions, 9);
+    EXPECT_EQ(captions, 10);
     EXPECT_EQ(findItem(form, "Zapisz1"), nullptr);
     EXPECT_EQ(form.findChild<QMenu *>(QStringLiteral("HEAD1")), nullptr);
     EXPECT_TRUE(form.PluginText.isEmpty());

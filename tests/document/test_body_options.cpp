@@ -70,13 +70,13 @@ TEST_F(BodyOptionsTest, CaptionsAndControls)
 {
     EXPECT_EQ(dialog.objectName(), QStringLiteral("BodyOptions"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Opcje ciała dokumentu"));
-    for (const char *label : {"Kolor tła :", "Rysunek tła :", "Kolor tekstu :", "Kolor zwykłego odsyłacza :",
-                              "Kolor aktywnego odsyłacza :", "Kolor odwiedzonego odsyłacza :", "Lewy :",
-                              "Prawy :", "Górny :"})
+    for (const char *label : {"Kolor tła:", "Rysunek tła:", "Kolor tekstu:", "Kolor zwykłego odsyłacza:",
+                              "Kolor aktywnego odsyłacza:", "Kolor odwiedzonego odsyłacza:", "Lewy:", "Prawy:",
+                              "Górny:"})
         EXPECT_TRUE(labels().contains(QString::fromUtf8(label))) << label;
     EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("GroupBox1"))->title(),
-              QStringLiteral("Kolory odsyłaczy : "));
-    EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("GroupBox2"))->title(), QStringLiteral("Marginesy : "));
+              QStringLiteral("Kolory odsyłaczy:"));
+    EXPECT_EQ(dialog.findChild<QGroupBox *>(QStringLiteral("GroupBox2"))->title(), QStringLiteral("Marginesy:"));
     EXPECT_EQ(dialog.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->text(),
               QStringLiteral("bez paska przewijania"));
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Anuluj"));
@@ -92,7 +92,7 @@ TEST_F(BodyOptionsTest, CaptionsAndControls)
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz rysunek tła"));
     auto *types = chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     ASSERT_TRUE(types);
-    EXPECT_EQ(types->itemText(0), QStringLiteral("Pliki rysunków (*.jpg; *.jpeg;*.gif)"));
+    EXPECT_EQ(types->itemText(0), FileFilters::Pictures.shown);
     EXPECT_EQ(types->itemText(1), QStringLiteral("wszystkie pliki"));
 }
 

@@ -92,13 +92,13 @@ TEST_F(FramesTest, CaptionsAndControls)
     EXPECT_EQ(frames.objectName(), QStringLiteral("FramesOptions"));
     EXPECT_EQ(frames.windowTitle(), QStringLiteral("Opcje Ramek"));
     EXPECT_EQ(newFrame.objectName(), QStringLiteral("NewFrameOptions"));
-    EXPECT_EQ(newFrame.windowTitle(), QStringLiteral("NewFrameOptions"));
+    EXPECT_EQ(newFrame.windowTitle(), QStringLiteral("Nowa ramka"));
     EXPECT_EQ(frames.findChild<QGroupBox *>(QStringLiteral("GroupBox1"))->title(),
-              QStringLiteral("Rozmieść ramki : "));
+              QStringLiteral("Rozmieść ramki:"));
     EXPECT_EQ(frames.findChild<QGroupBox *>(QStringLiteral("GroupBox2"))->title(),
-              QStringLiteral("Ogólne parametry ramek : "));
+              QStringLiteral("Ogólne parametry ramek:"));
     EXPECT_EQ(frames.findChild<QLineEdit *>(QStringLiteral("Edit1"))->toolTip(),
-              QStringLiteral("wartość,   wartość%,   lub   *"));
+              QStringLiteral("wartość, wartość% lub *"));
     EXPECT_EQ(frames.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
               QStringLiteral("(wprowadź wartości oddzielając je przecinkami)"));
     const QStringList buttons = {"Dodaj Ramkę", "Usuń ramkę", "do góry", "do dołu"};
@@ -116,7 +116,7 @@ TEST_F(FramesTest, CaptionsAndControls)
     auto *chooser = newFrame.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz źródło ramki"));
     EXPECT_EQ(chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->itemText(0),
-              QStringLiteral("pliki  *.html  i  *.htm"));
+              FileFilters::Documents.shown);
 }
 
 TEST_F(FramesTest, StartingValuesWriteHalfAndHalfColumns)
@@ -126,7 +126,7 @@ TEST_F(FramesTest, StartingValuesWriteHalfAndHalfColumns)
         activate(m);
         EXPECT_TRUE(Modal::child<QCheckBox>(m, "CheckBox1")->isChecked());
         EXPECT_FALSE(Modal::child<QCheckBox>(m, "CheckBox2")->isChecked());
-        EXPECT_EQ(Modal::focused(m)->objectName(), QStringLiteral("CheckBox1"));
+        EXPECT_EQ(Modal::focused(m)->objectName(), QStringLiteral("Edit1"));
         Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(text(), Head + QStringLiteral("  <FRAMESET cols=\"50%,50%\">\r\n  </FRAMESET>\r\n"
@@ -316,8 +316,8 @@ TEST_F(FramesTest, TabGoesFromTheArrangementToTheListButtons)
 {
     Modal::execAnswered(frames, [](QWidget *) {
         EXPECT_EQ(Modal::tabRound(16),
-                  (QStringList{"CheckBox1", "CheckBox2", "Edit1", "Edit2", "Edit3", "ComboBox1", "SpeedButton1",
-                               "CheckBox3", "ListView1", "Button1", "Button2", "Button3", "Button4", "BitBtn1",
-                               "BitBtn2", "CheckBox1"}));
+                  (QStringList{"Edit1", "Edit2", "Edit3", "ComboBox1", "SpeedButton1", "CheckBox3", "ListView1",
+                               "Button1", "Button2", "Button3", "Button4", "BitBtn1", "BitBtn2", "CheckBox1",
+                               "CheckBox2", "Edit1"}));
     });
 }

@@ -50,7 +50,6 @@ fi
 e2e_key ctrl+End
 e2e_key alt+w Up Up Up Up Return
 e2e_dialog_open '^Pytanie$' alt+w Up Up Up Return
-e2e_key Tab Tab
 e2e_type 'v'
 e2e_key Tab
 e2e_type '4x2'
@@ -59,7 +58,6 @@ e2e_dialog_close Return
 e2e_dialog_open '^Pytanie$' alt+w Up Up Up Return
 e2e_dialog_close Return
 e2e_dialog_open '^Pytanie$' alt+w Up Up Up Return
-e2e_key Tab Tab
 e2e_type 'nie'
 e2e_dialog_close Escape
 e2e_key alt+w Up Up Return

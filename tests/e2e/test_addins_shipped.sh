@@ -12,9 +12,8 @@ expected="$E2E_TMP/expected"
 : >"$doc"
 e2e_start_app "$doc"
 
-# The buttons come first in the tab order: two Tabs reach the first field.
+# Each dialog opens with the focus in its first field.
 e2e_dialog_open '^Opis i s.+owa kluczowe$' alt+w k
-e2e_key Tab Tab
 e2e_type 'Strona Jana'
 e2e_key Tab
 e2e_type 'jan,strona'
@@ -22,7 +21,6 @@ e2e_dialog_close Return
 e2e_key Return
 
 e2e_dialog_open '^Odsy.+acz e-mail$' alt+w e
-e2e_key Tab Tab
 e2e_type 'jan@example.pl'
 e2e_key Tab
 e2e_type 'Napisz'
@@ -31,7 +29,6 @@ e2e_key Return
 
 # File field, its "..." button, text, width, height, alignment.
 e2e_dialog_open '^Grafika z opisem$' alt+w g
-e2e_key Tab Tab
 e2e_type 'kot.gif'
 e2e_key Tab Tab
 e2e_type 'Kot'
@@ -45,7 +42,7 @@ e2e_key Return
 
 # The colour from the picker: the fifth named colour, red.
 e2e_dialog_open '^Barwny tekst$' alt+w b
-e2e_key Tab Tab Tab
+e2e_key Tab
 e2e_dialog_open '^Wybierz Kolor$' space
 e2e_key Down Down Down Down
 e2e_dialog_close Return

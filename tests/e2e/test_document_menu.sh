@@ -84,15 +84,15 @@ e2e_save "$doc"
 e2e_expect_bytes "$doc" "$expected"
 
 # "Ramki + Zwykły..." (the third item): frames a.htm and b.htm added with
-# "Dodaj Ramkę" (the tenth control in the Tab order), b.htm moved up with
+# "Dodaj Ramkę" (seven Tabs from the first field), b.htm moved up with
 # "do góry", then both dialogs confirmed.
 clear_document
 e2e_dialog_open "$FRAMES_DIALOG" alt+d Down Down Return
-e2e_key Tab Tab Tab Tab Tab Tab Tab Tab Tab
-e2e_dialog_open '^NewFrameOptions$' space
+e2e_key Tab Tab Tab Tab Tab Tab Tab
+e2e_dialog_open '^Nowa ramka$' space
 e2e_type 'a.htm'
 e2e_dialog_close Return
-e2e_dialog_open '^NewFrameOptions$' space
+e2e_dialog_open '^Nowa ramka$' space
 e2e_type 'b.htm'
 e2e_dialog_close Return
 e2e_key shift+Tab End Tab Tab Tab space

@@ -13,8 +13,8 @@ namespace {
 
 const QList<TFileChooser::Filter> Filters = {
     {QStringLiteral("dokumenty  *.html ; *.htm"), QStringLiteral("*.html;*.htm")},
-    {QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("*.jpg;*.jpeg;*.gif")},
-    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")},
+    FileFilters::Pictures,
+    FileFilters::AllFiles,
 };
 
 QStringList shownFilters(const TFileChooser &chooser)
@@ -33,7 +33,8 @@ TEST(FileChooser, ShowsEachFilterInItsOwnWords)
     TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("Wybierz plik"), Filters);
     EXPECT_EQ(shownFilters(chooser),
               QStringList({QStringLiteral("dokumenty  *.html ; *.htm"),
-                           QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"), QStringLiteral("wszystkie pliki")}));
+                           QStringLiteral("rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp"),
+                           QStringLiteral("wszystkie pliki")}));
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz plik"));
 }
 

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -95,9 +96,17 @@ TEST_P(PromptCaption, FileButtonOnlyForTheExactAddressPrompts)
     show(c.caption, [&](QWidget *m) {
         EXPECT_EQ(fileButton(m)->isVisible(), c.fileButton);
         EXPECT_EQ(relative(m)->isVisible(), c.fileButton);
-        EXPECT_EQ(field(m)->width(), c.fileButton ? 289 : 313);
+        // Room for a path of fifty characters, the file button beside it.
+        EXPECT_GE(field(m)->width(), 50 * field(m)->fontMetrics().averageCharWidth());
         EXPECT_EQ(field(m)->text(), c.initialAnswer);
         EXPECT_EQ(m->windowTitle(), c.caption);
+        // The question stands above the field too: a title bar may cut it.
+        auto *question = Modal::child<QLabel>(m, "Label1");
+        EXPECT_EQ(question->text(), c.caption);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_GE(question->width(), question->sizeHint().width());
+        EXPECT_LT(question->geometry().bottom(), field(m)->geometry().top());
+        EXPECT_EQ(question->buddy(), field(m));
     });
 }
 
@@ -132,14 +141,11 @@ TEST_F(GetStringTest, WindowHasItsControls)
     auto *chooser = prompt.findChild<TFileChooser *>(QStringLiteral("OpenDialog1"));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Wybierz plik"));
-    // The file dialog folds runs of spaces in filter texts.
-    const QStringList shown = {QStringLiteral("dokumenty  *.html ; *.htm"),
-                               QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"),
-                               QStringLiteral("wszystkie pliki")};
-    ASSERT_EQ(chooser->nameFilters().size(), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(chooser->nameFilters().at(i).startsWith(shown.at(i).simplified()))
-            << chooser->nameFilters().at(i).toStdString();
+    EXPECT_EQ(chooser->nameFilters(),
+              QStringList({QStringLiteral("dokumenty *.html, *.htm (*.html *.htm)"),
+                           QStringLiteral("rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp "
+                                          "(*.png *.jpg *.jpeg *.gif *.svg *.webp)"),
+                           QStringLiteral("wszystkie pliki (*)")}));
 }
 
 TEST_F(GetStringTest, ScriptPromptProposesJavaScriptSelected)
@@ -225,7 +231,7 @@ TEST_F(GetStringTest, TickedBoxGivesAPathRelativeToTheDocument)
     });
 }
 
-TEST_F(GetStringTest, UntickedBoxOrUntitledDocumentGivesTheFullPath)
+TEST_F(GetStringTest, UntickedBoxGivesTheFullPath)
 {
     const QString file = path("site/img/pic.gif");
     prompt.setDocumentPath(path("site/index.html"));
@@ -234,11 +240,47 @@ TEST_F(GetStringTest, UntickedBoxOrUntitledDocumentGivesTheFullPath)
         chooseWithButton(m, file);
         EXPECT_EQ(field(m)->text(), file);
     });
+}
+
+// An untitled document's paths start from the current folder.
+TEST_F(GetStringTest, UntitledDocumentIsRelativeToTheCurrentFolder)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("site")));
     prompt.setDocumentPath(QString());
     show(ImagePrompt, [&](QWidget *m) {
         relative(m)->setChecked(true);
-        chooseWithButton(m, file);
-        EXPECT_EQ(field(m)->text(), file);
+        chooseWithButton(m, path("site/img/pic.gif"));
+        EXPECT_EQ(field(m)->text(), QStringLiteral("img/pic.gif"));
+    });
+    QDir::setCurrent(before);
+}
+
+// Ticked after the file was chosen, the box still makes the path relative;
+// unticked, it gives the full path back. Text that names no file stays.
+TEST_F(GetStringTest, TogglingTheBoxRewritesThePathInTheField)
+{
+    prompt.setDocumentPath(path("site/index.html"));
+    show(ImagePrompt, [&](QWidget *m) {
+        relative(m)->setChecked(false);
+        chooseWithButton(m, path("site/img/pic.gif"));
+        relative(m)->click();
+        EXPECT_EQ(field(m)->text(), QStringLiteral("img/pic.gif"));
+        relative(m)->click();
+        EXPECT_EQ(field(m)->text(), path("site/img/pic.gif"));
+        field(m)->setText(QStringLiteral("../other/x.png"));
+        relative(m)->click();
+        EXPECT_EQ(field(m)->text(), QStringLiteral("../other/x.png"));
+        relative(m)->click();
+        EXPECT_EQ(field(m)->text(), QDir::cleanPath(path("other/x.png")));
+        for (const QString &address : {QStringLiteral("http://example.pl/a.png"), QStringLiteral("#top"),
+                                       QString()}) {
+            field(m)->setText(address);
+            relative(m)->click();
+            relative(m)->click();
+            EXPECT_EQ(field(m)->text(), address);
+        }
+        relative(m)->setChecked(false);
     });
 }
 
@@ -269,8 +311,8 @@ TEST_F(GetStringTest, ChooserOpensWithTheFilterTheCallerSet)
         });
         return seen;
     };
-    const QString documents = QStringLiteral("dokumenty  *.html ; *.htm");
-    const QString pictures = QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif");
+    const QString documents = QStringLiteral("dokumenty *.html, *.htm");
+    const QString pictures = QStringLiteral("rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp");
     prompt.setFilterIndex(1);
     EXPECT_EQ(filterInChooser(LinkPrompt), documents);
     prompt.setFilterIndex(2);

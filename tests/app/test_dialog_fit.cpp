@@ -1,0 +1,117 @@
+#include "support/DialogFit.h"
+
+#include "app/FindDialog.h"
+#include "app/MainDialogs.h"
+#include "commands/AboutForm.h"
+#include "commands/AppletForm.h"
+#include "commands/DListForm.h"
+#include "commands/FontForm.h"
+#include "commands/FormInputForm.h"
+#include "commands/NewDListItemForm.h"
+#include "commands/ParagrafForm.h"
+#include "commands/TableForm.h"
+#include "commands/TextareaForm.h"
+#include "document/BodyForm.h"
+#include "document/FramesForm.h"
+#include "document/NewFrameForm.h"
+#include "document/StyleForm.h"
+#include "pickers/GetString.h"
+#include "pickers/Kolory.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct FitCase {
+    const char *name;
+    std::function<QDialog *(MainDialogs &)> dialog;
+    // The control that has the focus when the dialog opens.
+    const char *firstField;
+    // The question, for the prompt.
+    QString caption = {};
+};
+
+struct FontCase {
+    const char *name;
+    int pointSize;
+};
+
+void PrintTo(const FitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+void PrintTo(const FontCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const FontCase Fonts[] = {{"DefaultFont", 0}, {"Font14pt", 14}};
+
+const FitCase Dialogs[] = {
+    {"PromptLink", [](MainDialogs &d) -> QDialog * { return &d.GetStringForm(); }, "Edit1",
+     PromptCaptions::LinkAddress},
+    {"PromptBase", [](MainDialogs &d) -> QDialog * { return &d.GetStringForm(); }, "Edit1",
+     QStringLiteral("podaj adres URL będący podstawą adresowania")},
+    {"ColorDialog", [](MainDialogs &d) -> QDialog * { return &d.ColorDialog(); }, "ListBox1"},
+    {"NewFrameOptions", [](MainDialogs &d) -> QDialog * { return &d.NewFrameOptions(); }, "Edit1"},
+    {"BodyOptions", [](MainDialogs &d) -> QDialog * { return &d.BodyOptions(); }, "ComboBox1"},
+    {"FramesOptions", [](MainDialogs &d) -> QDialog * { return &d.FramesOptions(); }, "Edit1"},
+    {"StyleDialog", [](MainDialogs &d) -> QDialog * { return &d.StyleDialog(); }, "ComboBox1"},
+    {"FontDialog", [](MainDialogs &d) -> QDialog * { return &d.FontDialog(); }, "Edit1"},
+    {"ParagrafDialog", [](MainDialogs &d) -> QDialog * { return &d.ParagrafDialog(); }, "ComboBox1"},
+    {"NewDListItem", [](MainDialogs &d) -> QDialog * { return &d.NewDListItem(); }, "Edit1"},
+    {"DListDialog", [](MainDialogs &d) -> QDialog * { return &d.DListDialog(); }, "ListView1"},
+    {"TableDialog", [](MainDialogs &d) -> QDialog * { return &d.TableDialog(); }, "Edit1"},
+    {"FormInputDialog", [](MainDialogs &d) -> QDialog * { return &d.FormInputDialog(); }, "ComboBox1"},
+    {"AppletDialog", [](MainDialogs &d) -> QDialog * { return &d.AppletDialog(); }, "Edit1"},
+    {"TextareaDialog", [](MainDialogs &d) -> QDialog * { return &d.TextareaDialog(); }, "Edit1"},
+    {"FindDialog", [](MainDialogs &d) -> QDialog * { return &d.FindDialog1(); }, "Edit1"},
+    // The only field-less dialog opens on its only button.
+    {"AboutBox", [](MainDialogs &d) -> QDialog * { return &d.AboutBox(); }, "OKButton"},
+};
+
+using Param = std::tuple<FitCase, FontCase>;
+
+std::string caseName(const testing::TestParamInfo<Param> &info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+class DialogFitTest : public testing::TestWithParam<Param>
+{
+};
+
+} // namespace
+
+// Each dialog, built at that font, shows every text whole, no control on
+// top of another, and opens with the focus in its first field.
+TEST_P(DialogFitTest, TextsFitControlsStandApartFocusInTheFirstField)
+{
+    const auto &[c, font] = GetParam();
+    const DialogFit::FontScope scope(font.pointSize);
+    QWidget window;
+    window.resize(680, 500);
+    window.show();
+    MainDialogs dialogs(&window, [] {});
+    QDialog *dialog = c.dialog(dialogs);
+    if (font.pointSize > 0) {
+        ASSERT_EQ(dialog->font().pointSize(), font.pointSize);
+    }
+    if (!c.caption.isEmpty())
+        dialog->setWindowTitle(c.caption);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(DialogFit::faults(dialog), QStringList());
+    EXPECT_EQ(DialogFit::focusedControl(dialog), QString::fromLatin1(c.firstField));
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFitTest,
+                         testing::Combine(testing::ValuesIn(Dialogs), testing::ValuesIn(Fonts)), caseName);
