@@ -1,5 +1,6 @@
 #include "document/StyleBlock.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
@@ -45,7 +46,7 @@ QString inked(QStringView s)
 // would be lost by a rewrite.
 bool isPlainStyleTag(QStringView tag)
 {
-    const QString t = EditorText::upperAscii(inked(tag));
+    const QString t = AsciiCase::upper(inked(tag));
     return t == u"<STYLE>" || t == u"<STYLETYPE=\"TEXT/CSS\">" || t == u"<STYLETYPE='TEXT/CSS'>"
            || t == u"<STYLETYPE=TEXT/CSS>";
 }
@@ -128,7 +129,7 @@ bool stillHolds(const QTextDocument &doc, const Reading &read)
         if (position < 0)
             return true;
         const QTextBlock block = doc.findBlock(position);
-        const QString upper = EditorText::upperAscii(block.text().mid(position - block.position(), tag.size()));
+        const QString upper = AsciiCase::upper(block.text().mid(position - block.position(), tag.size()));
         return upper == tag;
     };
     return tagAt(read.open, OpenTag) && tagAt(read.close, CloseTag);

@@ -1,5 +1,7 @@
 #include "engine/TextScan.h"
 
+#include "engine/AsciiCase.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -8,7 +10,7 @@ namespace {
 char16_t fold(char16_t c)
 {
     if (c < 0x80)
-        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        return AsciiCase::lower(c);
     const auto lower = char16_t(QChar::toLower(char32_t(c)));
     return lower < 0x80 ? c : lower;
 }
