@@ -4,6 +4,8 @@
 #include "engine/InsertionRoad.h"
 #include "pickers/NumericKeyFilter.h"
 
+#include <initializer_list>
+
 namespace {
 
 const QString &CrLf = InsertionRoad::CrLf;
@@ -25,29 +27,16 @@ QString bare(const char *name, const QString &value)
     return QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + value;
 }
 
-char firstLetter(const QString &field)
+// name="value" for the value whose first letter the field begins with;
+// nothing when none does.
+QString byFirstLetter(const char *name, const QString &field,
+                      std::initializer_list<const char *> values)
 {
-    return field.isEmpty() ? '\0' : field.at(0).toLatin1();
-}
-
-QString alignment(const QString &field)
-{
-    switch (firstLetter(field)) {
-    case 'c': return QStringLiteral(" align=\"center\"");
-    case 'l': return QStringLiteral(" align=\"left\"");
-    case 'r': return QStringLiteral(" align=\"right\"");
-    default: return {};
+    for (const char *value : values) {
+        if (field.startsWith(QLatin1Char(value[0])))
+            return optional(name, QLatin1String(value));
     }
-}
-
-QString verticalAlignment(const QString &field)
-{
-    switch (firstLetter(field)) {
-    case 'b': return QStringLiteral(" valign=\"bottom\"");
-    case 'm': return QStringLiteral(" valign=\"middle\"");
-    case 't': return QStringLiteral(" valign=\"top\"");
-    default: return {};
-    }
+    return {};
 }
 
 // The definition with hang spaces after each of its LF characters.
@@ -133,7 +122,8 @@ QString TagMarkup::cellAttributes(const TableCell &cell)
 {
     return optional("Height", cell.height) + optional("Width", cell.width)
            + optional("bgColor", cell.color) + optional("Background", cell.background)
-           + alignment(cell.align) + verticalAlignment(cell.valign);
+           + byFirstLetter("align", cell.align, {"center", "left", "right"})
+           + byFirstLetter("valign", cell.valign, {"bottom", "middle", "top"});
 }
 
 QString TagMarkup::inputTag(const InputFields &f)

@@ -37,7 +37,7 @@ private:
     void useFilter(int row);
     void takeTypeRow();
 
-    QComboBox *ComboBox1;
+    QComboBox *ComboBox1; // the file type list, showing each filter's own text
 };
 
 // The filters the program's choosers offer, worded alike everywhere.

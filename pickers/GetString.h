@@ -45,12 +45,12 @@ private:
     // The folder that relative paths start from.
     QString baseFolder() const;
 
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QToolButton *SpeedButton1;
-    QCheckBox *CheckBox1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    TFileChooser *OpenDialog1;
+    QLabel *Label1; // the question
+    QLineEdit *Edit1; // the answer
+    QToolButton *SpeedButton1; // "..." puts a chosen file into Edit1, for an address
+    QCheckBox *CheckBox1; // "ścieżka względna": the file relative to the document
+    QPushButton *BitBtn1; // OK
+    QPushButton *BitBtn2; // "Anuluj"
+    TFileChooser *OpenDialog1; // the file chooser of SpeedButton1
     QString m_documentPath;
 };

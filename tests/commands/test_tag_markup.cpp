@@ -6,126 +6,63 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace TagMarkup;
 
 namespace {
-
-// Each case row names itself, so that its test has a short, stable name;
-// the row prints as its name too.
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case> &info) const
-    {
-        return info.param.name;
-    }
-};
-
-template <typename Case>
-    requires requires(const Case &c) { c.name; }
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 QString expected(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
-struct FontCase {
+// One row: the fields, the markup they give and, for a block, the
+// indentation of its later lines.
+template <typename Fields>
+struct Case {
     const char *name;
-    FontFields fields;
-    const char *body;
-};
-
-class FontTag : public testing::TestWithParam<FontCase>
-{
-};
-
-struct ParagraphCase {
-    const char *name;
-    ParagraphFields fields;
-    const char *tag;
-};
-
-class ParagraphTag : public testing::TestWithParam<ParagraphCase>
-{
-};
-
-struct DefinitionListCase {
-    const char *name;
-    DefinitionListFields fields;
-    int column;
+    Fields fields;
     const char *text;
+    const char *ind = "";
+
+    QString indentation() const { return QString::fromLatin1(ind); }
 };
 
-class DefinitionList : public testing::TestWithParam<DefinitionListCase>
+template <typename Fields>
+using Rows = std::vector<Case<Fields>>;
+
+// Each row names itself, so that its test has a short, stable name; it
+// prints as its name too.
+struct CaseName {
+    template <typename Fields>
+    std::string operator()(const testing::TestParamInfo<Case<Fields>> &info) const
+    {
+        return info.param.name;
+    }
+};
+
+template <typename Fields>
+void PrintTo(const Case<Fields> &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+template <typename Fields>
+class Markup : public testing::TestWithParam<Case<Fields>>
 {
 };
 
-struct TableCase {
-    const char *name;
-    TableFields fields;
-    const char *ind;
-    const char *text;
-};
-
-class Table : public testing::TestWithParam<TableCase>
-{
-};
-
-struct CellCase {
-    const char *name;
-    TableCell cell;
-    const char *attributes;
-};
-
-class CellAttributes : public testing::TestWithParam<CellCase>
-{
-};
-
-struct InputCase {
-    const char *name;
-    InputFields fields;
-    const char *tag;
-};
-
-class InputTag : public testing::TestWithParam<InputCase>
-{
-};
-
-struct TextareaCase {
-    const char *name;
-    TextareaFields fields;
-    const char *text;
-};
-
-class Textarea : public testing::TestWithParam<TextareaCase>
-{
-};
-
-struct AppletCase {
-    const char *name;
-    AppletFields fields;
-    const char *ind;
-    const char *text;
-};
-
-class Applet : public testing::TestWithParam<AppletCase>
-{
-};
-
-// The blocks of the commands without a dialog of fields, each already built.
-struct BlockCase {
-    const char *name;
-    QString built;
-    const char *text;
-};
-
-class Block : public testing::TestWithParam<BlockCase>
-{
-};
+using FontTag = Markup<FontFields>;
+using ParagraphTag = Markup<ParagraphFields>;
+using DefinitionList = Markup<DefinitionListFields>;
+using Table = Markup<TableFields>;
+using CellAttributes = Markup<TableCell>;
+using InputTag = Markup<InputFields>;
+using Textarea = Markup<TextareaFields>;
+using Applet = Markup<AppletFields>;
+// The blocks of the commands without fields of their own, each already built.
+using Block = Markup<QString>;
 
 TableFields sized(const char *rows, const char *columns)
 {
@@ -216,143 +153,137 @@ InputFields everyAttribute()
 
 TEST_P(FontTag, AttributesInTheirOrder)
 {
-    EXPECT_EQ(fontTagBody(GetParam().fields), expected(GetParam().body));
+    EXPECT_EQ(fontTagBody(GetParam().fields), expected(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FontTag,
-    testing::Values(FontCase{"Nothing", {}, ""},
-                    FontCase{"SizeAndColour", {"4", "red"}, "FONT size=\"4\" color=\"red\""},
-                    FontCase{"ColourOnly", {"", "#0AA0FF"}, "FONT color=\"#0AA0FF\""},
-                    FontCase{"SizeOnly", {"7", ""}, "FONT size=\"7\""},
-                    FontCase{"Verbatim", {"", " a\"b "}, "FONT color=\" a\"b \""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Fields, FontTag,
+                         testing::ValuesIn(Rows<FontFields>{
+                             {"Nothing", {}, ""},
+                             {"SizeAndColour", {"4", "red"}, "FONT size=\"4\" color=\"red\""},
+                             {"ColourOnly", {"", "#0AA0FF"}, "FONT color=\"#0AA0FF\""},
+                             {"SizeOnly", {"7", ""}, "FONT size=\"7\""},
+                             {"Verbatim", {"", " a\"b "}, "FONT color=\" a\"b \""}}),
+                         CaseName());
 
 TEST_P(ParagraphTag, AlignmentWhenChosen)
 {
-    EXPECT_EQ(paragraphOpenTag(GetParam().fields), expected(GetParam().tag));
+    EXPECT_EQ(paragraphOpenTag(GetParam().fields), expected(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ParagraphTag,
-                         testing::Values(ParagraphCase{"EmptyItem", {}, "<P>"},
-                                         ParagraphCase{"Center", {"center"},
-                                                       "<P align=\"center\">"}),
+                         testing::ValuesIn(Rows<ParagraphFields>{
+                             {"EmptyItem", {}, "<P>"},
+                             {"Center", {"center"}, "<P align=\"center\">"}}),
                          CaseName());
 
 TEST_P(DefinitionList, ItemsInListOrder)
 {
-    EXPECT_EQ(definitionListText(GetParam().fields, GetParam().column),
-              expected(GetParam().text));
+    const int column = int(GetParam().indentation().size()) + 1;
+    EXPECT_EQ(definitionListText(GetParam().fields, column), expected(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, DefinitionList,
-    testing::Values(
-        DefinitionListCase{"NoItems", {}, 1, "<DL>\r\n</DL>"},
-        DefinitionListCase{"NoItemsIndented", {}, 3, "<DL>\r\n  </DL>"},
-        DefinitionListCase{"TwoItemsEmptyLineBetween",
-                           {{{"A", "x\r\ny"}, {"B", "z"}}},
-                           1,
-                           "<DL>\r\n"
-                           "  <DT>A\r\n"
-                           "  <DD>x\r\n"
-                           "      y\r\n"
-                           "\r\n"
-                           "  <DT>B\r\n"
-                           "  <DD>z\r\n"
-                           "</DL>"},
-        DefinitionListCase{"IndentedHangsUnderTheDefinition",
-                           {{{"Ł", "a\r\nb"}}},
-                           3,
-                           "<DL>\r\n"
-                           "    <DT>Ł\r\n"
-                           "    <DD>a\r\n"
-                           "        b\r\n"
-                           "  </DL>"},
-        DefinitionListCase{"FinalLineBreakLeavesAHangLine",
-                           {{{"T", "d\r\n"}}},
-                           1,
-                           "<DL>\r\n  <DT>T\r\n  <DD>d\r\n      \r\n</DL>"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Items, DefinitionList,
+                         testing::ValuesIn(Rows<DefinitionListFields>{
+                             {"NoItems", {}, "<DL>\r\n</DL>"},
+                             {"NoItemsIndented", {}, "<DL>\r\n  </DL>", "  "},
+                             {"TwoItemsEmptyLineBetween",
+                              {{{"A", "x\r\ny"}, {"B", "z"}}},
+                              "<DL>\r\n"
+                              "  <DT>A\r\n"
+                              "  <DD>x\r\n"
+                              "      y\r\n"
+                              "\r\n"
+                              "  <DT>B\r\n"
+                              "  <DD>z\r\n"
+                              "</DL>"},
+                             {"IndentedHangsUnderTheDefinition",
+                              {{{"Ł", "a\r\nb"}}},
+                              "<DL>\r\n"
+                              "    <DT>Ł\r\n"
+                              "    <DD>a\r\n"
+                              "        b\r\n"
+                              "  </DL>",
+                              "  "},
+                             {"FinalLineBreakLeavesAHangLine",
+                              {{{"T", "d\r\n"}}},
+                              "<DL>\r\n  <DT>T\r\n  <DD>d\r\n      \r\n</DL>"}}),
+                         CaseName());
 
 TEST_P(Table, RowsAndCells)
 {
-    EXPECT_EQ(tableText(GetParam().fields, QString::fromLatin1(GetParam().ind)),
-              expected(GetParam().text));
+    EXPECT_EQ(tableText(GetParam().fields, GetParam().indentation()), expected(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Table,
-    testing::Values(
-        TableCase{"NoRows", {}, "  ", "<TABLE>\r\n  </TABLE>"},
-        TableCase{"TwoRowsOneColumn", sized("2", "1"), "",
-                  "<TABLE>\r\n"
-                  "  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
-                  "  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
-                  "</TABLE>"},
-        TableCase{"RowsWithoutColumns", sized("2", "x"), "",
-                  "<TABLE>\r\n  <TR>\r\n  </TR>\r\n  <TR>\r\n  </TR>\r\n</TABLE>"},
-        TableCase{"TableAttributesInTheirOrder", wholeTableLooks(), "",
-                  "<TABLE Height=\"100%\" bgColor=\"red\" Border=\"1\">\r\n</TABLE>"},
-        TableCase{"EveryTableAttributeIndented", everyTableAttribute(), "  ",
-                  "<TABLE Height=\"10\" Width=\"90%\" bgColor=\"#00FF00\" Background=\"t.gif\""
-                  " Border=\"2\">\r\n"
-                  "    <TR>\r\n      <TD>\r\n      </TD>\r\n    </TR>\r\n"
-                  "  </TABLE>"},
-        TableCase{"IndividualSecondCell", secondCellOnly(), "",
-                  "<TABLE>\r\n  <TR>\r\n"
-                  "    <TD>\r\n    </TD>\r\n"
-                  "    <TD Width=\"50\" align=\"center\" valign=\"bottom\">\r\n    </TD>\r\n"
-                  "  </TR>\r\n</TABLE>"},
-        TableCase{"CellsPastTheStoredOnesHaveNone", cellsReaddressed(), "",
-                  "<TABLE>\r\n"
-                  "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD Width=\"50\">\r\n    </TD>\r\n"
-                  "  </TR>\r\n"
-                  "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
-                  "</TABLE>"},
-        TableCase{"WholeTableModeIgnoresTheCells", cellsInWholeTableMode(), "",
-                  "<TABLE>\r\n  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n</TABLE>"}),
+    testing::ValuesIn(Rows<TableFields>{
+        {"NoRows", {}, "<TABLE>\r\n  </TABLE>", "  "},
+        {"TwoRowsOneColumn", sized("2", "1"),
+         "<TABLE>\r\n"
+         "  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
+         "  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
+         "</TABLE>"},
+        {"RowsWithoutColumns", sized("2", "x"),
+         "<TABLE>\r\n  <TR>\r\n  </TR>\r\n  <TR>\r\n  </TR>\r\n</TABLE>"},
+        {"TableAttributesInTheirOrder", wholeTableLooks(),
+         "<TABLE Height=\"100%\" bgColor=\"red\" Border=\"1\">\r\n</TABLE>"},
+        {"EveryTableAttributeIndented", everyTableAttribute(),
+         "<TABLE Height=\"10\" Width=\"90%\" bgColor=\"#00FF00\" Background=\"t.gif\""
+         " Border=\"2\">\r\n"
+         "    <TR>\r\n      <TD>\r\n      </TD>\r\n    </TR>\r\n"
+         "  </TABLE>",
+         "  "},
+        {"IndividualSecondCell", secondCellOnly(),
+         "<TABLE>\r\n  <TR>\r\n"
+         "    <TD>\r\n    </TD>\r\n"
+         "    <TD Width=\"50\" align=\"center\" valign=\"bottom\">\r\n    </TD>\r\n"
+         "  </TR>\r\n</TABLE>"},
+        {"CellsPastTheStoredOnesHaveNone", cellsReaddressed(),
+         "<TABLE>\r\n"
+         "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD Width=\"50\">\r\n    </TD>\r\n  </TR>\r\n"
+         "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
+         "</TABLE>"},
+        {"WholeTableModeIgnoresTheCells", cellsInWholeTableMode(),
+         "<TABLE>\r\n  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n</TABLE>"}}),
     CaseName());
 
 TEST_P(CellAttributes, InTheirOrder)
 {
-    EXPECT_EQ(cellAttributes(GetParam().cell), expected(GetParam().attributes));
+    EXPECT_EQ(cellAttributes(GetParam().fields), expected(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellAttributes,
-    testing::Values(
-        CellCase{"Nothing", {}, ""},
-        CellCase{"EveryField",
-                 {"1", "2%", "red", "a.gif", "right", "top"},
-                 " Height=\"1\" Width=\"2%\" bgColor=\"red\" Background=\"a.gif\""
-                 " align=\"right\" valign=\"top\""},
-        CellCase{"OnlyFirstLettersOfAlignments",
-                 {"", "", "", "", "lx", "mx"},
-                 " align=\"left\" valign=\"middle\""},
-        CellCase{"UnknownAlignmentsWriteNothing", {"", "", "", "", "x", "centre"}, ""},
-        CellCase{"SemicolonsStay",
-                 {"", "", "r;d", "x;y.gif", "", "bottom"},
-                 " bgColor=\"r;d\" Background=\"x;y.gif\" valign=\"bottom\""}),
+    testing::ValuesIn(Rows<TableCell>{
+        {"Nothing", {}, ""},
+        {"EveryField",
+         {"1", "2%", "red", "a.gif", "right", "top"},
+         " Height=\"1\" Width=\"2%\" bgColor=\"red\" Background=\"a.gif\""
+         " align=\"right\" valign=\"top\""},
+        {"OnlyFirstLettersOfAlignments",
+         {"", "", "", "", "lx", "mx"},
+         " align=\"left\" valign=\"middle\""},
+        {"UnknownAlignmentsWriteNothing", {"", "", "", "", "x", "Top"}, ""},
+        {"SemicolonsStay",
+         {"", "", "r;d", "x;y.gif", "", "bottom"},
+         " bgColor=\"r;d\" Background=\"x;y.gif\" valign=\"bottom\""}}),
     CaseName());
 
 TEST_P(InputTag, NameAndValueAlwaysThenTheUsedFields)
 {
-    EXPECT_EQ(inputTag(GetParam().fields), expected(GetParam().tag));
+    EXPECT_EQ(inputTag(GetParam().fields), expected(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, InputTag,
-    testing::Values(
-        InputCase{"EmptyNameAndValue", input("SUBMIT", "", ""),
-                  "<INPUT Type=\"SUBMIT\" Name=\"\" Value=\"\">"},
-        InputCase{"CheckedBox", checkedBox(),
-                  "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
-        InputCase{"TextWithSizeOnly", textWithSize(),
-                  "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
-        InputCase{"EveryAttributeInOrder", everyAttribute(),
-                  "<INPUT Type=\"IMAGE\" Name=\"n\" Value=\"v\" Checked maxLength=8 Size=4"
-                  " Src=\"C:\\a b.gif\">"}),
+    testing::ValuesIn(Rows<InputFields>{
+        {"EmptyNameAndValue", input("SUBMIT", "", ""),
+         "<INPUT Type=\"SUBMIT\" Name=\"\" Value=\"\">"},
+        {"CheckedBox", checkedBox(), "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
+        {"TextWithSizeOnly", textWithSize(), "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
+        {"EveryAttributeInOrder", everyAttribute(),
+         "<INPUT Type=\"IMAGE\" Name=\"n\" Value=\"v\" Checked maxLength=8 Size=4"
+         " Src=\"C:\\a b.gif\">"}}),
     CaseName());
 
 TEST_P(Textarea, SizeWhenGivenAndTheTextVerbatim)
@@ -360,56 +291,59 @@ TEST_P(Textarea, SizeWhenGivenAndTheTextVerbatim)
     EXPECT_EQ(textareaText(GetParam().fields), expected(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Textarea,
-    testing::Values(TextareaCase{"Nothing", {}, "<TEXTAREA></TEXTAREA>"},
-                    TextareaCase{"ColumnsRowsAndText", {"40", "3", "a\r\n  b\r\n"},
-                                 "<TEXTAREA Cols=40 Rows=3>a\r\n  b\r\n</TEXTAREA>"},
-                    TextareaCase{"RowsOnly", {"", "5", ""}, "<TEXTAREA Rows=5></TEXTAREA>"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Fields, Textarea,
+                         testing::ValuesIn(Rows<TextareaFields>{
+                             {"Nothing", {}, "<TEXTAREA></TEXTAREA>"},
+                             {"ColumnsRowsAndText",
+                              {"40", "3", "a\r\n  b\r\n"},
+                              "<TEXTAREA Cols=40 Rows=3>a\r\n  b\r\n</TEXTAREA>"},
+                             {"RowsOnly", {"", "5", ""}, "<TEXTAREA Rows=5></TEXTAREA>"}}),
+                         CaseName());
 
 TEST_P(Applet, FourLinesOrFive)
 {
-    EXPECT_EQ(appletText(GetParam().fields, QString::fromLatin1(GetParam().ind)),
-              expected(GetParam().text));
+    EXPECT_EQ(appletText(GetParam().fields, GetParam().indentation()), expected(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Applet,
-    testing::Values(
-        AppletCase{"WithoutCodeBaseIndented", {"A.class", "100", "50", ""}, "  ",
-                   "<APPLET Code=\"A.class\"\r\n"
-                   "          Width=100\r\n"
-                   "          Height=50>\r\n"
-                   "  </APPLET>"},
-        AppletCase{"CodeBaseLineUnindented", {"B.class", "1", "2", "C:\\klasy\\"}, "  ",
-                   "<APPLET Code=\"B.class\"\r\n"
-                   "          Width=1\r\n"
-                   "          Height=2\r\n"
-                   " CodeBase=\"C:\\klasy\\\">\r\n"
-                   "  </APPLET>"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Fields, Applet,
+                         testing::ValuesIn(Rows<AppletFields>{
+                             {"WithoutCodeBaseIndented",
+                              {"A.class", "100", "50", ""},
+                              "<APPLET Code=\"A.class\"\r\n"
+                              "          Width=100\r\n"
+                              "          Height=50>\r\n"
+                              "  </APPLET>",
+                              "  "},
+                             {"CodeBaseLineUnindented",
+                              {"B.class", "1", "2", "C:\\klasy\\"},
+                              "<APPLET Code=\"B.class\"\r\n"
+                              "          Width=1\r\n"
+                              "          Height=2\r\n"
+                              " CodeBase=\"C:\\klasy\\\">\r\n"
+                              "  </APPLET>",
+                              "  "}}),
+                         CaseName());
 
 TEST_P(Block, Text)
 {
-    EXPECT_EQ(GetParam().built, expected(GetParam().text));
+    EXPECT_EQ(GetParam().fields, expected(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Block,
-    testing::Values(
-        BlockCase{"NumberedList", simpleListText(QStringLiteral("OL"), QStringLiteral("  ")),
-                  "<OL>\r\n    <LI>\r\n  </OL>"},
-        BlockCase{"BulletedList", simpleListText(QStringLiteral("UL"), QString()),
-                  "<UL>\r\n  <LI>\r\n</UL>"},
-        BlockCase{"Form",
-                  threeLineBlock(QStringLiteral("<FORM>"), QStringLiteral("  "),
-                                 QStringLiteral("</FORM>"), QStringLiteral("  ")),
-                  "<FORM>\r\n    \r\n  </FORM>"},
-        BlockCase{"Script", scriptBlock(QStringLiteral("JavaScript"), QStringLiteral("    ")),
-                  "<SCRIPT Language=\"JavaScript\">\r\n      \r\n    </SCRIPT>"},
-        BlockCase{"ScriptWithEmptyLanguage", scriptBlock(QString(), QString()),
-                  "<SCRIPT Language=\"\">\r\n  \r\n</SCRIPT>"},
-        BlockCase{"Image", imageTag(QStringLiteral("a.gif")), "<IMG src=\"a.gif\">"},
-        BlockCase{"LinkOpening", linkOpenTag(QStringLiteral("x.html")), "<A href=\"x.html\">"}),
+    testing::ValuesIn(Rows<QString>{
+        {"NumberedList", simpleListText(QStringLiteral("OL"), QStringLiteral("  ")),
+         "<OL>\r\n    <LI>\r\n  </OL>"},
+        {"BulletedList", simpleListText(QStringLiteral("UL"), QString()),
+         "<UL>\r\n  <LI>\r\n</UL>"},
+        {"Form",
+         threeLineBlock(QStringLiteral("<FORM>"), QStringLiteral("  "), QStringLiteral("</FORM>"),
+                        QStringLiteral("  ")),
+         "<FORM>\r\n    \r\n  </FORM>"},
+        {"Script", scriptBlock(QStringLiteral("JavaScript"), QStringLiteral("    ")),
+         "<SCRIPT Language=\"JavaScript\">\r\n      \r\n    </SCRIPT>"},
+        {"ScriptWithEmptyLanguage", scriptBlock(QString(), QString()),
+         "<SCRIPT Language=\"\">\r\n  \r\n</SCRIPT>"},
+        {"Image", imageTag(QStringLiteral("a.gif")), "<IMG src=\"a.gif\">"},
+        {"LinkOpening", linkOpenTag(QStringLiteral("x.html")), "<A href=\"x.html\">"}}),
     CaseName());
