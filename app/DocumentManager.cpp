@@ -153,7 +153,7 @@ TSaveDialog &DocumentManager::saveDialog()
 
 bool DocumentManager::saveAs()
 {
-    saveDialog();
+    saveDialog().propose(CurrentFileName);
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
     const QString path = SaveDialog1->selectedFiles().first();
@@ -170,8 +170,8 @@ bool DocumentManager::mayReplace(const QString &path)
     if (!QFileInfo::exists(path))
         return true;
     const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
-                         + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("UWAGA"), text,
+                         + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"), text,
                     QMessageBox::Yes | QMessageBox::No, &saveDialog());
     return box.exec() == QMessageBox::Yes;
 }

@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
@@ -17,11 +18,12 @@ namespace {
 
 // A picture drawn when it is first shown, at the size it is shown, from a
 // drawing made on a square of `design` units; each size and mode is drawn
-// once and kept.
+// once and kept until the desktop's palette changes.
 class DrawnIcon : public QIconEngine
 {
 public:
-    using Draw = std::function<void(QPainter &)>;
+    // The drawing is told whether its menu row is highlighted.
+    using Draw = std::function<void(QPainter &, QIcon::Mode)>;
 
     DrawnIcon(Draw draw, qreal design, QList<int> sizes)
         : m_draw(std::move(draw)), m_design(design), m_sizes(std::move(sizes))
@@ -37,13 +39,17 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (m_paletteKey != QApplication::palette().cacheKey()) {
+            m_paletteKey = QApplication::palette().cacheKey();
+            m_drawn.clear();
+        }
         const quint64 key = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
         auto found = m_drawn.constFind(key);
         if (found != m_drawn.constEnd())
             return *found;
         QPixmap drawn;
         if (mode == QIcon::Normal || mode == QIcon::Selected || mode == QIcon::Active) {
-            drawn = draw(size);
+            drawn = draw(size, mode);
         } else {
             // The style greys the normal picture, as for any other icon.
             QStyleOption option;
@@ -64,7 +70,7 @@ public:
     }
 
 private:
-    QPixmap draw(const QSize &size) const
+    QPixmap draw(const QSize &size, QIcon::Mode mode) const
     {
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
@@ -74,7 +80,7 @@ private:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(size.width() / m_design, size.height() / m_design);
-        m_draw(p);
+        m_draw(p, mode);
         return pixmap;
     }
 
@@ -83,6 +89,7 @@ private:
     // The sizes offered to the window system.
     QList<int> m_sizes;
     QHash<quint64, QPixmap> m_drawn;
+    qint64 m_paletteKey = 0;
 };
 
 QIcon drawn(DrawnIcon::Draw draw, qreal design = 16, QList<int> sizes = {16})
@@ -156,26 +163,33 @@ void drawFormControl(QPainter &p, int index)
 
 } // namespace
 
+QColor MenuIcons::letterColor(QIcon::Mode mode)
+{
+    // A menu's own colours, light or dark as the desktop has them.
+    const QPalette menu = QApplication::palette("QMenu");
+    return mode == QIcon::Selected ? menu.color(QPalette::HighlightedText) : menu.color(QPalette::Text);
+}
+
 QIcon MenuIcons::letter(const QString &letter)
 {
-    return drawn([letter](QPainter &p) {
+    return drawn([letter](QPainter &p, QIcon::Mode mode) {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(14);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(QColor(30, 60, 140));
+        p.setPen(letterColor(mode));
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
     });
 }
 
 QIcon MenuIcons::formControl(int index)
 {
-    return drawn([index](QPainter &p) { drawFormControl(p, index); });
+    return drawn([index](QPainter &p, QIcon::Mode) { drawFormControl(p, index); });
 }
 
 QIcon MenuIcons::program()
 {
-    return drawn([](QPainter &p) {
+    return drawn([](QPainter &p, QIcon::Mode) {
         // A sheet of paper with a folded corner and a tag on it.
         QPainterPath sheet;
         sheet.moveTo(5, 2);

@@ -200,7 +200,9 @@ void MenuTree::buildPolishMenu(QMenu *m)
         // Capitals stand apart from the small letters.
         if (l.tag == 161)
             m->addSeparator();
-        QAction *a = addItem(m, l.name, QStringLiteral(" "), {}, &TForm1::PolZnakClick);
+        // The letter is the caption too, so a screen reader names the item;
+        // it has no "&", so keys in the open menu work as before.
+        QAction *a = addItem(m, l.name, QString::fromUtf16(l.letter), {}, &TForm1::PolZnakClick);
         a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
         a->setIconVisibleInMenu(true);
         a->setData(l.tag);
@@ -265,7 +267,7 @@ void MenuTree::buildFormatMenu(QMenu *m)
     addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
     for (int level = 2; level <= 6; ++level) {
         const QByteArray name = "H" + QByteArray::number(level);
-        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stonpia"), {}, &TForm1::H1Click);
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stopnia"), {}, &TForm1::H1Click);
     }
     addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
     addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", QKeySequence(), "<NOBR>", "</NOBR>"});

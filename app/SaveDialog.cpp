@@ -14,7 +14,16 @@ TSaveDialog::TSaveDialog(QWidget *parent)
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setDefaultSuffix(QStringLiteral("htm"));
-    setNameFilters({QStringLiteral("plik *.html (*.html)"), QStringLiteral("plik *.htm (*.htm)")});
+    setNameFilters({QStringLiteral("strony HTML *.html, *.htm (*.html *.htm)"), QStringLiteral("wszystkie pliki (*)")});
+}
+
+void TSaveDialog::propose(const QString &currentFile)
+{
+    if (currentFile.isEmpty())
+        return;
+    const QFileInfo file(currentFile);
+    setDirectory(file.absolutePath());
+    selectFile(file.fileName());
 }
 
 void TSaveDialog::accept()
@@ -26,7 +35,7 @@ void TSaveDialog::accept()
     if (QFileInfo(files.first()).isDir()) {
         const QString text = QLatin1Char('"') + QDir::toNativeSeparators(files.first())
                              + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku.");
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("UWAGA"), text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"), text, QMessageBox::Ok, this);
         box.exec();
         return;
     }

@@ -13,6 +13,10 @@ class TSaveDialog : public QFileDialog
 public:
     explicit TSaveDialog(QWidget *parent);
 
+    // Opens in the document's folder with its name in the name field; an
+    // untitled document keeps the folder and name of the last showing.
+    void propose(const QString &currentFile);
+
     std::function<bool(const QString &path)> canClose;
 
 public slots:

@@ -35,20 +35,16 @@ TAppletDialog::TAppletDialog(QWidget *parent)
     BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Klasa appletu:"), this), 0, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Klasa appletu:"), Edit1), 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(SpeedButton1, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Szerokość :"), this), 1, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Szerokość:"), Edit2), 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Wysokość :"), this), 2, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Wysokość:"), Edit3), 2, 0);
     grid->addWidget(Edit3, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Adres bazowy :"), this), 3, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Adres bazowy:"), Edit4), 3, 0);
     grid->addWidget(Edit4, 3, 1, 1, 2);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addStretch();
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, grid, buttons);
 
     Parts::tabOrder({Edit1, SpeedButton1, Edit2, Edit3, Edit4, BitBtn1, BitBtn2});
 

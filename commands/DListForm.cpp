@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Parts = DialogParts;
 
 namespace {
@@ -45,14 +47,17 @@ QToolButton *signButton(QWidget *parent, const char *name, const QString &sign)
     font.setBold(true);
     font.setPointSize(16);
     button->setFont(font);
-    button->setFixedSize(32, 32);
+    // A square as large as the sign needs.
+    const QSize hint = button->sizeHint();
+    const int side = std::max({32, hint.width(), hint.height()});
+    button->setFixedSize(side, side);
     return button;
 }
 
 } // namespace
 
 TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
-    : QDialog(parent, Parts::fixedWindowFlags())
+    : QDialog(parent, Parts::growingWindowFlags())
     , m_newItem(newItem)
 {
     setObjectName(QStringLiteral("DListDialog"));
@@ -66,7 +71,7 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setItemDelegate(new TermOnlyDelegate(ListView1));
-    ListView1->setFixedSize(360, 200);
+    ListView1->setMinimumSize(360, 200);
     SpeedButton1 = signButton(this, "SpeedButton1", QStringLiteral("+"));
     SpeedButton2 = signButton(this, "SpeedButton2", QStringLiteral("-"));
     const Parts::OkCancel buttons = Parts::okCancel(this);
@@ -78,12 +83,10 @@ TDListDialog::TDListDialog(TNewDListItem &newItem, QWidget *parent)
     side->addWidget(SpeedButton2);
     side->addStretch();
     auto *top = new QHBoxLayout;
-    top->addWidget(ListView1);
+    top->addWidget(ListView1, 1);
     top->addLayout(side);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    // The list grows with the window.
+    Parts::fieldsBesideButtons(this, top, buttons, Parts::Sizing::Grows);
 
     Parts::tabOrder({ListView1, SpeedButton1, SpeedButton2, BitBtn1, BitBtn2});
 

@@ -21,14 +21,13 @@ TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(QStringLiteral("Czcionka"));
 
-    auto *label1 = Parts::named(new QLabel(QStringLiteral("Rozmiar czcionki :"), this), "Label1");
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Rozmiar czcionki:"), this), "Label1");
     Edit1 = Parts::numericField(this, "Edit1");
     auto *label2 =
-        Parts::named(new QLabel(QStringLiteral("( 3 = rozmiar podstawowy)"), this), "Label2");
-    auto *label3 = Parts::named(new QLabel(QStringLiteral("Kolor czcionki :"), this), "Label3");
+        Parts::named(new QLabel(QStringLiteral("(3 = rozmiar podstawowy)"), this), "Label2");
+    auto *label3 = Parts::named(new QLabel(QStringLiteral("Kolor czcionki:"), this), "Label3");
     ComboBox1 = Parts::colorBox(this, "ComboBox1");
     SpeedButton1 = Parts::dotsButton(this, "SpeedButton1");
-    QFrame *bevel1 = Parts::bevel(this, "Bevel1");
     const Parts::OkCancel buttons = Parts::okCancel(this);
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
@@ -42,11 +41,7 @@ TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
     grid->addWidget(label3, 1, 0);
     grid->addWidget(ComboBox1, 1, 1, 1, 2);
     grid->addWidget(SpeedButton1, 1, 3);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addWidget(bevel1);
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, grid, buttons);
 
     Parts::tabOrder({Edit1, ComboBox1, SpeedButton1, BitBtn1, BitBtn2});
 

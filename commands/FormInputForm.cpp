@@ -36,26 +36,24 @@ int typeOfCaption(const QString &caption)
 } // namespace
 
 TFormInputDialog::TFormInputDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Parts::fixedWindowFlags())
 {
     setObjectName(QStringLiteral("FormInputDialog"));
-    setWindowTitle(QStringLiteral("FormInputDialog"));
+    setWindowTitle(QStringLiteral("Pole formularza"));
     OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
                                    QStringLiteral("Wybierz rysunek"),
-                                   {{QStringLiteral("rysunki  *.jpg ; *.jprg ; *.gif"),
-                                     QStringLiteral("*.jpg;*.jpeg;*.gif")},
-                                    {QStringLiteral("wszystkie"), QStringLiteral("*.*")}});
+                                   {FileFilters::Pictures, FileFilters::AllFiles});
 
     ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems(inputTypes());
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
     Edit2 = Parts::named(new QLineEdit(this), "Edit2");
     CheckBox1 = Parts::named(new QCheckBox(QStringLiteral("Zaznaczony"), this), "CheckBox1");
-    Label4 = Parts::named(new QLabel(QStringLiteral("Max. długość tekstu :"), this), "Label4");
+    Label4 = Parts::named(new QLabel(QStringLiteral("Max. długość tekstu:"), this), "Label4");
     Edit3 = Parts::numericField(this, "Edit3");
-    Label5 = Parts::named(new QLabel(QStringLiteral("Wielkość :"), this), "Label5");
+    Label5 = Parts::named(new QLabel(QStringLiteral("Wielkość:"), this), "Label5");
     Edit4 = Parts::numericField(this, "Edit4");
-    Label6 = Parts::named(new QLabel(QStringLiteral("Rysunek :"), this), "Label6");
+    Label6 = Parts::named(new QLabel(QStringLiteral("Rysunek:"), this), "Label6");
     Edit5 = Parts::named(new QLineEdit(this), "Edit5");
     SpeedButton1 = Parts::dotsButton(this, "SpeedButton1");
     const Parts::OkCancel buttons = Parts::okCancel(this);
@@ -63,11 +61,11 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
     BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Typ :"), this), "Label1"), 0, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Typ:"), this), "Label1"), 0, 0);
     grid->addWidget(ComboBox1, 0, 1, 1, 2);
-    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Nazwa :"), this), "Label2"), 1, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Nazwa:"), this), "Label2"), 1, 0);
     grid->addWidget(Edit1, 1, 1, 1, 2);
-    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Napis :"), this), "Label3"), 2, 0);
+    grid->addWidget(Parts::named(new QLabel(QStringLiteral("Napis:"), this), "Label3"), 2, 0);
     grid->addWidget(Edit2, 2, 1, 1, 2);
     grid->addWidget(CheckBox1, 3, 1, 1, 2);
     grid->addWidget(Label4, 4, 0);
@@ -77,11 +75,10 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
     grid->addWidget(Label6, 6, 0);
     grid->addWidget(Edit5, 6, 1);
     grid->addWidget(SpeedButton1, 6, 2);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addStretch();
-    main->addLayout(Parts::buttonRow(buttons));
-    resize(294, 225);
+    Label4->setBuddy(Edit3);
+    Label5->setBuddy(Edit4);
+    Label6->setBuddy(Edit5);
+    Parts::fieldsBesideButtons(this, grid, buttons);
 
     Parts::tabOrder({ComboBox1, Edit1, Edit2, CheckBox1, Edit3, Edit4, Edit5, SpeedButton1,
                      BitBtn1, BitBtn2});

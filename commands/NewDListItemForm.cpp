@@ -18,9 +18,9 @@ TNewDListItem::TNewDListItem(QWidget *parent)
     setObjectName(QStringLiteral("NewDListItem"));
     setWindowTitle(QStringLiteral("Nowy element listy opisowej"));
 
-    auto *label1 = Parts::named(new QLabel(QStringLiteral("Nagłówek :"), this), "Label1");
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Nagłówek:"), this), "Label1");
     Edit1 = Parts::named(new QLineEdit(this), "Edit1");
-    auto *label2 = Parts::named(new QLabel(QStringLiteral("Definicja :"), this), "Label2");
+    auto *label2 = Parts::named(new QLabel(QStringLiteral("Definicja:"), this), "Label2");
     Memo1 = Parts::multiLineField(this, "Memo1");
     Memo1->setFixedSize(300, 140);
     label1->setBuddy(Edit1);
@@ -35,10 +35,7 @@ TNewDListItem::TNewDListItem(QWidget *parent)
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(label2, 1, 0, Qt::AlignTop);
     grid->addWidget(Memo1, 1, 1);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, grid, buttons);
 
     Parts::tabOrder({Edit1, Memo1, BitBtn1, BitBtn2});
 

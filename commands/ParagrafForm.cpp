@@ -17,12 +17,11 @@ TParagrafDialog::TParagrafDialog(QWidget *parent)
     setObjectName(QStringLiteral("ParagrafDialog"));
     setWindowTitle(QStringLiteral("Właściwości akapitu"));
 
-    auto *label1 = Parts::named(new QLabel(QStringLiteral("Wyrównanie akapitu :"), this), "Label1");
+    auto *label1 = Parts::named(new QLabel(QStringLiteral("Wyrównanie akapitu:"), this), "Label1");
     ComboBox1 = Parts::named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems({QString(), QStringLiteral("left"), QStringLiteral("right"),
                          QStringLiteral("center"), QStringLiteral("justify")});
     label1->setBuddy(ComboBox1);
-    QFrame *bevel1 = Parts::bevel(this, "Bevel1");
     const Parts::OkCancel buttons = Parts::okCancel(this);
     BitBtn1 = buttons.ok;
     BitBtn2 = buttons.cancel;
@@ -30,11 +29,7 @@ TParagrafDialog::TParagrafDialog(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->addWidget(label1);
     row->addWidget(ComboBox1, 1);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(row);
-    main->addWidget(bevel1);
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    Parts::fieldsBesideButtons(this, row, buttons);
     ComboBox1->setMinimumWidth(120);
 
     Parts::tabOrder({ComboBox1, BitBtn1, BitBtn2});
@@ -51,5 +46,5 @@ void TParagrafDialog::showEvent(QShowEvent *event)
 void TParagrafDialog::FormShow()
 {
     ComboBox1->setCurrentIndex(0);
-    BitBtn1->setFocus();
+    ComboBox1->setFocus();
 }

@@ -55,7 +55,7 @@ QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
 void addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *field,
                  QWidget *button = nullptr)
 {
-    grid->addWidget(new QLabel(label, field->parentWidget()), row, 0);
+    grid->addWidget(DialogParts::fieldLabel(field->parentWidget(), label, field), row, 0);
     grid->addWidget(field, row, 1);
     if (button)
         grid->addWidget(button, row, 2);
@@ -77,20 +77,24 @@ void selectByFirstLetter(QComboBox *box, const QString &field)
 } // namespace
 
 TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
-    : QDialog(parent, Parts::fixedWindowFlags())
+    : QDialog(parent, Parts::growingWindowFlags())
     , m_colors(colors)
 {
     setObjectName(QStringLiteral("TableDialog"));
     setWindowTitle(QStringLiteral("Wstaw tabelę"));
     OpenDialog1 = new TFileChooser(this, QStringLiteral("OpenDialog1"),
                                    QStringLiteral("Wybierz rysunek tła"),
-                                   {{QStringLiteral("rysunki  *.jpg ; *.jpeg ; *.gif"),
-                                     QStringLiteral("*.jpg;*.jpeg;*.gif")},
-                                    {QStringLiteral("wszystkie pliki"), QStringLiteral("*.*")}});
-    buildTablePart();
-    buildCellPart();
-    buildButtons();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+                                   {FileFilters::Pictures, FileFilters::AllFiles});
+    auto *fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addLayout(buildTablePart());
+    fieldsColumn->addLayout(buildCellPart(), 1);
+    // OK keeps the fields of the cell shown before it accepts.
+    const Parts::OkCancel buttons = Parts::okCancel(this, Parts::OkPress::Handled);
+    BitBtn1 = buttons.ok;
+    BitBtn2 = buttons.cancel;
+    connect(BitBtn1, &QPushButton::clicked, this, &TTableDialog::BitBtn1Click);
+    // The cell list grows with the window.
+    Parts::fieldsBesideButtons(this, fieldsColumn, buttons, Parts::Sizing::Grows);
     setCellControlsEnabled(false);
 
     Parts::tabOrder({Edit1, Edit2, Edit5, Edit6, ComboBox1, SpeedButton1, Edit3, SpeedButton2,
@@ -98,7 +102,7 @@ TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
                      ComboBox3, SpeedButton3, Edit9, SpeedButton4, ComboBox4, ComboBox5});
 }
 
-void TTableDialog::buildTablePart()
+QGridLayout *TTableDialog::buildTablePart()
 {
     using Percent = NumericKeyFilter::Percent;
     Edit1 = Parts::numericField(this, "Edit1", Percent::Refused);
@@ -112,25 +116,21 @@ void TTableDialog::buildTablePart()
     Edit4 = Parts::numericField(this, "Edit4", Percent::Allowed);
 
     auto *grid = new QGridLayout;
-    addFieldRow(grid, 0, QStringLiteral("Ilość wierszy :"), Edit1);
-    addFieldRow(grid, 1, QStringLiteral("Ilość kolumn :"), Edit2);
-    addFieldRow(grid, 2, QStringLiteral("Wysokość tabeli :"), Edit5);
-    addFieldRow(grid, 3, QStringLiteral("Szerokość tabeli :"), Edit6);
-    addFieldRow(grid, 4, QStringLiteral("Kolor tabeli :"), ComboBox1, SpeedButton1);
-    addFieldRow(grid, 5, QStringLiteral("Rysunek tła :"), Edit3, SpeedButton2);
-    addFieldRow(grid, 6, QStringLiteral("Grubość obramowania : "), Edit4);
-
-    auto *top = new QHBoxLayout;
-    top->addLayout(grid, 1);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(top);
+    addFieldRow(grid, 0, QStringLiteral("Ilość wierszy:"), Edit1);
+    addFieldRow(grid, 1, QStringLiteral("Ilość kolumn:"), Edit2);
+    addFieldRow(grid, 2, QStringLiteral("Wysokość tabeli:"), Edit5);
+    addFieldRow(grid, 3, QStringLiteral("Szerokość tabeli:"), Edit6);
+    addFieldRow(grid, 4, QStringLiteral("Kolor tabeli:"), ComboBox1, SpeedButton1);
+    addFieldRow(grid, 5, QStringLiteral("Rysunek tła:"), Edit3, SpeedButton2);
+    addFieldRow(grid, 6, QStringLiteral("Grubość obramowania:"), Edit4);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TTableDialog::Edit1Change);
     connect(SpeedButton1, &QToolButton::clicked, this, &TTableDialog::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TTableDialog::SpeedButton2Click);
+    return grid;
 }
 
-void TTableDialog::buildCellPart()
+QVBoxLayout *TTableDialog::buildCellPart()
 {
     using Percent = NumericKeyFilter::Percent;
     QFrame *line = Parts::bevel(this);
@@ -158,17 +158,18 @@ void TTableDialog::buildCellPart()
 
     auto *grid = new QGridLayout(GroupBox1);
     grid->addWidget(ComboBox2, 0, 0, 1, 3);
-    addFieldRow(grid, 1, QStringLiteral("Wysokość komórki :"), Edit7);
+    grid->setColumnStretch(1, 1);
+    addFieldRow(grid, 1, QStringLiteral("Wysokość komórki:"), Edit7);
     addFieldRow(grid, 2, QStringLiteral("Szerokość komórki:"), Edit8);
-    addFieldRow(grid, 3, QStringLiteral("Kolor komórki :"), ComboBox3, SpeedButton3);
-    addFieldRow(grid, 4, QStringLiteral("Rysunek tła :"), Edit9, SpeedButton4);
-    grid->addWidget(new QLabel(QStringLiteral("Rozłożenie tekstu : "), GroupBox1), 5, 0);
-    addFieldRow(grid, 6, QStringLiteral("w poziomie :"), ComboBox4);
-    addFieldRow(grid, 7, QStringLiteral("w pionie :"), ComboBox5);
+    addFieldRow(grid, 3, QStringLiteral("Kolor komórki:"), ComboBox3, SpeedButton3);
+    addFieldRow(grid, 4, QStringLiteral("Rysunek tła:"), Edit9, SpeedButton4);
+    grid->addWidget(Parts::fieldLabel(GroupBox1, QStringLiteral("Rozłożenie tekstu:")), 5, 0);
+    addFieldRow(grid, 6, QStringLiteral("w poziomie:"), ComboBox4);
+    addFieldRow(grid, 7, QStringLiteral("w pionie:"), ComboBox5);
 
-    auto *main = static_cast<QVBoxLayout *>(layout());
+    auto *main = new QVBoxLayout;
     main->addWidget(line);
-    main->addWidget(new QLabel(QStringLiteral("Parametry komórek :"), this));
+    main->addWidget(Parts::fieldLabel(this, QStringLiteral("Parametry komórek:")));
     auto *radios = new QVBoxLayout;
     radios->addWidget(RadioButton1);
     radios->addWidget(RadioButton2);
@@ -183,17 +184,7 @@ void TTableDialog::buildCellPart()
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TTableDialog::ComboBox2Change);
     connect(SpeedButton3, &QToolButton::clicked, this, &TTableDialog::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TTableDialog::SpeedButton4Click);
-}
-
-void TTableDialog::buildButtons()
-{
-    // OK keeps the fields of the cell shown before it accepts.
-    const Parts::OkCancel buttons = Parts::okCancel(this, Parts::OkPress::Handled);
-    BitBtn1 = buttons.ok;
-    BitBtn2 = buttons.cancel;
-    auto *top = static_cast<QHBoxLayout *>(layout()->itemAt(0)->layout());
-    top->addLayout(Parts::buttonColumn(BitBtn1, BitBtn2));
-    connect(BitBtn1, &QPushButton::clicked, this, &TTableDialog::BitBtn1Click);
+    return main;
 }
 
 TagMarkup::TableFields TTableDialog::fields() const

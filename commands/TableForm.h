@@ -7,6 +7,8 @@
 #include <QString>
 
 class QComboBox;
+class QGridLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -37,9 +39,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildTablePart();
-    void buildCellPart();
-    void buildButtons();
+    QGridLayout *buildTablePart();
+    QVBoxLayout *buildCellPart();
     void FormShow();
     void Edit1Change();
     void RadioButton1Click(bool checked);

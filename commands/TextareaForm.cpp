@@ -25,16 +25,16 @@ TTextareaDialog::TTextareaDialog(QWidget *parent)
     BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Ilość znaków w poziomie :"), this), 0, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Ilość znaków w poziomie:"), Edit1), 0, 0);
     grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Ilość znaków w pionie :"), this), 1, 0);
+    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Ilość znaków w pionie:"), Edit2), 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addWidget(new QLabel(QStringLiteral("Tekst początkowy :"), this));
-    main->addWidget(Memo1, 1);
-    main->addLayout(Parts::buttonRow(buttons));
-    setFixedSize(300, 200);
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(grid);
+    fields->addWidget(Parts::fieldLabel(this, QStringLiteral("Tekst początkowy:"), Memo1));
+    fields->addWidget(Memo1, 1);
+    Memo1->setMinimumSize(200, 80);
+    Parts::fieldsBesideButtons(this, fields, buttons);
 
     Parts::tabOrder({Edit1, Edit2, Memo1, BitBtn1, BitBtn2});
 }

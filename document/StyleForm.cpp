@@ -312,8 +312,10 @@ void TStyleDialog::showRows()
         new QTreeWidgetItem(ListView1, {row.selector, row.declarations});
 }
 
-void TStyleDialog::message(const QString &caption, const QString &text)
+// Every message box has the one caption; what went wrong heads its text.
+void TStyleDialog::message(const QString &heading, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
+                    heading + QStringLiteral(".\r\n") + text + QLatin1Char('.'), QMessageBox::Ok, this);
     box.exec();
 }

@@ -44,7 +44,7 @@ private:
     void setUnit(bool shown);
     void clearValue(bool editable);
     void showRows();
-    void message(const QString &caption, const QString &text);
+    void message(const QString &heading, const QString &text);
 
     TColorDialog &m_colors;
     TGetStringForm &m_prompt;

@@ -125,8 +125,9 @@ TEST_F(MainFormFixture, EveryMenuItemHasAnAccessKey)
         EXPECT_TRUE(AccessKeys::accessKey(form->item(name)->text()).isNull()) << name;
     EXPECT_EQ(form->item("Znakispecjalne1")->text(), QStringLiteral("&Znaki specjalne"));
     EXPECT_EQ(form->item("Format1")->text(), QStringLiteral("&Format"));
-    // The Polish letters are pictures with a blank caption: no key to give.
-    EXPECT_EQ(form->item("N2")->text(), QStringLiteral(" "));
+    // The Polish letters are captioned with the letter alone: no key to give.
+    EXPECT_EQ(form->item("N2")->text(), QStringLiteral("ą"));
+    EXPECT_TRUE(AccessKeys::accessKey(form->item("N2")->text()).isNull());
 }
 
 // The key given works in the open menu like any other access key.

@@ -63,6 +63,17 @@ const FitCase Dialogs[] = {
     {"BodyOptions", [](MainDialogs &d) -> QDialog * { return &d.BodyOptions(); }, "ComboBox1"},
     {"FramesOptions", [](MainDialogs &d) -> QDialog * { return &d.FramesOptions(); }, "Edit1"},
     {"StyleDialog", [](MainDialogs &d) -> QDialog * { return &d.StyleDialog(); }, "ComboBox1"},
+    {"FontDialog", [](MainDialogs &d) -> QDialog * { return &d.FontDialog(); }, "Edit1"},
+    {"ParagrafDialog", [](MainDialogs &d) -> QDialog * { return &d.ParagrafDialog(); }, "ComboBox1"},
+    {"NewDListItem", [](MainDialogs &d) -> QDialog * { return &d.NewDListItem(); }, "Edit1"},
+    {"DListDialog", [](MainDialogs &d) -> QDialog * { return &d.DListDialog(); }, "ListView1"},
+    {"TableDialog", [](MainDialogs &d) -> QDialog * { return &d.TableDialog(); }, "Edit1"},
+    {"FormInputDialog", [](MainDialogs &d) -> QDialog * { return &d.FormInputDialog(); }, "ComboBox1"},
+    {"AppletDialog", [](MainDialogs &d) -> QDialog * { return &d.AppletDialog(); }, "Edit1"},
+    {"TextareaDialog", [](MainDialogs &d) -> QDialog * { return &d.TextareaDialog(); }, "Edit1"},
+    {"FindDialog", [](MainDialogs &d) -> QDialog * { return &d.FindDialog1(); }, "Edit1"},
+    // The only field-less dialog opens on its only button.
+    {"AboutBox", [](MainDialogs &d) -> QDialog * { return &d.AboutBox(); }, "OKButton"},
 };
 
 using Param = std::tuple<FitCase, FontCase>;

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"Rysunek1", u"podaj adres URL rysunku"},
                     DialogCase{"Odsyacz1", u"podaj adres URL dla odsyłacza"},
                     DialogCase{"Skrypt1", u"podaj język skryptu"}, DialogCase{"Tabel1", u"Wstaw tabelę"},
-                    DialogCase{"Checkbox1", u"FormInputDialog"},
+                    DialogCase{"Checkbox1", u"Pole formularza"},
                     DialogCase{"Wielowierszowepoletekstowe1", u"Opcje pola tekstowego"},
                     DialogCase{"Applet1", u"Wstaw Applet"}, DialogCase{"Oprogramie2", u"O programie"}));
 

@@ -434,6 +434,35 @@ TEST_F(DocumentFiles, SaveAsWritesAndNamesTheDocument)
     EXPECT_FALSE(form->Modified);
 }
 
+// Save As proposes the document's own name in its own folder, and its
+// first filter shows both endings of a page.
+TEST_F(DocumentFiles, SaveAsProposesTheCurrentNameInItsFolder)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("site")));
+    const QString page = path("site/strona.htm");
+    writeBytes(page, "<P>");
+    ASSERT_TRUE(form->openDocument(page, false));
+    ASSERT_EQ(form->CurrentFileName, page);
+    QDir::setCurrent(dir.path());
+    QString folder, proposed;
+    QStringList filters;
+    {
+        ModalAnswer look([&](QWidget *modal) {
+            auto *chooser = qobject_cast<QFileDialog *>(modal);
+            ASSERT_TRUE(chooser);
+            folder = chooser->directory().absolutePath();
+            proposed = chooser->selectedFiles().value(0);
+            filters = chooser->nameFilters();
+            Modal::reject(modal);
+        });
+        EXPECT_FALSE(form->Zapiszjako1Click());
+    }
+    EXPECT_EQ(folder, path("site"));
+    EXPECT_EQ(proposed, page);
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_TRUE(filters.first().endsWith(QStringLiteral("(*.html *.htm)"))) << filters.first().toStdString();
+}
+
 TEST_F(DocumentFiles, OverwriteAnsweredNoKeepsTheChooserOpen)
 {
     writeBytes(path("old.htm"), "keep");
@@ -458,7 +487,7 @@ TEST_F(DocumentFiles, OverwriteAnsweredNoKeepsTheChooserOpen)
     }
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(question, QStringLiteral("Plik \"") + QDir::toNativeSeparators(path("old.htm"))
-                            + QStringLiteral("\" już istnieje.\r\nCzy aby napewno chcesz go zastąpić???"));
+                            + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?"));
     EXPECT_EQ(readBytes(path("old.htm")), QByteArray("keep"));
 }
 
@@ -491,7 +520,7 @@ TEST_F(DocumentFiles, SaveAsOntoAFolderSaysSoAndKeepsTheChooserOpen)
             EXPECT_FALSE(form->Zapiszjako1Click());
         }
         EXPECT_TRUE(stillOpen);
-        EXPECT_EQ(title, QStringLiteral("UWAGA"));
+        EXPECT_EQ(title, QStringLiteral("Uwaga!"));
         EXPECT_EQ(said, QStringLiteral("\"") + QDir::toNativeSeparators(path(name))
                             + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku."));
         EXPECT_TRUE(QFileInfo(path(name)).isDir());

@@ -3,6 +3,9 @@
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
+#include "app/MenuIcons.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 namespace {
 
@@ -87,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"pomniejszenieo11", u"pomniejszenie o 1", ""},
         ItemCase{"indeksgrny1", u"indeks górny", ""}, ItemCase{"indeksdolny1", u"indeks dolny", ""},
         ItemCase{"Czcionka1", u"&Czcionka...", ""}, ItemCase{"Nagwek1", u"&Nagłówek", ""},
-        ItemCase{"H1", u"1 stopnia", ""}, ItemCase{"H2", u"2 stonpia", ""}, ItemCase{"H6", u"6 stonpia", ""},
+        ItemCase{"H1", u"1 stopnia", ""}, ItemCase{"H2", u"2 stopnia", ""}, ItemCase{"H6", u"6 stopnia", ""},
         ItemCase{"Akapit1", u"&Akapit...", ""}, ItemCase{"Tekstnieamany1", u"&Tekst niełamany", ""},
         ItemCase{"Zezwolenienaamanie1", u"&Zezwolenie na łamanie", ""},
         ItemCase{"Liniapozioma1", u"&Linia pozioma", "Ctrl+Return"},
@@ -138,10 +142,11 @@ TEST_F(MainFormFixture, MenusStandInTwoRows)
 
 TEST_F(MainFormFixture, PolishLettersCarryTheirCodes)
 {
-    const std::pair<const char *, int> tags[] = {
-        {"N2", 177}, {"N4", 230}, {"N3", 234}, {"N6", 179}, {"N7", 241}, {"N5", 243},
-        {"N8", 182}, {"N9", 191}, {"N10", 188}, {"N11", 161}, {"N12", 198}, {"N13", 202},
-        {"N14", 163}, {"N15", 209}, {"N16", 211}, {"N17", 166}, {"N18", 175}, {"N19", 172}};
+    const std::tuple<const char *, int, const char16_t *> tags[] = {
+        {"N2", 177, u"ą"},  {"N4", 230, u"ć"},  {"N3", 234, u"ę"},  {"N6", 179, u"ł"},  {"N7", 241, u"ń"},
+        {"N5", 243, u"ó"},  {"N8", 182, u"ś"},  {"N9", 191, u"ż"},  {"N10", 188, u"ź"}, {"N11", 161, u"Ą"},
+        {"N12", 198, u"Ć"}, {"N13", 202, u"Ę"}, {"N14", 163, u"Ł"}, {"N15", 209, u"Ń"}, {"N16", 211, u"Ó"},
+        {"N17", 166, u"Ś"}, {"N18", 175, u"Ż"}, {"N19", 172, u"Ź"}};
     QStringList order;
     const QMenu *menu = form->findChild<QMenu *>(QStringLiteral("Polskieznaki1"));
     for (const QAction *a : menu->actions()) {
@@ -149,14 +154,66 @@ TEST_F(MainFormFixture, PolishLettersCarryTheirCodes)
             order << a->objectName();
     }
     QStringList expectedOrder;
-    for (const auto &[name, tag] : tags) {
+    for (const auto &[name, tag, letter] : tags) {
         expectedOrder << QString::fromLatin1(name);
         QAction *a = form->item(name);
         EXPECT_EQ(a->data().toInt(), tag) << name;
-        EXPECT_EQ(a->text(), QStringLiteral(" "));
+        EXPECT_EQ(a->text(), QString::fromUtf16(letter));
         EXPECT_FALSE(a->icon().isNull());
     }
     EXPECT_EQ(order, expectedOrder);
+}
+
+// A screen reader names each item by its letter.
+TEST_F(MainFormFixture, PolishLettersHaveTheirLetterAsAccessibleName)
+{
+    auto *menu = form->findChild<QMenu *>(QStringLiteral("Polskieznaki1"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_TRUE(list);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        if (item && item->role() != QAccessible::Separator)
+            names << item->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, QString::fromUtf16(u"ąćęłńóśżźĄĆĘŁŃÓŚŻŹ").split(QString(), Qt::SkipEmptyParts));
+}
+
+// The letters are drawn in the menu's text colour, on a light desktop and
+// a dark one alike, and in the highlighted text colour on the chosen row.
+TEST_F(MainFormFixture, PolishLettersAreDrawnInTheMenusTextColour)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+    for (const QPalette &palette : {before, dark}) {
+        QApplication::setPalette(palette);
+        const QIcon icon = form->item("N14")->icon();
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+            const QImage pixels = icon.pixmap(QSize(16, 16), mode).toImage();
+            const QColor expected = MenuIcons::letterColor(mode);
+            int strongest = 0;
+            QColor seen;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    const QColor c = pixels.pixelColor(x, y);
+                    if (c.alpha() > strongest) {
+                        strongest = c.alpha();
+                        seen = c;
+                    }
+                }
+            }
+            EXPECT_EQ(strongest, 255);
+            seen.setAlpha(255);
+            EXPECT_EQ(seen, expected) << mode;
+        }
+    }
+    EXPECT_EQ(MenuIcons::letterColor(QIcon::Normal), QApplication::palette("QMenu").color(QPalette::Text));
+    QApplication::setPalette(before);
 }
 
 TEST_F(MainFormFixture, FormItemsShowPictures)

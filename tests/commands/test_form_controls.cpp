@@ -232,17 +232,17 @@ TEST_F(FormControlsTest, PictureChooserMatchesJpegFiles)
         auto *types = chooser->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
         ASSERT_TRUE(types);
         ASSERT_EQ(types->count(), 2);
-        EXPECT_EQ(types->itemText(0),
-                  QStringLiteral("rysunki  *.jpg ; *.jprg ; *.gif"));
-        EXPECT_EQ(types->itemText(1), QStringLiteral("wszystkie"));
+        EXPECT_EQ(types->itemText(0), QStringLiteral("rysunki *.png, *.jpg, *.jpeg, *.gif, *.svg, *.webp"));
+        EXPECT_EQ(types->itemText(1), QStringLiteral("wszystkie pliki"));
         // The masks are what the last parentheses of a filter hold.
         const QRegularExpression masks(QStringLiteral("\\(([^()]*)\\)$"));
         const QStringList pictureMasks =
             masks.match(filters[0]).captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("foto.jpeg")));
         EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.jpg")));
-        EXPECT_TRUE(QDir::match(pictureMasks, QStringLiteral("a.gif")));
-        EXPECT_FALSE(QDir::match(pictureMasks, QStringLiteral("a.png")));
+        for (const char *name : {"a.gif", "a.png", "a.svg", "a.webp"})
+            EXPECT_TRUE(QDir::match(pictureMasks, QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(QDir::match(pictureMasks, QStringLiteral("a.html")));
         Modal::clickChoosingFile(m, "SpeedButton1", picture);
         EXPECT_EQ(field(m, "Edit5")->text(), picture);
     });

@@ -108,7 +108,7 @@ TEST_F(FontDialogTest, NamesAndControls)
     ASSERT_NE(dots, nullptr);
     EXPECT_EQ(dots->text(), QStringLiteral("..."));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-              QStringLiteral("( 3 = rozmiar podstawowy)"));
+              QStringLiteral("(3 = rozmiar podstawowy)"));
     EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(),
               QStringLiteral("Anuluj"));
 }
@@ -206,7 +206,7 @@ TEST_F(ParagrafDialogTest, NamesAndItems)
                                   QStringLiteral("center"), QStringLiteral("justify")}));
 }
 
-TEST_F(ParagrafDialogTest, OkIsFocusedAndTheEmptyItemChosenOnEveryShowing)
+TEST_F(ParagrafDialogTest, ListIsFocusedAndTheEmptyItemChosenOnEveryShowing)
 {
     Modal::execAnswered(dialog, [](QWidget *m) {
         Modal::child<QComboBox>(m, "ComboBox1")->setCurrentIndex(3);
@@ -214,8 +214,9 @@ TEST_F(ParagrafDialogTest, OkIsFocusedAndTheEmptyItemChosenOnEveryShowing)
     });
     EXPECT_EQ(dialog.fields().alignment, QStringLiteral("center"));
     const int result = Modal::execAnswered(dialog, [](QWidget *m) {
-        EXPECT_TRUE(hasFocusIn(m, Modal::child<QPushButton>(m, "BitBtn1")));
+        EXPECT_TRUE(hasFocusIn(m, Modal::child<QComboBox>(m, "ComboBox1")));
         EXPECT_EQ(Modal::child<QComboBox>(m, "ComboBox1")->currentIndex(), 0);
+        // Enter in the list presses OK.
         Modal::key(m, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);

@@ -222,13 +222,15 @@ TEST_F(StyleDialogTest, RemovingWhatIsNotThereShowsWhy)
     };
     run([&](QWidget *m) {
         const Box noRow = removeAnswered("H1", "", "color");
-        EXPECT_EQ(noRow.caption, QStringLiteral("Arkusz stylów nie zawiera znacznika \"H1\""));
-        EXPECT_EQ(noRow.text, QStringLiteral("Nie można usunąć tej właściwości, ponieważ dla \"H1\" "
-                                             "nie zdefiniowano żadnych właściwości"));
+        EXPECT_EQ(noRow.caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(noRow.text, QStringLiteral("Arkusz stylów nie zawiera znacznika \"H1\".\r\n"
+                                             "Nie można usunąć tej właściwości, ponieważ dla \"H1\" "
+                                             "nie zdefiniowano żadnych właściwości."));
         const Box noProperty = removeAnswered("P", "intro", "margin");
-        EXPECT_EQ(noProperty.caption, QStringLiteral("Brak właściwości \"margin\""));
-        EXPECT_EQ(noProperty.text, QStringLiteral("Nie można usunąć właściwości \"margin\", "
-                                                  "ponieważ \"P.Intro\" jej nie zawiera"));
+        EXPECT_EQ(noProperty.caption, QStringLiteral("Uwaga!"));
+        EXPECT_EQ(noProperty.text, QStringLiteral("Brak właściwości \"margin\".\r\n"
+                                                  "Nie można usunąć właściwości \"margin\", "
+                                                  "ponieważ \"P.Intro\" jej nie zawiera."));
         EXPECT_EQ(shownRows(m), QStringList{QStringLiteral("P.Intro | color:red; ")});
     });
 }

@@ -38,7 +38,7 @@ e2e_expect_bytes "$doc" "$expected"
 # "&Checkbox..." on a new line with name a, value 1 and "Zaznaczony" ticked
 # (the fourth control in the Tab order).
 e2e_key BackSpace Return
-e2e_dialog_open '^FormInputDialog$' alt+w f c
+e2e_dialog_open '^Pole formularza$' alt+w f c
 e2e_key Tab
 e2e_type 'a'
 e2e_key Tab
