@@ -3,6 +3,7 @@
 #include "app/DocumentFile.h"
 #include "app/SaveDialog.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Reading, LineBreaks,
                          testing::Values(BreakCase{"a\r\nb", "a\nb"}, BreakCase{"a\nb", "a\nb"},
                                          BreakCase{"a\rb", "a\nb"}, BreakCase{"a\r\r\nb", "a\n\nb"},
                                          BreakCase{"a\n\rb", "a\n\nb"}, BreakCase{"\r", "\n"},
-                                         BreakCase{"end\r\n", "end\n"}));
+                                         BreakCase{"end\r\n", "end\n"}), PrintedName());
 
 TEST_F(DocumentFiles, EveryByteButLineBreaksComesBackUnchanged)
 {

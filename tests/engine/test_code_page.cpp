@@ -1,5 +1,6 @@
 #include "engine/CodePage.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteCase{Set::Windows1250, 0xA0, u'\u00A0'},
                     ByteCase{Set::Windows1250, 0x81, u'\u0081'},
                     ByteCase{Set::Windows1250, 0x98, u'\u0098'},
-                    ByteCase{Set::Windows1250, 0x80, u'€'}, ByteCase{Set::Windows1250, 0xFF, u'˙'}));
+                    ByteCase{Set::Windows1250, 0x80, u'€'}, ByteCase{Set::Windows1250, 0xFF, u'˙'}),
+    PrintedName());
 
 INSTANTIATE_TEST_SUITE_P(
     Iso8859_2, CodePageBytes,
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteCase{Set::Iso8859_2, 0xA0, u'\u00A0'},
                     ByteCase{Set::Iso8859_2, 0x80, u'\u0080'},
                     ByteCase{Set::Iso8859_2, 0x85, u'\u0085'},
-                    ByteCase{Set::Iso8859_2, 0x9F, u'\u009F'}, ByteCase{Set::Iso8859_2, 0xFF, u'˙'}));
+                    ByteCase{Set::Iso8859_2, 0x9F, u'\u009F'}, ByteCase{Set::Iso8859_2, 0xFF, u'˙'}),
+    PrintedName());
 
 TEST(CodePage, CharactersOnlyTheOtherSetHoldsBecomeReferences)
 {
