@@ -2,27 +2,17 @@
 
 #include "engine/CodePage.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "engine/FilePath.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-
-namespace {
-
-QString tooLarge(const QString &path, qint64 size)
-{
-    return QCoreApplication::translate("DocumentFile",
-                                       "Plik %1 jest zbyt duży dla edytora (%2 MB, najwięcej %3 MB).")
-        .arg(path)
-        .arg(size / (1024 * 1024))
-        .arg(DocumentFile::MaxBytes / (1024 * 1024));
-}
-
-} // namespace
+#include <cerrno>
 
 QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &codePage)
 {
@@ -47,35 +37,82 @@ QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &code
     return text;
 }
 
-DocumentFile::ReadResult DocumentFile::read(const QString &path)
+namespace {
+
+using Action = FileError::Action;
+
+FileError tooLarge(const QString &path, qint64 size)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {{}, {}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć pliku %1: to jest folder.").arg(path)};
+    FileError e = FileError::of(Action::Read, FileError::Cause::TooLarge, path);
+    e.size = size;
+    e.limit = DocumentFile::MaxBytes;
+    return e;
+}
+
+} // namespace
+
+FileResult<QByteArray> DocumentFile::readBytes(const QString &path, DiskState *state)
+{
+    const QByteArray name = FilePath::toBytes(path);
     // A device never ends and opening a pipe blocks until someone writes:
-    // only regular files are read. A missing file goes on to open(), which
-    // names the system's reason.
-    if (info.exists() && !info.isFile())
-        return {{}, {}, QCoreApplication::translate("DocumentFile", "Nie można otworzyć %1: to nie jest zwykły plik.").arg(path)};
-    if (info.size() > MaxBytes)
-        return {{}, {}, tooLarge(path, info.size())};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, {}, file.errorString()};
+    // only regular files are read, and the look comes before the opening.
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return FileError::system(Action::Read, path, errno);
+    if (S_ISDIR(st.st_mode))
+        return FileError::of(Action::Read, FileError::Cause::IsFolder, path);
+    if (!S_ISREG(st.st_mode))
+        return FileError::of(Action::Read, FileError::Cause::NotRegularFile, path);
+    if (st.st_size > MaxBytes)
+        return tooLarge(path, st.st_size);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileError::system(Action::Read, path, errno);
+    const DiskState opened = DiskState::ofOpenFile(fd);
     // One byte past the limit tells a file that grew after its size was read.
-    // The buffer has the limit's size on purpose: the allocator maps a block
-    // that large afresh and returns it whole, while a freed buffer the size of
-    // a large page left the peak of a 400,000-line page 19 MiB higher.
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, {}, file.errorString()};
+    QByteArray bytes(std::min<qint64>(opened.size, MaxBytes) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    int error = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > MaxBytes)
+                break;
+            bytes.resize(std::min<qint64>(have * 2 + 4096, MaxBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        have += got;
+    }
+    ::close(fd);
+    if (error)
+        return FileError::system(Action::Read, path, error);
+    bytes.truncate(have);
     if (bytes.size() > MaxBytes)
-        return {{}, {}, tooLarge(path, bytes.size())};
-    const CodePage codePage = CodePage::forDocument(bytes);
-    QByteArrayView content(bytes);
+        return tooLarge(path, bytes.size());
+    if (state) {
+        *state = opened;
+        state->size = bytes.size();
+        state->hash = ContentHash::of(bytes);
+    }
+    return bytes;
+}
+
+FileResult<DocumentFile::Read> DocumentFile::read(const QString &path)
+{
+    DiskState state;
+    const FileResult<QByteArray> bytes = readBytes(path, &state);
+    if (!bytes.ok())
+        return bytes.error();
+    const CodePage codePage = CodePage::forDocument(bytes.value());
+    QByteArrayView content(bytes.value());
     if (codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
         content = content.sliced(CodePage::ByteOrderMark.size());
-    return {codePage.decode(content), codePage, {}};
+    return Read{codePage.decode(content), codePage, state};
 }
 
 namespace {
@@ -83,10 +120,10 @@ namespace {
 constexpr qsizetype PieceSize = 1 << 18;
 
 // Encodes a piece into the file; false on a write error.
-bool flush(QSaveFile &file, QStringView piece, const CodePage &codePage)
+bool flush(ByteSink &file, QStringView piece, const CodePage &codePage)
 {
     const QByteArray bytes = codePage.encode(piece);
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes);
 }
 
 // Copies lines (joined by the editor's paragraph separators) into out, each
@@ -113,7 +150,7 @@ qsizetype withCrLf(QStringView lines, char16_t *out)
 // Through one copy of the whole text, which costs the editor a few
 // instructions a character, where handing out a line costs it three tree
 // look-ups and an allocation.
-bool writeThroughCopy(QSaveFile &file, const QTextDocument &document, const CodePage &codePage)
+bool writeThroughCopy(ByteSink &file, const QTextDocument &document, const CodePage &codePage)
 {
     const QString text = document.toRawText();
     const QStringView all(text);
@@ -135,7 +172,7 @@ bool writeThroughCopy(QSaveFile &file, const QTextDocument &document, const Code
 }
 
 // Line by line, without a copy of the whole text.
-bool writeLineByLine(QSaveFile &file, const QTextDocument &document, const CodePage &codePage)
+bool writeLineByLine(ByteSink &file, const QTextDocument &document, const CodePage &codePage)
 {
     QString pending;
     pending.reserve(PieceSize + 1024);
@@ -165,25 +202,17 @@ QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
     return CodePage::ByteOrderMark.toByteArray() + codePage.encode(text);
 }
 
-QString DocumentFile::write(const QString &path, const QTextDocument &document, const CodePage &codePage,
-                            qsizetype copyLimit)
+FileResult<FileSave::Saved> DocumentFile::write(const QString &path, const QTextDocument &document,
+                                                const CodePage &codePage, qsizetype copyLimit,
+                                                const QString &spareFolder)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool written = !codePage.byteOrderMark()
-                   || file.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size())
-                          == CodePage::ByteOrderMark.size();
-    if (written) {
-        written = document.characterCount() <= copyLimit ? writeThroughCopy(file, document, codePage)
-                                                         : writeLineByLine(file, document, codePage);
-    }
-    if (!written) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return FileSave::save(
+        path,
+        [&](ByteSink &sink) {
+            if (codePage.byteOrderMark() && !sink.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size()))
+                return false;
+            return document.characterCount() <= copyLimit ? writeThroughCopy(sink, document, codePage)
+                                                           : writeLineByLine(sink, document, codePage);
+        },
+        spareFolder);
 }

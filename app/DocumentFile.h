@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/CodePage.h"
+#include "engine/DiskState.h"
+#include "engine/FileResult.h"
+#include "engine/FileSave.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,28 +12,32 @@ class QTextDocument;
 
 // Reading and writing document files: every byte kept through the
 // document's character set, line breaks made CR LF on reading, the text
-// written byte for byte through a temporary file.
+// written byte for byte so that a failed save leaves the old file whole.
 namespace DocumentFile {
 
 // Larger files are refused: the editor could not hold them usefully.
 constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
 
-struct ReadResult {
+struct Read {
     // Editor text, line breaks as the file has them (the editor's
     // setPlainText breaks lines at CR LF, CR and LF alike).
     QString text;
     CodePage codePage; // the set the file is shown in
-    QString error; // empty on success
+    DiskState state; // what the file was when it was read
 };
 
-ReadResult read(const QString &path);
+// path may carry a name's stray bytes (FilePath).
+FileResult<Read> read(const QString &path);
+// The bytes of a regular file up to MaxBytes, and what the file was.
+FileResult<QByteArray> readBytes(const QString &path, DiskState *state = nullptr);
 // Documents of more characters are written without a copy of their whole
 // text: 32 MiB of copy at most, a tenth of what such a document holds.
 constexpr qsizetype CopyLimit = 16 << 20;
 // Writes the document's lines, each ended by CR LF but the last, encoded
-// piece by piece into the file; returns the error or empty.
-QString write(const QString &path, const QTextDocument &document, const CodePage &codePage,
-              qsizetype copyLimit = CopyLimit);
+// piece by piece into the file (see FileSave); spareFolder takes the copy of
+// the old bytes of a file written in place when its own folder cannot.
+FileResult<FileSave::Saved> write(const QString &path, const QTextDocument &document, const CodePage &codePage,
+                                  qsizetype copyLimit = CopyLimit, const QString &spareFolder = {});
 
 // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
 // the byte order mark of a UTF-8 page that has one is left out.

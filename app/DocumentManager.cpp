@@ -2,10 +2,14 @@
 
 #include "app/BusyNotice.h"
 #include "app/DocumentFile.h"
+#include "app/RecoveryFiles.h"
+#include "app/RecoveryKeeper.h"
 #include "app/SaveDialog.h"
 #include "engine/EditorText.h"
+#include "engine/FilePath.h"
 #include "engine/HTMLCodeEdit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +20,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QUrl>
 
+#include <unistd.h>
+
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
-    : QObject(window), m_editor(editor), m_window(window)
+    : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
 }
@@ -27,6 +34,14 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
 void DocumentManager::HTMLCodeChange()
 {
     Modified = true;
+    m_recovery->changed(CurrentFileName);
+}
+
+void DocumentManager::remember(const QString &path, const DiskState &state)
+{
+    m_diskPath = path;
+    m_disk = state;
+    m_dismissed = {};
 }
 
 void DocumentManager::setFileName(const QString &path)
@@ -50,32 +65,59 @@ void DocumentManager::showError(const QString &message)
     QMessageBox::critical(m_window, applicationTitle(), message);
 }
 
+void DocumentManager::showError(const FileError &error)
+{
+    FileError shown = error;
+    shown.path = FilePath::shown(error.path);
+    shown.folder = FilePath::shown(error.folder);
+    showError(shown.message());
+}
+
 void DocumentManager::openCommandLine(const QStringList &arguments)
 {
     CurrentFileName.clear();
     if (!arguments.isEmpty())
-        openDocument(QFileInfo(arguments.first()).absoluteFilePath(), true);
+        openDocument(QDir::cleanPath(FilePath::absolute(arguments.first())), true);
     Modified = false;
+}
+
+bool DocumentManager::mayOpenHeldFile(const QString &path)
+{
+    const std::optional<RecoveryFiles::Process> owner = RecoveryFiles::lockedElsewhere(path);
+    if (!owner)
+        return true;
+    const QString text = tr("Plik %1 jest otwarty w innym oknie programu (proces %2 na komputerze %3) "
+                            "i ma tam niezapisane zmiany.\nOtworzyć go także tutaj?")
+                             .arg(FilePath::shown(path))
+                             .arg(owner->pid)
+                             .arg(QString::fromLocal8Bit(owner->host));
+    return QMessageBox::warning(m_window, QStringLiteral("Uwaga!"), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool DocumentManager::openDocument(const QString &path, bool changeFolder)
 {
     if (changeFolder) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir::setCurrent(folder)) {
-            showError(tr("Nie można przejść do folderu %1.").arg(folder));
+        const QString folder = FilePath::folderOf(path);
+        if (::chdir(FilePath::toBytes(folder).constData()) != 0) {
+            showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
             return false;
         }
     }
-    BusyNotice busy(statusBar(), QFileInfo(path).size(), tr("Otwieranie pliku %1...").arg(path));
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
-    if (!read.error.isEmpty()) {
+    if (!mayOpenHeldFile(path))
+        return false;
+    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(path)).size,
+                    tr("Otwieranie pliku %1...").arg(FilePath::shown(path)));
+    const FileResult<DocumentFile::Read> read = DocumentFile::read(path);
+    if (!read.ok()) {
         busy.end();
-        showError(read.error);
+        showError(read.error());
         return false;
     }
-    m_editor.loadText(read.text, read.codePage);
+    m_editor.loadText(read.value().text, read.value().codePage);
+    m_recovery->discard();
     setFileName(path);
+    remember(path, read.value().state);
     Modified = false;
     return true;
 }
@@ -97,8 +139,10 @@ void DocumentManager::newDocument()
     if (Modified && AskSaveChanges() == Go::Stop)
         return;
     m_editor.loadText(QString());
+    m_recovery->discard();
     Modified = false;
     setFileName(QString());
+    remember({}, {});
 }
 
 void DocumentManager::openWithChooser()
@@ -120,23 +164,171 @@ void DocumentManager::openWithChooser()
 bool DocumentManager::writeTo(const QString &path)
 {
     BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
-                    tr("Zapisywanie pliku %1...").arg(path));
-    const QString error = DocumentFile::write(path, *m_editor.document(), m_editor.codePage());
+                    tr("Zapisywanie pliku %1...").arg(FilePath::shown(path)));
+    RecoveryFiles::makeFolder();
+    const FileResult<FileSave::Saved> saved = DocumentFile::write(
+        path, *m_editor.document(), m_editor.codePage(), DocumentFile::CopyLimit, RecoveryFiles::folder());
     busy.end();
-    if (!error.isEmpty()) {
-        showError(error);
+    if (!saved.ok()) {
+        showError(saved.error());
         return false;
     }
+    remember(path, saved.value().state);
     return true;
+}
+
+bool DocumentManager::confirmLoss()
+{
+    if (!Modified)
+        return true;
+    return QMessageBox::warning(m_window, QStringLiteral("Uwaga!"),
+                                tr("Niezapisane zmiany w edytorze zostaną utracone.\nWczytać plik mimo to?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void DocumentManager::reloadFromDisk()
+{
+    if (confirmLoss())
+        openDocument(CurrentFileName, false);
+}
+
+bool DocumentManager::mayOverwriteDisk()
+{
+    // Only a file the editor itself read or wrote is compared.
+    if (CurrentFileName.isEmpty() || CurrentFileName != m_diskPath)
+        return true;
+    const QByteArray name = FilePath::toBytes(CurrentFileName);
+    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    if (change == DiskCheck::Change::None)
+        return true;
+    // The answer given here stands for the window's coming back, too.
+    m_dismissed = DiskState::ofPath(name);
+    const bool checking = std::exchange(m_checking, true);
+    const bool go = askBeforeOverwrite(change);
+    m_checking = checking;
+    return go;
+}
+
+bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
+{
+    const QString shown = FilePath::shown(CurrentFileName);
+    if (change == DiskCheck::Change::Deleted)
+        return QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
+                                     tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
+                                        "Zapisać tekst z edytora pod tą nazwą, tworząc plik na nowo?")
+                                         .arg(shown),
+                                     QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
+                    tr("Plik %1 został zmieniony na dysku przez inny program, odkąd edytor go wczytał "
+                       "lub zapisał.\nZapisanie zastąpi tamte zmiany tekstem z edytora.")
+                        .arg(shown),
+                    QMessageBox::NoButton, m_window);
+    QPushButton *reload = box.addButton(tr("&Wczytaj plik z dysku"), QMessageBox::ActionRole);
+    QPushButton *overwrite = box.addButton(tr("&Zastąp tekstem z edytora"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return true;
+    if (box.clickedButton() == reload)
+        reloadFromDisk();
+    return false;
+}
+
+void DocumentManager::checkDisk()
+{
+    if (m_checking || QApplication::activeModalWidget() || CurrentFileName.isEmpty()
+        || CurrentFileName != m_diskPath)
+        return;
+    const QByteArray name = FilePath::toBytes(CurrentFileName);
+    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    if (change == DiskCheck::Change::None)
+        return;
+    // A change answered once is not asked about again each time the window
+    // comes back; a save still asks.
+    const DiskState now = DiskState::ofPath(name);
+    if (now.sameFacts(m_dismissed))
+        return;
+    m_dismissed = now;
+    m_checking = true;
+    const QString shown = FilePath::shown(CurrentFileName);
+    if (change == DiskCheck::Change::Deleted) {
+        QMessageBox::warning(m_window, QStringLiteral("Uwaga!"),
+                             tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
+                                "Tekst zostaje w edytorze; zapisanie utworzy plik na nowo.")
+                                 .arg(shown));
+        Modified = true;
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
+                        tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),
+                        QMessageBox::NoButton, m_window);
+        QPushButton *reload = box.addButton(tr("&Wczytaj ponownie"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(tr("&Zostaw tekst edytora"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        if (box.clickedButton() == reload && confirmLoss())
+            openDocument(CurrentFileName, false);
+        else
+            Modified = true; // the text differs from the file now
+    }
+    m_checking = false;
+}
+
+void DocumentManager::offerRecovery()
+{
+    if (std::exchange(m_recoveryOffered, true))
+        return;
+    for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
+        const QString document = entry.originalPath.isEmpty() ? tr("(dokument bez nazwy)")
+                                                              : FilePath::shown(entry.originalPath);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Odzyskiwanie tekstu"),
+                        tr("Program zakończył się poprzednio bez zapisania zmian w dokumencie:\n%1\n"
+                           "Zachowany tekst (%2 bajtów) można odzyskać.")
+                            .arg(document)
+                            .arg(entry.bytes.size()),
+                        QMessageBox::NoButton, m_window);
+        QPushButton *recover = box.addButton(tr("Odzyskaj"), QMessageBox::AcceptRole);
+        QPushButton *remove = box.addButton(tr("Usuń"), QMessageBox::DestructiveRole);
+        QPushButton *later = box.addButton(tr("Później"), QMessageBox::RejectRole);
+        box.setDefaultButton(recover);
+        box.setEscapeButton(later);
+        box.exec();
+        if (box.clickedButton() == remove) {
+            QFile::remove(entry.file);
+            continue;
+        }
+        if (box.clickedButton() != recover)
+            continue;
+        if (Modified && AskSaveChanges() == Go::Stop)
+            return;
+        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage);
+        setFileName(entry.originalPath);
+        DiskState state;
+        if (entry.originalPath.isEmpty() || !DocumentFile::readBytes(entry.originalPath, &state).ok())
+            state = {};
+        remember(entry.originalPath, state);
+        m_recovery->discard();
+        // The recovered text is this window's now: its file becomes ours, so
+        // that it is kept until saved, even should this run end too.
+        QFile::rename(entry.file, RecoveryFiles::ownFile());
+        Modified = true;
+        m_recovery->changed(CurrentFileName);
+        return;
+    }
 }
 
 bool DocumentManager::save()
 {
     if (CurrentFileName.isEmpty())
         return saveAs();
-    if (!writeTo(CurrentFileName))
+    if (!mayOverwriteDisk() || !writeTo(CurrentFileName))
         return false;
     Modified = false;
+    m_recovery->discard();
     return true;
 }
 
@@ -161,13 +353,14 @@ bool DocumentManager::saveAs()
         return false;
     QDir::setCurrent(QFileInfo(path).absolutePath());
     Modified = false;
+    m_recovery->discard();
     setFileName(path);
     return true;
 }
 
 bool DocumentManager::mayReplace(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (::access(FilePath::toBytes(path).constData(), F_OK) != 0)
         return true;
     const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
                          + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?");
@@ -186,7 +379,8 @@ QString DocumentManager::droppedFile(const QMimeData &data)
     const QList<QUrl> urls = data.urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return {};
-    return urls.first().toLocalFile();
+    // The address's own bytes: a name that is not UTF-8 stays as it is.
+    return FilePath::fromBytes(QByteArray::fromPercentEncoding(urls.first().path(QUrl::FullyEncoded).toLatin1()));
 }
 
 void DocumentManager::openDropped(const QString &path)
@@ -198,10 +392,12 @@ void DocumentManager::openDropped(const QString &path)
 
 void DocumentManager::guardClose(QCloseEvent *event)
 {
-    if (Modified && AskSaveChanges() == Go::Stop)
+    if (Modified && AskSaveChanges() == Go::Stop) {
         event->ignore();
-    else
+    } else {
         event->accept();
+        m_recovery->discard();
+    }
     const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmp.html"));
     if (QFileInfo::exists(scratch))
         QFile::remove(scratch);

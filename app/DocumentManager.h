@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/DiskState.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,12 +9,15 @@ class QCloseEvent;
 class QMimeData;
 class QStatusBar;
 class QWidget;
+struct FileError;
+class RecoveryKeeper;
 class THTMLCodeEdit;
 class TSaveDialog;
 
 // The document's file state: its name, the modified flag, New, Open, Save
 // and Save As, the unsaved-changes question, the command-line document,
-// dropped files and the guard on closing the window.
+// dropped files and the guard on closing the window; it notices another
+// program's change of the file and keeps the recovery file of the text.
 class DocumentManager : public QObject
 {
     Q_OBJECT
@@ -38,6 +43,14 @@ public:
     // Opens path into the editor; false (after the error box) when it failed.
     bool openDocument(const QString &path, bool changeFolder);
 
+    // The window became active again: asks when another program changed or
+    // removed the file.
+    void checkDisk();
+    // Start-up: offers the text that a window which ended without saving
+    // left in the recovery folder.
+    void offerRecovery();
+    RecoveryKeeper &recovery() { return *m_recovery; }
+
     // Dropped files: the first one is opened, when it is a local file.
     static bool acceptsDrop(const QMimeData &data);
     static QString droppedFile(const QMimeData &data);
@@ -50,6 +63,7 @@ public:
     // Error boxes carry the application title.
     static QString applicationTitle();
     void showError(const QString &message);
+    void showError(const FileError &error);
 
 signals:
     void fileNameChanged(const QString &path);
@@ -58,6 +72,18 @@ private:
     void HTMLCodeChange();
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
+    // Right before a save: false when the user keeps the file as another
+    // program left it (or has it read again).
+    bool mayOverwriteDisk();
+    bool askBeforeOverwrite(DiskCheck::Change change);
+    // Reads the file again, after a second question when the text has
+    // unsaved changes.
+    void reloadFromDisk();
+    bool confirmLoss();
+    void remember(const QString &path, const DiskState &state);
+    // Another running window holds path with unsaved changes: asks whether
+    // to open it here all the same.
+    bool mayOpenHeldFile(const QString &path);
     // The window's status bar, for the notice of a long open or save.
     QStatusBar &statusBar() const;
     TSaveDialog &saveDialog();
@@ -65,4 +91,12 @@ private:
     THTMLCodeEdit &m_editor;
     QWidget *m_window;
     TSaveDialog *SaveDialog1 = nullptr;
+    RecoveryKeeper *m_recovery;
+    // The file as the editor last read or wrote it, and its path.
+    QString m_diskPath;
+    DiskState m_disk;
+    // A change the user already answered when the window came back.
+    DiskState m_dismissed;
+    bool m_checking = false;
+    bool m_recoveryOffered = false;
 };

@@ -49,6 +49,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <utility>
 
@@ -218,6 +219,17 @@ void TForm1::showEvent(QShowEvent *e)
         completeMenus();
         m_document->openCommandLine(std::exchange(m_commandLine, {}));
     }
+    // Once the window is up, the text a crashed run left is offered.
+    QTimer::singleShot(0, m_document, &DocumentManager::offerRecovery);
+}
+
+void TForm1::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // Coming back from another program: was the file changed meanwhile? Asked
+    // after the activation, not inside it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, m_document, &DocumentManager::checkDisk);
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

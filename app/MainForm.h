@@ -56,6 +56,7 @@ private:
 
 public:
     // The document's file state, kept by the document manager.
+    DocumentManager &document() { return *m_document; }
     QString &CurrentFileName = m_document->CurrentFileName;
     bool &Modified = m_document->Modified;
 
@@ -159,6 +160,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/ProgramSetup.h"
+#include "engine/FilePath.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -23,7 +24,12 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     ProgramSetup::prepare(qtTranslator);
 
-    TForm1 form(app.arguments().mid(1));
+    // The document's name as its bytes: Qt's own list would spoil a name
+    // that is not UTF-8. QApplication took its own options out of argv.
+    QStringList documents;
+    for (int i = 1; i < argc; ++i)
+        documents << FilePath::fromBytes(QByteArray(argv[i]));
+    TForm1 form(documents);
     form.show();
     return app.exec();
 }

@@ -78,13 +78,14 @@ double openAndSaveOurs(THTMLCodeEdit &ours, const QString &path, const QString &
 {
     QElapsedTimer clock;
     clock.start();
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    const DocumentFile::Read read = DocumentFile::read(path).value();
     ours.loadText(read.text, read.codePage);
     pump();
-    const QString error = DocumentFile::write(savePath, *ours.document(), ours.codePage());
+    const auto saved = DocumentFile::write(savePath, *ours.document(), ours.codePage());
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (!error.isEmpty() || read.codePage.set() != CodePage::Set::Utf8)
-        std::printf("  the page did not open as UTF-8 or did not save: %s\n", qPrintable(error));
+    if (!saved.ok() || read.codePage.set() != CodePage::Set::Utf8)
+        std::printf("  the page did not open as UTF-8 or did not save: %s\n",
+                    qPrintable(saved.ok() ? QString() : saved.error().message()));
     return ms;
 }
 
@@ -156,7 +157,7 @@ void measureTyping(const QString &path, int rounds)
     SameTextEdit same;
     for (QPlainTextEdit *editor : {static_cast<QPlainTextEdit *>(&bare), static_cast<QPlainTextEdit *>(&same)})
         editor->setFont(ours.font());
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    const DocumentFile::Read read = DocumentFile::read(path).value();
     ours.loadText(read.text, read.codePage);
     QFile file(path);
     const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -909,12 +909,15 @@ private:
         // Read again, the file gives the same bytes; the same text too when
         // it reads in the editor's set (a charset line the document gained
         // since it was opened may choose the other one).
-        const DocumentFile::ReadResult read = DocumentFile::read(after.fileName);
+        const FileResult<DocumentFile::Read> result = DocumentFile::read(after.fileName);
+        if (!result.ok())
+            return QStringLiteral("the file does not read back");
+        const DocumentFile::Read &read = result.value();
         QString reread = read.text;
         reread.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         reread.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         reread.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        if (!read.error.isEmpty() || DocumentFile::toBytes(reread, read.codePage) != crLf)
+        if (DocumentFile::toBytes(reread, read.codePage) != crLf)
             return QStringLiteral("the file does not read back as the same bytes");
         if (read.codePage == edit().codePage() && reread != after.text)
             return QStringLiteral("the file does not read back as the document");

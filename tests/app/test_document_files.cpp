@@ -166,7 +166,7 @@ TEST_F(DocumentFiles, CopyAndLineByLineWriteTheSameBytes)
         document.setPlainText(c.text);
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
-            ASSERT_EQ(DocumentFile::write(path("out.htm"), document, c.codePage, limit), QString());
+            ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, c.codePage, limit).ok());
             EXPECT_TRUE(readBytes(path("out.htm")) == c.bytes) << c.text.left(40).toStdString();
         }
     }
@@ -370,11 +370,9 @@ TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
         EXPECT_FALSE(form->openDocument(path("none.htm"), false));
     }
     EXPECT_TRUE(shown.startsWith(QStringLiteral("HTML Veltrane|"))) << shown.toStdString();
-    // The box names the system's own description of the failure.
-    QFile missing(path("none.htm"));
-    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(shown.endsWith(missing.errorString())) << shown.toStdString();
-    EXPECT_FALSE(missing.errorString().isEmpty());
+    // The box names the file and, in Polish, the cause.
+    EXPECT_TRUE(shown.contains(path("none.htm"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Brak pliku"))) << shown.toStdString();
     EXPECT_EQ(text(), QStringLiteral("old"));
     EXPECT_TRUE(form->Modified);
     EXPECT_TRUE(form->CurrentFileName.isEmpty());

@@ -11,6 +11,10 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 E2E_PROGRAM="$(readlink -f "${1:?usage: $0 PATH_TO_VELTRANE}")"
 E2E_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/veltrane-e2e.XXXXXX")"
+# Each scenario keeps its recovery files in a folder of its own, so that what
+# one leaves never shows a question in another, nor in the user's session.
+export XDG_STATE_HOME="$E2E_TMP/state"
+mkdir -p "$XDG_STATE_HOME"
 E2E_NAME="$(basename "$0" .sh)"
 E2E_XVFB_PID=""
 E2E_APP_PID=""
@@ -58,6 +62,10 @@ e2e_stop_app() {
   wait "$E2E_APP_PID" 2>/dev/null || true
   E2E_APP_PID=""
   E2E_WINDOW=""
+  # A program stopped this way keeps its unsaved text for recovery; the next
+  # start in the scenario would offer it. A scenario about recovery kills the
+  # program itself.
+  rm -rf "$XDG_STATE_HOME/veltrane"
 }
 
 e2e_cleanup() {

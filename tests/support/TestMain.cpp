@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -62,6 +64,10 @@ void startModalWatchdog(QApplication &app)
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // The recovery folder of each test process is its own, removed at the
+    // end: a test never reads nor leaves the user's, nor another test's.
+    QTemporaryDir state(QDir::tempPath() + QStringLiteral("/veltrane-test-state.XXXXXX"));
+    qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

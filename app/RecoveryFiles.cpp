@@ -1,0 +1,199 @@
+#include "app/RecoveryFiles.h"
+
+#include "engine/FilePath.h"
+#include "engine/FileSave.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+constexpr QByteArrayView Magic = "VELTRANE-RECOVERY 1\n";
+
+QByteArray processStart(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name in parentheses; the 22nd field
+    // of the line is the start time.
+    const QList<QByteArray> fields = line.sliced(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19) : QByteArray();
+}
+
+QByteArray hostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return QByteArray(name);
+}
+
+QByteArray field(const QByteArray &header, const char *key)
+{
+    for (const QByteArray &line : header.split('\n')) {
+        if (line.startsWith(key) && line.size() > qsizetype(qstrlen(key)) && line.at(qstrlen(key)) == ' ')
+            return line.sliced(qstrlen(key) + 1);
+    }
+    return {};
+}
+
+QString lockName(const QString &documentPath)
+{
+    const QByteArray name = FilePath::toBytes(documentPath);
+    return QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex())
+           + QStringLiteral(".lock");
+}
+
+} // namespace
+
+RecoveryFiles::Process RecoveryFiles::Process::current()
+{
+    static const Process self{qint64(::getpid()), hostName(), processStart(::getpid())};
+    return self;
+}
+
+bool RecoveryFiles::Process::running() const
+{
+    if (host != hostName())
+        return true; // cannot be told from here
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    return started.isEmpty() || processStart(pid) == started;
+}
+
+QString RecoveryFiles::folder()
+{
+    QString state = FilePath::fromBytes(qgetenv("XDG_STATE_HOME"));
+    if (!state.startsWith(u'/'))
+        state = FilePath::fromBytes(qgetenv("HOME")) + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/veltrane/recovery");
+}
+
+bool RecoveryFiles::makeFolder()
+{
+    // Each level in its turn, for the user alone at the last.
+    const QByteArray path = FilePath::toBytes(folder());
+    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
+        ::mkdir(path.first(slash).constData(), 0700);
+    return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+QString RecoveryFiles::ownFile()
+{
+    return folder() + QStringLiteral("/%1.rec").arg(Process::current().pid);
+}
+
+QByteArray RecoveryFiles::encode(const Entry &entry)
+{
+    QByteArray out = Magic.toByteArray();
+    out += "pid " + QByteArray::number(entry.owner.pid) + '\n';
+    out += "host " + entry.owner.host.toHex() + '\n';
+    out += "started " + entry.owner.started + '\n';
+    out += "path " + FilePath::toBytes(entry.originalPath).toHex() + '\n';
+    out += "set " + QByteArray::number(int(entry.codePage.set())) + '\n';
+    out += "mark " + QByteArray(entry.codePage.byteOrderMark() ? "1" : "0") + '\n';
+    out += "length " + QByteArray::number(entry.bytes.size()) + "\n\n";
+    out += entry.bytes;
+    return out;
+}
+
+std::optional<RecoveryFiles::Entry> RecoveryFiles::decode(const QByteArray &data)
+{
+    if (!data.startsWith(Magic))
+        return std::nullopt;
+    const qsizetype end = data.indexOf("\n\n");
+    if (end < 0)
+        return std::nullopt;
+    const QByteArray header = data.first(end);
+    bool ok = false;
+    const qint64 length = field(header, "length").toLongLong(&ok);
+    if (!ok || length != data.size() - end - 2)
+        return std::nullopt;
+    const int set = field(header, "set").toInt(&ok);
+    if (!ok || set < 0 || set > int(CodePage::Set::Utf8))
+        return std::nullopt;
+    Entry entry;
+    entry.owner.pid = field(header, "pid").toLongLong();
+    entry.owner.host = QByteArray::fromHex(field(header, "host"));
+    entry.owner.started = field(header, "started");
+    entry.originalPath = FilePath::fromBytes(QByteArray::fromHex(field(header, "path")));
+    entry.codePage = CodePage(CodePage::Set(set), field(header, "mark") == "1");
+    entry.bytes = data.sliced(end + 2);
+    return entry;
+}
+
+FileResult<bool> RecoveryFiles::write(const QString &file, const Entry &entry)
+{
+    makeFolder();
+    const FileResult<FileSave::Saved> saved
+        = FileSave::save(file, [&entry](ByteSink &sink) { return sink.write(encode(entry)); });
+    if (!saved.ok())
+        return saved.error();
+    return true;
+}
+
+QList<RecoveryFiles::Entry> RecoveryFiles::leftovers()
+{
+    QList<Entry> found;
+    const QByteArray path = FilePath::toBytes(folder());
+    QDir dir(QFile::decodeName(path));
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.rec")}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        std::optional<Entry> entry = decode(file.readAll());
+        if (!entry || entry->owner == Process::current() || entry->owner.running())
+            continue;
+        entry->file = info.filePath();
+        found << *entry;
+    }
+    return found;
+}
+
+QString RecoveryFiles::lockFile(const QString &documentPath)
+{
+    return folder() + u'/' + lockName(documentPath);
+}
+
+void RecoveryFiles::lock(const QString &documentPath)
+{
+    Entry mark;
+    mark.owner = Process::current();
+    mark.originalPath = documentPath;
+    write(lockFile(documentPath), mark);
+}
+
+void RecoveryFiles::unlock(const QString &documentPath)
+{
+    const QString file = lockFile(documentPath);
+    QFile lockFile(file);
+    if (!lockFile.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<Entry> mark = decode(lockFile.readAll());
+    // Only our own lock, or a dead one, is taken away.
+    if (!mark || mark->owner == Process::current() || !mark->owner.running())
+        QFile::remove(file);
+}
+
+std::optional<RecoveryFiles::Process> RecoveryFiles::lockedElsewhere(const QString &documentPath)
+{
+    QFile lockFile(RecoveryFiles::lockFile(documentPath));
+    if (!lockFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<Entry> mark = decode(lockFile.readAll());
+    if (!mark || mark->owner == Process::current() || !mark->owner.running()
+        || FilePath::toBytes(mark->originalPath) != FilePath::toBytes(documentPath))
+        return std::nullopt;
+    return mark->owner;
+}

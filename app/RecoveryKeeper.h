@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/RecoveryFiles.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+
+class THTMLCodeEdit;
+
+// Keeps the recovery file of the window's document: a few seconds after the
+// typing stops (and at the latest a while after the first unsaved change)
+// the text is copied on the user-interface thread and encoded and written
+// on a worker thread; also the lock of a titled document with unsaved
+// changes.
+class RecoveryKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    RecoveryKeeper(THTMLCodeEdit &editor, QObject *parent);
+    ~RecoveryKeeper() override;
+
+    // Pause after the last change, and the longest wait after the first.
+    void setDelays(int quietMs, int longestMs);
+
+    // The document changed; path is its file (empty when untitled).
+    void changed(const QString &path);
+    // The document's file was saved, or its changes thrown away: the
+    // recovery file and the lock go.
+    void discard();
+    // The document's file name changed while its changes are unsaved.
+    void renamed(const QString &oldPath, const QString &newPath);
+    // Writes the recovery file now (on the worker) if changes are pending.
+    void writeNow();
+    // Waits for a write in progress.
+    void finish();
+
+    // A hook for tests: called with the hash of the bytes of each snapshot
+    // on the worker thread before they are written, and again (written true)
+    // on the user-interface thread once they are on disk.
+    std::function<void(quint64 hash, bool written)> observer;
+
+private:
+    void autosave();
+    void written(quint64 hash);
+
+    THTMLCodeEdit &m_editor;
+    QString m_path;
+    bool m_pending = false;
+    bool m_locked = false;
+    bool m_busy = false;
+    QTimer m_quiet;
+    QTimer m_longest;
+    QThreadPool m_worker;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <variant>
+
+// Why reading or writing a file failed, with the file it concerns; the
+// message the user sees is composed from it in one place.
+struct FileError {
+    enum class Action { Read, Write };
+    enum class Cause {
+        System, // code holds the errno value
+        IsFolder,
+        NotRegularFile,
+        TooLarge, // size holds the file's size
+        FolderNotWritable, // folder holds the folder
+        Interrupted, // a pipe or device ended early: fewer bytes than asked
+    };
+
+    Action action = Action::Read;
+    Cause cause = Cause::System;
+    QString path;
+    int code = 0;
+    qint64 size = 0;
+    qint64 limit = 0;
+    QString folder;
+
+    static FileError system(Action action, const QString &path, int code);
+    static FileError of(Action action, Cause cause, const QString &path);
+
+    // The cause alone, in Polish ("Brak miejsca na dysku").
+    QString causeText() const;
+    // The whole message: what failed, on which file, why, and what to do.
+    QString message() const;
+};
+
+// A value or the error that kept it from being made.
+template <class T>
+class FileResult
+{
+public:
+    FileResult(T value) : m_state(std::move(value)) {}
+    FileResult(FileError error) : m_state(std::move(error)) {}
+
+    bool ok() const { return m_state.index() == 0; }
+    const T &value() const { return std::get<0>(m_state); }
+    T &value() { return std::get<0>(m_state); }
+    const FileError &error() const { return std::get<1>(m_state); }
+
+private:
+    std::variant<T, FileError> m_state;
+};
