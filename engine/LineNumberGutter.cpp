@@ -27,14 +27,7 @@ LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
     setFont(editor.font());
     connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::updateWidth);
     connect(&editor, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followView);
-    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-        // Only the old and the new caret line change their colour.
-        const int line = m_editor.textCursor().blockNumber();
-        if (line != m_caretLine) {
-            m_caretLine = line;
-            update();
-        }
-    });
+    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
     // The view takes its size after the editor's own resize.
     editor.installEventFilter(this);
     editor.viewport()->installEventFilter(this);
@@ -65,10 +58,24 @@ void LineNumberGutter::updateWidth()
 
 void LineNumberGutter::followView(const QRect &rect, int dy)
 {
-    if (dy != 0)
+    if (dy != 0) {
         scroll(0, dy);
-    else
+        m_caretBand.translate(0, dy);
+    } else
         update(0, rect.y(), width(), rect.height());
+}
+
+void LineNumberGutter::followCaret()
+{
+    // Only the old and the new caret line change their colour.
+    const int line = m_editor.textCursor().blockNumber();
+    if (line == m_caretLine)
+        return;
+    m_caretLine = line;
+    const QRect caret = m_editor.cursorRect();
+    update(m_caretBand);
+    m_caretBand = QRect(0, caret.top(), width(), caret.height());
+    update(m_caretBand);
 }
 
 void LineNumberGutter::place()

@@ -26,8 +26,10 @@ private:
     void updateWidth();
     void followView(const QRect &rect, int dy);
     void place();
+    void followCaret();
 
     THTMLCodeEdit &m_editor;
     int m_digits = 0;
     int m_caretLine = -1;
+    QRect m_caretBand;
 };
