@@ -16,6 +16,8 @@ void find(BenchSupport::Table &table, const BenchSupport::Options &options);
 void commands(BenchSupport::Table &table, const BenchSupport::Options &options);
 // The character set guess over 64 MiB pages against their opening.
 void charsetGuess(BenchSupport::Table &table, const BenchSupport::Options &options);
+// Checking a page and typing with spelling on.
+void tools(BenchSupport::Table &table, const BenchSupport::Options &options);
 
 // Runs one child case named by arguments ("open-ours FILE", "start-bare");
 // returns the process's exit code.
