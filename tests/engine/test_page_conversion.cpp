@@ -133,3 +133,4 @@ TEST(PageConversionLine, NamesTheSet)
               QStringLiteral("    <META http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"));
     EXPECT_EQ(PageConversion::labelOf(Set::Windows1250), QStringLiteral("windows-1250"));
 }
+
