@@ -3,6 +3,7 @@
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"empty lines", "\r\r\n\r", {"", "", ""}},
                     LinesCase{"character 26 ends", bytes("a\rb\x1a\rc"), {"a", "b"}},
                     LinesCase{"26 first", bytes("\x1a" "abc"), {}},
-                    LinesCase{"8-bit bytes kept", QByteArray("\xb9\xff\x00z", 4), {QByteArray("\xb9\xff\x00z", 4)}}));
+                    LinesCase{"8-bit bytes kept", QByteArray("\xb9\xff\x00z", 4), {QByteArray("\xb9\xff\x00z", 4)}}),
+    PrintedName());
 
 TEST(AddinLines, CountsLineNumbers)
 {
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"Windows-1250 caption", "Odsy\xb3\x61\x63z &e-mail\r\nm.dlg\r\n",
                        QStringLiteral("Odsyłacz &e-mail..."), "m.dlg", "", true},
         DescriptorCase{"sub-folder names kept", "A\r\nsub/d.dlg\r\nsub/t.tpl\r\n", "A...", "sub/d.dlg",
-                       "sub/t.tpl", true}));
+                       "sub/t.tpl", true}), PrintedName());
 
 namespace {
 
@@ -175,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"R;abc;12x", "R", 100, 100},
                     WindowCase{"R;+20;-5", "R", 20, 0},
                     WindowCase{"R;99999999999;70000", "R", 100, DialogDefinition::MaxExtent},
-                    WindowCase{"S\xb3owa;200;90", QStringLiteral("Słowa"), 200, 90}));
+                    WindowCase{"S\xb3owa;200;90", QStringLiteral("Słowa"), 200, 90}),
+    PrintedName());
 
 TEST(DialogDefinition, EmptyFileIsAnEmptyWindow)
 {
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"comboB;1;2;3;4", 'c', "comboBoxB", {1, 2, 3, 0}, "", {"4"}},
         ControlCase{"editA;x;;-7;1e3;", 'e', "editA", {0, 0, 0, 0}, "", {}},
         ControlCase{"editA;-20;5;99999;5;", 'e', "editA", {-20, 5, DialogDefinition::MaxExtent, 5}, "", {}},
-        ControlCase{"editA;", 'e', "editA", {0, 0, 0, 0}, "", {}}));
+        ControlCase{"editA;", 'e', "editA", {0, 0, 0, 0}, "", {}}), PrintedName());
 
 TEST(DialogDefinition, IgnoresLinesOfNoKind)
 {
@@ -287,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"taken without regard to case", "W\r\nkolora;1;2;3;4;\r\nkolorA;5;6;7;8;\r\n", 3,
                               "\"kolorA\""},
                     FaultCase{"kind field without id", "W\r\ne;1;2;3;4;\r\n", 2, "\"e\""},
-                    FaultCase{"combo kind too short", "W\r\ncombo;1;2;3;4;\r\n", 2, "\"combo\""}));
+                    FaultCase{"combo kind too short", "W\r\ncombo;1;2;3;4;\r\n", 2, "\"combo\""}),
+    PrintedName());
 
 TEST(DialogDefinition, SameIdOfDifferentKindsIsNoClash)
 {
@@ -331,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TemplateCase{"a line of blanks is text", "\r\n  \r\nX", "  \r\nX"},
                     TemplateCase{"lone LF stays", "a\nb\r\nc", "a\nb\r\nc"},
                     TemplateCase{"character 26 ends", "X\r\x1aY", "X"},
-                    TemplateCase{"bytes unchanged", "\xb9\xea\x80\xff", "\xb9\xea\x80\xff"}));
+                    TemplateCase{"bytes unchanged", "\xb9\xea\x80\xff", "\xb9\xea\x80\xff"}),
+    PrintedName());
 
 // Files users write by hand: none of these may crash, hang or take long.
 TEST(AddinFormats, HugeAndBinaryInputsStayCheap)

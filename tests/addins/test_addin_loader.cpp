@@ -3,6 +3,7 @@
 #include "addins/AddinRun.h"
 
 #include "AddinTestFiles.h"
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"taken control name", "Dwa\r\nd2.dlg\r\n", "W\r\neditA;1;1;1;1;\r\neditA;1;1;1;1;\r\n", false,
                     QStringLiteral("d2.dlg, wiersz 3")},
         FailureCase{"kind field without id", "Dwa\r\nd2.dlg\r\n", "W\r\n\r\nn;1;1;1;1;\r\n", false,
-                    QStringLiteral("wiersz 3")}));
+                    QStringLiteral("wiersz 3")}), PrintedName());
 
 TEST_F(LoadAddinsTest, PolishFileNamesComeThroughTheCodePage)
 {

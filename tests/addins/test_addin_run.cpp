@@ -3,6 +3,7 @@
 #include "addins/AddinRun.h"
 
 #include "AddinTestFiles.h"
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"kind letter is exact", u"\\EA\\KC", u"\\EA\\KC"},
                     FillCase{"no id at the end stays", u"x\\e", u"x\\e"},
                     FillCase{"backslash before a placeholder", u"\\\\kC", u"\\#FF0000"},
-                    FillCase{"placeholder as an id", u"\\e\\eA", u"\\e#FF0000"}));
+                    FillCase{"placeholder as an id", u"\\e\\eA", u"\\e#FF0000"}), PrintedName());
 
 TEST(AddinPlaceholders, IndentAddsSpacesAfterEveryLineFeed)
 {

@@ -2,6 +2,7 @@
 
 #include "app/AccessKeys.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"a doubled ampersand is text", {"&&", "A && B", "&&x"}, {"&&", "&A && B", "&&&x"}},
         KeyCase{"nothing free, nothing given", {"&a", "&b", "ab", " "}, {"&a", "&b", "ab", " "}},
         KeyCase{"captions with keys stay, shared keys too",
-                {"&Formularz", "&Format", "Fa"}, {"&Formularz", "&Format", "F&a"}}));
+                {"&Formularz", "&Format", "Fa"}, {"&Formularz", "&Format", "F&a"}}), PrintedName());
 
 TEST(AccessKeyOfCaption, IsTheLetterAfterASingleAmpersand)
 {

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogCase{"Skrypt1", u"podaj język skryptu"}, DialogCase{"Tabel1", u"Wstaw tabelę"},
                     DialogCase{"Checkbox1", u"Pole formularza"},
                     DialogCase{"Wielowierszowepoletekstowe1", u"Opcje pola tekstowego"},
-                    DialogCase{"Applet1", u"Wstaw Applet"}, DialogCase{"Oprogramie2", u"O programie"}));
+                    DialogCase{"Applet1", u"Wstaw Applet"}, DialogCase{"Oprogramie2", u"O programie"}),
+    PrintedName());
 
 // The first window shows before any dialog window is built; each is built
 // when first asked for, and only once.

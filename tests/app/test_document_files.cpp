@@ -3,6 +3,7 @@
 #include "app/DocumentFile.h"
 #include "app/SaveDialog.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Reading, LineBreaks,
                          testing::Values(BreakCase{"a\r\nb", "a\nb"}, BreakCase{"a\nb", "a\nb"},
                                          BreakCase{"a\rb", "a\nb"}, BreakCase{"a\r\r\nb", "a\n\nb"},
                                          BreakCase{"a\n\rb", "a\n\nb"}, BreakCase{"\r", "\n"},
-                                         BreakCase{"end\r\n", "end\n"}));
+                                         BreakCase{"end\r\n", "end\n"}), PrintedName());
 
 TEST_F(DocumentFiles, EveryByteButLineBreaksComesBackUnchanged)
 {
@@ -241,10 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
     Open, DocumentCharsets,
     testing::Values(CharsetCase{"Undeclared", "\xB1\xB6\xBC", u"ąśź", "ISO-8859-2"},
                     CharsetCase{"UndeclaredWindowsLetters", "\xB9\x9C\x9F", u"ąśź", "Windows-1250"},
-                    CharsetCase{"DeclaredWindows", "charset=windows-1250 \xB9\xB1", u"charset=windows-1250 ą±",
-                                "Windows-1250"},
-                    CharsetCase{"DeclaredIso", "charset=ISO-8859-2 \xB9", u"charset=ISO-8859-2 š",
+                    CharsetCase{"DeclaredWindows", "<meta charset=windows-1250>\xB9\xB1",
+                                u"<meta charset=windows-1250>ą±", "Windows-1250"},
+                    CharsetCase{"DeclaredIso", "<meta charset=ISO-8859-2>\xB9", u"<meta charset=ISO-8859-2>š",
                                 "ISO-8859-2"},
+                    CharsetCase{"DeclaredNotHeld", "<meta charset=KOI8-R>w\xB1s", u"<meta charset=KOI8-R>wąs",
+                                "ISO-8859-2 (deklaracja: KOI8-R)"},
+                    CharsetCase{"DeclaredInText", "<p>charset=utf-8 \xB9\x9C</p>", u"<p>charset=utf-8 ąś</p>",
+                                "Windows-1250"},
                     CharsetCase{"UndeclaredUtf8", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", u"Zażółć",
                                 "UTF-8"},
                     CharsetCase{"DeclaredUtf8WithAStrayByte", "<meta charset=\"utf-8\">\xC4\x85\xB9",
@@ -293,12 +298,12 @@ INSTANTIATE_TEST_SUITE_P(
     Open, Utf8Files,
     testing::Values(
         RoundTripCase{"MixedLineBreaks", "\xC4\x85\ra\nb\r\nc\n\r", "\xC4\x85\r\na\r\nb\r\nc\r\n\r\n"},
-        RoundTripCase{"LineBreakCutsASequence", "charset=utf-8\xC4\x85\xC4\r\xE2\x82\n\xAC",
-                      "charset=utf-8\xC4\x85\xC4\r\n\xE2\x82\r\n\xAC"},
+        RoundTripCase{"LineBreakCutsASequence", "<meta charset=utf-8>\xC4\x85\xC4\r\xE2\x82\n\xAC",
+                      "<meta charset=utf-8>\xC4\x85\xC4\r\n\xE2\x82\r\n\xAC"},
         RoundTripCase{"ByteOrderMarkAndLoneBreaks", "\xEF\xBB\xBF\r\r\n\n", "\xEF\xBB\xBF\r\n\r\n\r\n"},
         RoundTripCase{"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"},
-        RoundTripCase{"OverlongAndSurrogates", "charset=utf-8\xC0\xAF\xED\xA0\x80\xED\xBF\xBF",
-                      "charset=utf-8\xC0\xAF\xED\xA0\x80\xED\xBF\xBF"},
+        RoundTripCase{"OverlongAndSurrogates", "<meta charset=utf-8>\xC0\xAF\xED\xA0\x80\xED\xBF\xBF",
+                      "<meta charset=utf-8>\xC0\xAF\xED\xA0\x80\xED\xBF\xBF"},
         RoundTripCase{"SeparatorsAndNul", QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10),
                       QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10)}),
     roundTripName);
@@ -309,8 +314,8 @@ TEST_F(DocumentFiles, RandomBytesComeBackWhicheverSetIsChosen)
 {
     const std::vector<std::pair<QByteArray, CodePage::Set>> starts = {
         {"", CodePage::Set::Iso8859_2},
-        {"charset=windows-1250 ", CodePage::Set::Windows1250},
-        {"charset=utf-8 ", CodePage::Set::Utf8},
+        {"<meta charset=windows-1250> ", CodePage::Set::Windows1250},
+        {"<meta charset=utf-8> ", CodePage::Set::Utf8},
         {"\xEF\xBB\xBF", CodePage::Set::Utf8},
     };
     const QByteArrayList pieces = {"a", "<P>", "\r\n", "\xC4\x85", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",

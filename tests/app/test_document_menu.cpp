@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ItemCase{"Zwykly1", u"Opcje ciała dokumentu"}, ItemCase{"Ramki1", u"Opcje Ramek"},
                     ItemCase{"RamkiZwyk1", u"Opcje Ramek"}, ItemCase{"Tytustrony1", u"podaj tytuł strony"},
                     ItemCase{"Wersjastrony1", u"podaj ciąg znaków jako wersję strony"},
-                    ItemCase{"Podstawaadrdsowania1", u"podaj adres URL będący podstawą adresowania"}));
+                    ItemCase{"Podstawaadrdsowania1", u"podaj adres URL będący podstawą adresowania"}),
+    PrintedName());
 
 TEST_F(DocumentMenu, DialogsExistOnce)
 {

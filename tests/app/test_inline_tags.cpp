@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"powikszenieo11", "<BIG>", "</BIG>"},
                     WrapCase{"pomniejszenieo11", "<SMALL>", "</SMALL>"},
                     WrapCase{"indeksgrny1", "<SUP>", "</SUP>"}, WrapCase{"indeksdolny1", "<SUB>", "</SUB>"},
-                    WrapCase{"Tekstnieamany1", "<NOBR>", "</NOBR>"}));
+                    WrapCase{"Tekstnieamany1", "<NOBR>", "</NOBR>"}), PrintedName());
 
 TEST_F(MainFormFixture, BoldKeyOnEmptyDocument)
 {

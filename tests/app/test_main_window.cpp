@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Radio1", u"Ra&dio...", ""}, ItemCase{"Hidden1", u"&Hidden...", ""},
         ItemCase{"Polewyboruopcji1", u"&Pole wyboru opcji", ""},
         ItemCase{"Wielowierszowepoletekstowe1", u"&Wielowierszowe pole tekstowe...", ""},
-        ItemCase{"Skrypt1", u"&Skrypt...", ""}, ItemCase{"Applet1", u"&Applet...", ""}));
+        ItemCase{"Skrypt1", u"&Skrypt...", ""}, ItemCase{"Applet1", u"&Applet...", ""}),
+    PrintedName());
 
 TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
 {

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -36,4 +37,4 @@ TEST_P(EntityOverSelection, ReachingAboveTheScrolledViewReplacesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpecialCharacters, EntityOverSelection,
-                         testing::Values("nbsp1", "N33", "TM1", "R1", "C1"));
+                         testing::Values("nbsp1", "N33", "TM1", "R1", "C1"), PrintedName());

@@ -10,6 +10,7 @@
 #include "pickers/GetString.h"
 #include "pickers/Kolory.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -239,4 +240,4 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"FormInputDialog", "SpeedButton1", "Edit5"},
                     FillCase{"AppletDialog", "SpeedButton1", "Edit1"},
                     FillCase{"GetStringForm", "SpeedButton1", "Edit1"},
-                    FillCase{"DListDialog", "SpeedButton1", "ListView1"}));
+                    FillCase{"DListDialog", "SpeedButton1", "ListView1"}), PrintedName());

@@ -2,6 +2,7 @@
 #include "commands/FormInputForm.h"
 #include "commands/TextareaForm.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -285,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"&Button...", "BUTTON"}, CaptionCase{"&Text...", "TEXT"},
                     CaptionCase{"&Password...", "PASSWORD"},
                     CaptionCase{"&Checkbox...", "CHECKBOX"}, CaptionCase{"Ra&dio...", "RADIO"},
-                    CaptionCase{"&Image...", "IMAGE"}, CaptionCase{"&Hidden...", "HIDDEN"}));
+                    CaptionCase{"&Image...", "IMAGE"}, CaptionCase{"&Hidden...", "HIDDEN"}),
+    PrintedName());
 
 TEST_F(FormControlsTest, UnknownCaptionKeepsTheLastType)
 {

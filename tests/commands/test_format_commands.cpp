@@ -3,6 +3,7 @@
 #include "commands/ParagrafForm.h"
 #include "pickers/Kolory.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"", "#0AA0FF", "<FONT color=\"#0AA0FF\">"},
                     FontCase{"7", "", "<FONT size=\"7\">"},
                     // Typed colours go in unchecked, blanks and quotes too.
-                    FontCase{"", " a\"b ", "<FONT color=\" a\"b \">"}));
+                    FontCase{"", " a\"b ", "<FONT color=\" a\"b \">"}), PrintedName());
 
 TEST_F(FormatCommandsTest, FontWithBothFieldsEmptyInsertsNothing)
 {

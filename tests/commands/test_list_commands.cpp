@@ -2,6 +2,7 @@
 #include "commands/ListCommands.h"
 #include "commands/NewDListItemForm.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -118,7 +119,8 @@ TEST_P(SimpleLists, InAnEmptyDocumentTheListStartsAtColumnOne)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SimpleLists,
                          testing::Values(ListCase{&ListCommands::Numerowanie, "OL"},
-                                         ListCase{&ListCommands::Wypunktowanie, "UL"}));
+                                         ListCase{&ListCommands::Wypunktowanie, "UL"}),
+                         PrintedName());
 
 TEST_F(ListCommandsTest, PreOnASelectionInTheMiddleOfALine)
 {

@@ -3,6 +3,7 @@
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -234,4 +235,5 @@ TEST_P(CancelledCommand, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(PromptCommands, CancelledCommand,
                          testing::Values(PromptCase{"Rysunek", &PromptCommands::Rysunek},
                                          PromptCase{"Odsyacz", &PromptCommands::Odsyacz},
-                                         PromptCase{"Skrypt", &PromptCommands::Skrypt}));
+                                         PromptCase{"Skrypt", &PromptCommands::Skrypt}),
+                         PrintedName());

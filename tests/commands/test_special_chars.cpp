@@ -2,6 +2,7 @@
 #include "engine/CodePage.h"
 #include "engine/NationalLetters.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Entities, EntityTest,
                                          EntityCase{"(R)", "&reg;"},
                                          EntityCase{"(C)", "&copy;"},
                                          EntityCase{"(c)", ""}, EntityCase{"", ""},
-                                         EntityCase{"&", ""}));
+                                         EntityCase{"&", ""}), PrintedName());
 
 TEST_F(SpecialCharsTest, EntityKeepsTheClipboardText)
 {

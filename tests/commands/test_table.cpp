@@ -3,6 +3,7 @@
 #include "pickers/Kolory.h"
 
 #include "MarkupPrinters.h"
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -423,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Edit6", u'%', true}, KeyCase{"Edit7", u'%', true},
                     KeyCase{"Edit8", u'%', true}, KeyCase{"Edit5", u'a', false},
                     KeyCase{"Edit8", u'-', false}, KeyCase{"Edit4", u'0', true},
-                    KeyCase{"Edit3", u'%', true}, KeyCase{"Edit9", u'a', true}));
+                    KeyCase{"Edit3", u'%', true}, KeyCase{"Edit9", u'a', true}), PrintedName());
 
 TEST_F(TableTest, TabVisitsTheControlsInOrder)
 {
@@ -542,7 +543,8 @@ TEST_P(TableSizeTest, IndividualCellsAreRefusedAndWholeTableModeStays)
 INSTANTIATE_TEST_SUITE_P(Refused, TableSizeTest,
                          testing::Values(SizeCase{"1000", "1000"}, SizeCase{"65536", "65536"},
                                          SizeCase{"10001", "1"}, SizeCase{"1", "10001"},
-                                         SizeCase{"10001", "0"}, SizeCase{"2147483647", "2"}));
+                                         SizeCase{"10001", "0"}, SizeCase{"2147483647", "2"}),
+                         PrintedName());
 
 TEST_F(TableTest, TenThousandCellsAreWritten)
 {

@@ -4,6 +4,7 @@
 #include "engine/CodePage.h"
 #include "pickers/GetString.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QToolButton>
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"version", &HeadElements::Wersjastrony, u"podaj ciąg znaków jako wersję strony",
                  "    <nextid n=\"a\">"},
         LineCase{"base", &HeadElements::Podstawaadresowania, u"podaj adres URL będący podstawą adresowania",
-                 "    <BASE href=\"a\">"}));
+                 "    <BASE href=\"a\">"}), PrintedName());
 
 TEST_F(HeadElementsTest, CharsetLineAsksNothingAndRepeats)
 {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"closing title before the title counts not", "</TITLE><HEAD>\r\n<TITLE>a\r\n</HEAD>",
                   "</TITLE><HEAD>\r\n    <Title>b</Title>\r\n<TITLE>a\r\n</HEAD>"},
         TitleCase{"title at the very end", "<HEAD>\r\n</HEAD><TITLE>a</TITLE>",
-                  "<HEAD>\r\n    <Title>b</Title>\r\n</HEAD>"}));
+                  "<HEAD>\r\n    <Title>b</Title>\r\n</HEAD>"}), PrintedName());
 
 TEST_F(HeadElementsTest, TextAfterHeadTagIsNotCut)
 {

@@ -1,5 +1,6 @@
 #include "document/PageMarkup.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " alink=\"red\" vlink=\"purple\" leftMargin=\"1\" rightMargin=\"2\" topMargin=\"3\""
                  " scroll=\"no\">"},
         BodyCase{"values verbatim", verbatim(),
-                 "  <BODY bgColor=\" a\"b \" scroll=\"no\">"}));
+                 "  <BODY bgColor=\" a\"b \" scroll=\"no\">"}), PrintedName());
 
 TEST_P(FrameAttributes, AttributesInTheirOrder)
 {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"scrolling only", scrollingOnly(), " scrolling=\"no\""},
                     FrameCase{"every field", {"4", "5", "auto", true, "2", "red", true},
                               " marginWidth=\"4\" marginHeight=\"5\" scrolling=\"auto\" noresize"
-                              " border=2 borderColor=red frameBorder=0"}));
+                              " border=2 borderColor=red frameBorder=0"}), PrintedName());
 
 TEST(PageMarkup, PlainPageIsNineLinesWithoutFinalBreak)
 {

@@ -134,6 +134,7 @@ TEST(StyleRows, RowsAreFoundIgnoringCase)
 }
 
 struct DeclarationCase {
+    const char *name;
     const char *text;
     const char *property;
     int start;
@@ -157,14 +158,15 @@ TEST_P(FindDeclarationTest, NameBoundedBeforeAndFollowedByColon)
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, FindDeclarationTest,
-    testing::Values(DeclarationCase{"color:red; ", "color", 0, 11},
-                    DeclarationCase{"background-color:red; color:blue; ", "color", 22, 12},
-                    DeclarationCase{"margin-left:0pt; ", "margin", -1, 0},
-                    DeclarationCase{"x:1;color:red; ", "color", 4, 11},
-                    DeclarationCase{"x:1;\r\n  color:red; ", "color", 8, 11},
-                    DeclarationCase{"color: red ", "color", 0, 11},
-                    DeclarationCase{"a:1; color:red;", "color", 5, 10},
-                    DeclarationCase{"color red; ", "color", -1, 0}));
+    testing::Values(DeclarationCase{"Alone", "color:red; ", "color", 0, 11},
+                    DeclarationCase{"AfterALongerName", "background-color:red; color:blue; ", "color", 22, 12},
+                    DeclarationCase{"NameIsOnlyAPrefix", "margin-left:0pt; ", "margin", -1, 0},
+                    DeclarationCase{"RightAfterASemicolon", "x:1;color:red; ", "color", 4, 11},
+                    DeclarationCase{"OnTheNextLine", "x:1;\r\n  color:red; ", "color", 8, 11},
+                    DeclarationCase{"SpaceBeforeTheValue", "color: red ", "color", 0, 11},
+                    DeclarationCase{"AtTheEnd", "a:1; color:red;", "color", 5, 10},
+                    DeclarationCase{"NoColon", "color red; ", "color", -1, 0}),
+    [](const testing::TestParamInfo<DeclarationCase> &info) { return std::string(info.param.name); });
 
 TEST(StyleRows, AddingMakesReplacesInPlaceOrAppends)
 {

@@ -1,5 +1,6 @@
 #include "engine/CaretGeometry.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaretCase{"\r\n\r\n  x", 6, 0, 2, "  ", "3: 3"},
                     // A selection counts from its start.
                     CaretCase{"abcdef", 3, 2, 0, "abc", "1: 4"},
-                    CaretCase{"  ab\r\n  cdef", 8, 3, 1, "  ", "2: 3"}));
+                    CaretCase{"  ab\r\n  cdef", 8, 3, 1, "  ", "2: 3"}), PrintedName());
 
 TEST_F(CaretGeometryTest, IndentColumnCountsSpacesOnly)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -74,7 +75,10 @@ TEST_P(InEverySet, DraggedSelectionKeepsItsCharacters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, InEverySet,
-                         testing::Values(Set::Iso8859_2, Set::Windows1250));
+                         testing::Values(Set::Iso8859_2, Set::Windows1250),
+                         [](const testing::TestParamInfo<Set> &info) {
+                             return info.param == Set::Windows1250 ? "Windows1250" : "Iso8859_2";
+                         });
 
 TEST_F(EditorClipboardTest, TypedLettersCopiedReadAsThemselves)
 {
@@ -122,4 +126,4 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{Set::Windows1250, u"ąść", "\xB9\x9C\xE6"},
                     PasteCase{Set::Iso8859_2, u"€", "&#8364;"},
                     PasteCase{Set::Windows1250, u"€", "\x80"},
-                    PasteCase{Set::Iso8859_2, u"\u00E0", "&#224;"}));
+                    PasteCase{Set::Iso8859_2, u"\u00E0", "&#224;"}), PrintedName());

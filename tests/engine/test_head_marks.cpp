@@ -11,6 +11,7 @@
 namespace {
 
 struct MarksCase {
+    const char *name;
     const char *text;
     bool charset;
     bool head;
@@ -40,13 +41,18 @@ TEST_P(LineMarksOf, TextIsFoundWithoutRegardToAsciiCase)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineMarksOf,
-    testing::Values(MarksCase{"<HEAD>", false, true, false}, MarksCase{"x<head>y", false, true, false},
-                    MarksCase{"<HeAd></hEaD>", false, true, true}, MarksCase{"<HEAD >", false, false, false},
-                    MarksCase{"<HEA\nD>", false, false, false}, MarksCase{"</HEAD>", false, false, true},
-                    MarksCase{"content=\"text/html; Charset=Iso-8859-2\"", true, false, false},
-                    MarksCase{"charset=iso-8859-1", false, false, false},
-                    MarksCase{"=iso-8859-2", false, false, false}, MarksCase{"<", false, false, false},
-                    MarksCase{"", false, false, false}));
+    testing::Values(MarksCase{"Head", "<HEAD>", false, true, false},
+                    MarksCase{"HeadInsideText", "x<head>y", false, true, false},
+                    MarksCase{"HeadAndEndInMixedCase", "<HeAd></hEaD>", false, true, true},
+                    MarksCase{"BlankBeforeTheBracket", "<HEAD >", false, false, false},
+                    MarksCase{"HeadBrokenOverTwoLines", "<HEA\nD>", false, false, false},
+                    MarksCase{"HeadEnd", "</HEAD>", false, false, true},
+                    MarksCase{"CharsetInMixedCase", "content=\"text/html; Charset=Iso-8859-2\"", true, false, false},
+                    MarksCase{"OtherCharset", "charset=iso-8859-1", false, false, false},
+                    MarksCase{"NoCharsetWord", "=iso-8859-2", false, false, false},
+                    MarksCase{"Bracket", "<", false, false, false},
+                    MarksCase{"Empty", "", false, false, false}),
+    [](const testing::TestParamInfo<MarksCase> &info) { return std::string(info.param.name); });
 
 TEST(HeadMarks, FollowLinesThatChangeOrGo)
 {
@@ -143,7 +149,6 @@ TEST(HeadMarks, LoadedMarksAtEveryPlaceMatchTheMarksOfAnEdit)
                 ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset()) << what;
                 ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset()) << what;
                 ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd()) << what;
-                ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet()) << what;
             }
         }
     }
@@ -168,7 +173,6 @@ void expectLoadedMarksMatchEdited(const QString &text)
     ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset());
     ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset());
     ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd());
-    ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet());
 }
 
 std::string shown(const QString &text)

@@ -1,5 +1,6 @@
 #include "engine/InsertionRoad.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -121,7 +122,7 @@ TEST_P(SimulatedKeys, MoveTheCaret)
 INSTANTIATE_TEST_SUITE_P(Keys, SimulatedKeys,
                          testing::Values(KeyCase{35, 5, 9}, KeyCase{36, 7, 5}, KeyCase{37, 2, 1},
                                          KeyCase{38, 7, 2}, KeyCase{39, 1, 2}, KeyCase{40, 1, 6},
-                                         KeyCase{65, 2, 2}));
+                                         KeyCase{65, 2, 2}), PrintedName());
 
 TEST_F(InsertionRoadTest, DeleteRemovesTheSelectionOnly)
 {

@@ -2,6 +2,7 @@
 #include "engine/EditBlock.h"
 #include "engine/NationalLetters.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterCase{u"ł", 179}, LetterCase{u"Ł", 163}, LetterCase{u"ń", 241},
                     LetterCase{u"Ń", 209}, LetterCase{u"ó", 243}, LetterCase{u"Ó", 211},
                     LetterCase{u"ś", 182}, LetterCase{u"Ś", 166}, LetterCase{u"ż", 191},
-                    LetterCase{u"Ż", 175}, LetterCase{u"ź", 188}, LetterCase{u"Ź", 172}));
+                    LetterCase{u"Ż", 175}, LetterCase{u"ź", 188}, LetterCase{u"Ź", 172}),
+    PrintedName());
 
 TEST_F(NationalLettersTest, ConversionTableLeavesOtherCodes)
 {

@@ -1,5 +1,6 @@
 #include "pickers/DialogParts.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"BitBtn2", Qt::Key_Return, "BitBtn2"},
                     KeyCase{"BitBtn1", Qt::Key_Space, "BitBtn1"},
                     KeyCase{"Edit1", Qt::Key_Return, "BitBtn1"},
-                    KeyCase{"ComboBox1", Qt::Key_Return, "BitBtn1"}));
+                    KeyCase{"ComboBox1", Qt::Key_Return, "BitBtn1"}), PrintedName());
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_P(ColorBoxTest, TakesTheTextAsTypedAndEnterPressesOk)
 
 INSTANTIATE_TEST_SUITE_P(Typed, ColorBoxTest,
                          testing::Values(TypedColor{"Si"}, TypedColor{"gr"}, TypedColor{"re"},
-                                         TypedColor{"#ff"}, TypedColor{"RED"}));
+                                         TypedColor{"#ff"}, TypedColor{"RED"}), PrintedName());
 
 // A dialog that a button opened and that closed with OK gives the focus to
 // the field it filled, so that the next Enter presses OK.

@@ -73,6 +73,7 @@ protected:
 };
 
 struct CaptionCase {
+    const char *name;
     QString caption;
     bool fileButton;
     QString initialAnswer = {};
@@ -111,13 +112,15 @@ TEST_P(PromptCaption, FileButtonOnlyForTheExactAddressPrompts)
 
 INSTANTIATE_TEST_SUITE_P(
     GetString, PromptCaption,
-    testing::Values(CaptionCase{LinkPrompt, true}, CaptionCase{ImagePrompt, true},
-                    CaptionCase{QStringLiteral("Podaj adres URL rysunku"), false},
-                    CaptionCase{QStringLiteral("podaj adres URL rysunku "), false},
-                    CaptionCase{QStringLiteral("podaj adres URL dla odsylacza"), false},
-                    CaptionCase{QStringLiteral("podaj tytuł strony"), false},
-                    CaptionCase{ScriptPrompt, false, QStringLiteral("JavaScript")},
-                    CaptionCase{QStringLiteral("Podaj język skryptu"), false}));
+    testing::Values(CaptionCase{"LinkAddress", LinkPrompt, true},
+                    CaptionCase{"ImageAddress", ImagePrompt, true},
+                    CaptionCase{"CapitalFirstLetter", QStringLiteral("Podaj adres URL rysunku"), false},
+                    CaptionCase{"TrailingBlank", QStringLiteral("podaj adres URL rysunku "), false},
+                    CaptionCase{"LinkWithoutPolishLetter", QStringLiteral("podaj adres URL dla odsylacza"), false},
+                    CaptionCase{"PageTitle", QStringLiteral("podaj tytuł strony"), false},
+                    CaptionCase{"ScriptLanguage", ScriptPrompt, false, QStringLiteral("JavaScript")},
+                    CaptionCase{"ScriptLanguageCapitalised", QStringLiteral("Podaj język skryptu"), false}),
+    [](const testing::TestParamInfo<CaptionCase> &info) { return std::string(info.param.name); });
 
 TEST_F(GetStringTest, WindowHasItsControls)
 {

@@ -1,5 +1,6 @@
 #include "pickers/Kolory.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Everything else falls back to silver, capitalised names too.
                     NamedCase{"silver", 0xC0C0C0}, NamedCase{"Red", 0xC0C0C0},
                     NamedCase{"BLACK", 0xC0C0C0}, NamedCase{"red ", 0xC0C0C0},
-                    NamedCase{"", 0xC0C0C0}, NamedCase{"#FF0000", 0xC0C0C0}));
+                    NamedCase{"", 0xC0C0C0}, NamedCase{"#FF0000", 0xC0C0C0}), PrintedName());
 
 TEST(ColorNames, SixteenNamesInTheirOrder)
 {

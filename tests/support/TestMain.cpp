@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,7 +61,8 @@ void startModalWatchdog(QApplication &app)
 } // namespace
 
 // Every suite runs the real widgets under the offscreen platform unless a
-// display was chosen on purpose.
+// display was chosen on purpose, with a private runtime folder (mode 0700)
+// when the session gives none.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -70,6 +72,9 @@ int main(int argc, char **argv)
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     startModalWatchdog(app);
     return RUN_ALL_TESTS();
