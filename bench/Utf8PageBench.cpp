@@ -11,6 +11,7 @@
 
 #include "app/DocumentFile.h"
 #include "app/RecoveryKeeper.h"
+#include "engine/CharsetGuess.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 
@@ -252,7 +253,7 @@ void Utf8PageBench::autosave(Table &table, int rounds)
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path()));
     const QByteArray bytes = utf8Page(9 * 1024 * 1024);
     THTMLCodeEdit ours;
-    const CodePage page = CodePage::forDocument(bytes);
+    const CodePage page = CharsetGuess::forDocument(bytes).page;
     ours.loadText(DocumentFile::toEditorText(bytes, page), page);
     prepareEditor(ours);
     caretToMiddleItem(ours);
