@@ -37,6 +37,7 @@
 #include "pickers/GetString.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -478,7 +479,11 @@ SpellingMarks &TForm1::spelling()
 
 void TForm1::Pisownia1Click(bool on)
 {
-    if (spelling().setEnabled(on) == on)
+    // The dictionary is read the first time, which takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool enabled = spelling().setEnabled(on);
+    QApplication::restoreOverrideCursor();
+    if (enabled == on)
         return;
     // The dictionary went missing after the menu was built.
     m_menus->Pisownia1->setChecked(false);

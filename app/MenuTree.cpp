@@ -2,11 +2,11 @@
 
 #include "app/MainForm.h"
 #include "app/MenuIcons.h"
+#include "app/MenuRows.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include <type_traits>
 
@@ -72,16 +72,9 @@ void MenuTree::addSeparator(QMenu *menu, const char *name)
 MenuTree::MenuTree(TForm1 &form)
     : m_form(form)
 {
-    auto *rows = new QWidget(&form);
-    auto *layout = new QVBoxLayout(rows);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *first = new QMenuBar(rows);
-    auto *second = new QMenuBar(rows);
-    first->setObjectName(QStringLiteral("MainMenu1"));
-    second->setObjectName(QStringLiteral("MainMenu1Row2"));
-    layout->addWidget(first);
-    layout->addWidget(second);
+    auto *rows = new MenuRows(&form);
+    QMenuBar *first = rows->addRow("MainMenu1");
+    QMenuBar *second = rows->addRow("MainMenu1Row2");
     form.setMenuWidget(rows);
 
     m_menus = {

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 struct ItemCase {
@@ -140,6 +142,47 @@ TEST_F(MainFormFixture, MenusStandInTwoRows)
             captions << a->text();
         EXPECT_EQ(captions, expected[r]);
     }
+}
+
+// However narrow the window, every menu stands whole in a bar: the row
+// goes on in a further bar below rather than hide its last menus, and
+// comes back to one bar when the window is wide again.
+TEST_F(MainFormFixture, NarrowWindowWrapsTheRowsAndHidesNoMenu)
+{
+    QStringList all;
+    for (const QMenuBar *bar : form->menuWidget()->findChildren<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions())
+            all << menu->text();
+    }
+    for (const int width : {420, 260, 680}) {
+        form->resize(width, 500);
+        QApplication::processEvents();
+        QStringList shown;
+        QList<QMenuBar *> bars = form->menuWidget()->findChildren<QMenuBar *>();
+        // Top to bottom, as the user reads them.
+        std::sort(bars.begin(), bars.end(), [](QMenuBar *a, QMenuBar *b) { return a->y() < b->y(); });
+        for (QMenuBar *bar : bars) {
+            if (!bar->isVisible())
+                continue;
+            for (QAction *menu : bar->actions()) {
+                const QRect place = bar->actionGeometry(menu);
+                EXPECT_TRUE(bar->rect().contains(place)) << width << " " << menu->text().toStdString();
+                EXPECT_FALSE(place.isEmpty()) << width << " " << menu->text().toStdString();
+                shown << menu->text();
+            }
+        }
+        EXPECT_EQ(shown, all) << width;
+    }
+    EXPECT_EQ(form->menuWidget()->findChildren<QMenuBar *>().size(), 2);
+    // Alt with a letter still opens a menu that went to the further bar.
+    form->resize(260, 500);
+    QApplication::processEvents();
+    key(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        auto *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
+        return insert && insert->isVisible();
+    }));
+    key(Qt::Key_Escape);
 }
 
 TEST_F(MainFormFixture, PolishLettersCarryTheirCodes)
