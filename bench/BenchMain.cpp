@@ -28,8 +28,7 @@ const char Usage[] =
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
     "  --only=...    just those sections: open, start, find, commands, document,\n"
-    "                utf8, autosave, typing, tools; big, or big64 with the 64 MiB document (the big
-"
+    "                utf8, autosave, typing, tools; big, or big64 with the 64 MiB document (the big\n"
     "                and odd documents run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
 
