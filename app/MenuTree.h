@@ -33,6 +33,8 @@ public:
     QAction *KonwertujISO1 = nullptr;
 
     QMenu *Edycja1 = nullptr;
+    QAction *Cofnij1 = nullptr;
+    QAction *Ponw1 = nullptr;
     QAction *Wytnij1 = nullptr;
     QAction *Kopiuj1 = nullptr;
     QAction *Wklej1 = nullptr;
