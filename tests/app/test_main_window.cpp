@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Kopiuj1", u"&Kopiuj", "Ctrl+C"}, ItemCase{"Wklej1", u"Wkl&ej", "Ctrl+V"},
         ItemCase{"Usu1", u"&Usuń", ""}, ItemCase{"Zaznaczwszystko1", u"Z&aznacz wszystko", "Ctrl+A"},
         ItemCase{"Znajdz1", u"&Znajdź...", "Ctrl+F"}, ItemCase{"Oprogramie1", u"&O programie", ""},
+        ItemCase{"Cofnij1", u"&Cofnij", "Ctrl+Z"}, ItemCase{"Ponw1", u"&Ponów", "Ctrl+Y"},
+        ItemCase{"Znajdznastepny1", u"Znajdź &następny", "F3"},
+        ItemCase{"Zamien1", u"Za&mień...", "Ctrl+H"},
+        ItemCase{"Przejdzdowiersza1", u"Przejdź &do wiersza...", "Ctrl+G"},
         ItemCase{"Oprogramie2", u"&O programie...", ""}, ItemCase{"HTML1", u"&Dokument HTML", ""},
         ItemCase{"Zwykly1", u"&Zwykły...", ""}, ItemCase{"Ramki1", u"&Ramki...", ""},
         ItemCase{"RamkiZwyk1", u"R&amki + Zwykły...", ""}, ItemCase{"HEAD1", u"&HEAD", ""},
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("HTML Editor"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Nowy dokument – HTML Editor"));
     EXPECT_EQ(form->size(), QSize(680, 503));
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 1"));
