@@ -2,7 +2,7 @@
 
 #include "addins/AddinFit.h"
 #include "addins/DialogDefinition.h"
-#include "engine/EditorText.h"
+#include "engine/AsciiCase.h"
 #include "pickers/DialogParts.h"
 #include "pickers/NumericKeyFilter.h"
 
@@ -120,7 +120,7 @@ QWidget *TAddinDialog::addControl(const ControlDefinition &control, const AddinC
     }
     if (!control.name.isEmpty()) {
         widget->setObjectName(control.name);
-        m_byName.insert(EditorText::lowerAscii(control.name), widget);
+        m_byName.insert(AsciiCase::lower(control.name), widget);
     }
     widget->setGeometry(control.left, control.top, control.width, control.height);
     return widget;
@@ -142,7 +142,7 @@ QComboBox *TAddinDialog::addChooserField(const std::function<void(QComboBox &)> 
 
 QWidget *TAddinDialog::control(const QString &name) const
 {
-    return m_byName.value(EditorText::lowerAscii(name));
+    return m_byName.value(AsciiCase::lower(name));
 }
 
 std::optional<QString> TAddinDialog::fieldText(QChar kind, QChar id) const

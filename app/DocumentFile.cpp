@@ -1,7 +1,7 @@
 #include "app/DocumentFile.h"
 
+#include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
-
 #include "engine/FilePath.h"
 
 #include <QTextBlock>
@@ -102,17 +102,19 @@ FileResult<QByteArray> DocumentFile::readBytes(const QString &path, DiskState *s
     return bytes;
 }
 
-FileResult<DocumentFile::Read> DocumentFile::read(const QString &path)
+FileResult<DocumentFile::Read> DocumentFile::read(const QString &path, std::optional<CodePage::Set> as)
 {
     DiskState state;
     const FileResult<QByteArray> bytes = readBytes(path, &state);
     if (!bytes.ok())
         return bytes.error();
-    const CodePage codePage = CodePage::forDocument(bytes.value());
+    CharsetGuess::Choice choice = CharsetGuess::forDocument(bytes.value());
+    if (as)
+        choice.page = CodePage(*as, bytes.value().startsWith(CodePage::ByteOrderMark));
     QByteArrayView content(bytes.value());
-    if (codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+    if (choice.page.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
         content = content.sliced(CodePage::ByteOrderMark.size());
-    return Read{codePage.decode(content), codePage, state};
+    return Read{choice.page.decode(content), choice.page, state, choice.declared};
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QTextDocument;
 
 // Reading and writing document files: every byte kept through the
@@ -24,10 +26,12 @@ struct Read {
     QString text;
     CodePage codePage; // the set the file is shown in
     DiskState state; // what the file was when it was read
+    QString declared = {}; // the set's name as the page declares it, or empty
 };
 
-// path may carry a name's stray bytes (FilePath).
-FileResult<Read> read(const QString &path);
+// path may carry a name's stray bytes (FilePath). The file is read in the
+// set its bytes choose (CharsetGuess), or in set as when one is given.
+FileResult<Read> read(const QString &path, std::optional<CodePage::Set> as = std::nullopt);
 // The bytes of a regular file up to MaxBytes, and what the file was.
 FileResult<QByteArray> readBytes(const QString &path, DiskState *state = nullptr);
 // Documents of more characters are written without a copy of their whole

@@ -114,7 +114,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
         showError(read.error());
         return false;
     }
-    m_editor.loadText(read.value().text, read.value().codePage);
+    m_editor.loadText(read.value().text, read.value().codePage, read.value().declared);
     m_recovery->discard();
     setFileName(path);
     remember(path, read.value().state);

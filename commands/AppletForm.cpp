@@ -1,6 +1,6 @@
 #include "commands/AppletForm.h"
 
-#include "engine/EditorText.h"
+#include "engine/AsciiCase.h"
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
 
@@ -97,7 +97,7 @@ void TAppletDialog::SpeedButton1Click()
     Edit1->setText(QDir::toNativeSeparators(picked).mid(folder.size()));
     // Folder names are compared as the code base would be on a
     // case-insensitive file system: ASCII letters only.
-    if (EditorText::upperAscii(folder) != EditorText::upperAscii(folderPart(m_appletDocumentPath)))
+    if (AsciiCase::upper(folder) != AsciiCase::upper(folderPart(m_appletDocumentPath)))
         Edit4->setText(folder);
     else
         Edit4->clear();

@@ -1,5 +1,6 @@
 #include "document/StyleBlock.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/EditorText.h"
@@ -45,7 +46,7 @@ QString inked(QStringView s)
 // would be lost by a rewrite.
 bool isPlainStyleTag(QStringView tag)
 {
-    const QString t = EditorText::upperAscii(inked(tag));
+    const QString t = AsciiCase::upper(inked(tag));
     return t == u"<STYLE>" || t == u"<STYLETYPE=\"TEXT/CSS\">" || t == u"<STYLETYPE='TEXT/CSS'>"
            || t == u"<STYLETYPE=TEXT/CSS>";
 }
@@ -69,7 +70,7 @@ struct Lines {
 
 qsizetype indexOfUpper(QStringView text, QStringView upperPattern, qsizetype from)
 {
-    const qsizetype at = EditorText::upperAscii(text.mid(from)).indexOf(upperPattern);
+    const qsizetype at = AsciiCase::upper(text.mid(from)).indexOf(upperPattern);
     return at < 0 ? -1 : from + at;
 }
 
@@ -140,7 +141,7 @@ bool stillHolds(const QTextDocument &doc, const Reading &read)
         if (position < 0)
             return true;
         const QTextBlock block = doc.findBlock(position);
-        const QString upper = EditorText::upperAscii(block.text().mid(position - block.position(), tag.size()));
+        const QString upper = AsciiCase::upper(block.text().mid(position - block.position(), tag.size()));
         return upper == tag;
     };
     return tagAt(read.open, OpenTag) && tagAt(read.close, CloseTag);
@@ -213,7 +214,7 @@ Scan scan(QStringView t, qsizetype styleAt)
         if (pos >= n)
             return r;
         const QStringView line = lines.line(pos);
-        if (line.contains(u"-->") || EditorText::upperAscii(line).contains(u"</STYLE"))
+        if (line.contains(u"-->") || AsciiCase::upper(line).contains(u"</STYLE"))
             break;
         if (isBlankText(line)) {
             pos = lines.next(pos);

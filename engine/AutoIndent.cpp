@@ -1,5 +1,6 @@
 #include "engine/AutoIndent.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/CaretGeometry.h"
 #include "engine/EditorText.h"
 #include "engine/InsertionRoad.h"
@@ -9,7 +10,7 @@
 void AutoIndent::handleEnter(InsertionRoad &road)
 {
     QPlainTextEdit &edit = road.editor();
-    const QString before = EditorText::upperAscii(CaretGeometry::TextBeforeCaret(edit));
+    const QString before = AsciiCase::upper(CaretGeometry::TextBeforeCaret(edit));
     const QString &lineBreak = InsertionRoad::CrLf;
     for (const QLatin1String tag : {QLatin1String("<LI>"), QLatin1String("<OPTION>")}) {
         const int p = before.indexOf(tag);

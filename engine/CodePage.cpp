@@ -1,19 +1,15 @@
 #include "engine/CodePage.h"
 
-#include <array>
-#include <bit>
-#include <cstring>
-#include <optional>
+#include "engine/Simd.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <array>
+#include <cstring>
 
 namespace {
 
 // Runs of ASCII are converted sixteen characters at a time where the
 // processor allows; the rest goes through the tables one by one.
-#if defined(__SSE2__)
+#if defined(VELTRANE_SSE2)
 constexpr qsizetype Lane = 16;
 
 // Whether the sixteen bytes at in are all ASCII; if so they are widened to
@@ -44,24 +40,6 @@ bool narrowAscii(const char16_t *in, char *out)
     return true;
 }
 
-// The document guess looks at bytes above 0x7F and at each "c" of either
-// case, where a declaration may start. notableBytes answers for GuessLane
-// bytes at in with one bit per byte that needs a look: byte k sets bit
-// k * GuessStride.
-constexpr qsizetype GuessLane = 32;
-constexpr int GuessStride = 1;
-
-quint64 notableBytes(const char *in)
-{
-    const __m128i fold = _mm_set1_epi8(0x20);
-    const __m128i c = _mm_set1_epi8('c');
-    const auto notable = [&](const char *at) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const __m128i isC = _mm_cmpeq_epi8(_mm_or_si128(bytes, fold), c);
-        return quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(bytes, isC))));
-    };
-    return notable(in) | notable(in + 16) << 16;
-}
 #else
 constexpr qsizetype Lane = 8;
 
@@ -88,20 +66,6 @@ bool narrowAscii(const char16_t *in, char *out)
     return true;
 }
 
-constexpr qsizetype GuessLane = 8;
-constexpr int GuessStride = 8;
-
-// Eight bytes in one word: the top bit of each byte above 0x7F, and of each
-// byte that folds to "c" (exact per byte: no carry crosses a byte).
-quint64 notableBytes(const char *in)
-{
-    constexpr quint64 Ones = 0x0101010101010101ULL;
-    quint64 eight;
-    std::memcpy(&eight, in, sizeof eight);
-    const quint64 notC = (eight | 0x20 * Ones) ^ 'c' * Ones;
-    const quint64 isC = ~(((notC & 0x7F * Ones) + 0x7F * Ones) | notC | 0x7F * Ones);
-    return (eight & 0x80 * Ones) | isC;
-}
 #endif
 
 using HighHalf = std::array<char16_t, 128>;
@@ -174,71 +138,11 @@ const Table &tableOf(CodePage::Set set)
     return set == CodePage::Set::Windows1250 ? WindowsTable : IsoTable;
 }
 
-// UTF-8: the length of the well-formed sequence that starts at bytes[i]
-// and its code point, or 0 when the byte there is not the start of one
-// (overlong forms, encoded surrogates, code points past U+10FFFF and cut
-// sequences are not).
-int utf8SequenceAt(QByteArrayView bytes, qsizetype i, char32_t &cp)
-{
-    const qsizetype n = bytes.size();
-    const uchar b = uchar(bytes[i]);
-    const auto cont = [&](qsizetype at, uchar lo = 0x80, uchar hi = 0xBF) {
-        if (at >= n)
-            return false;
-        const uchar c = uchar(bytes[at]);
-        return c >= lo && c <= hi;
-    };
-    if (b >= 0xC2 && b <= 0xDF) {
-        if (!cont(i + 1))
-            return 0;
-        cp = char32_t(b & 0x1F) << 6 | (uchar(bytes[i + 1]) & 0x3F);
-        return 2;
-    }
-    if (b >= 0xE0 && b <= 0xEF) {
-        const uchar lo = b == 0xE0 ? 0xA0 : 0x80;
-        const uchar hi = b == 0xED ? 0x9F : 0xBF;
-        if (!cont(i + 1, lo, hi) || !cont(i + 2))
-            return 0;
-        cp = char32_t(b & 0x0F) << 12 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 6
-             | (uchar(bytes[i + 2]) & 0x3F);
-        return 3;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        const uchar lo = b == 0xF0 ? 0x90 : 0x80;
-        const uchar hi = b == 0xF4 ? 0x8F : 0xBF;
-        if (!cont(i + 1, lo, hi) || !cont(i + 2) || !cont(i + 3))
-            return 0;
-        cp = char32_t(b & 0x07) << 18 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 12
-             | char32_t(uchar(bytes[i + 2]) & 0x3F) << 6 | (uchar(bytes[i + 3]) & 0x3F);
-        return 4;
-    }
-    return 0;
-}
-
 // Characters that the editor would take for a line break of its own: a
 // page holds them as the marks of their bytes.
 bool breaksEditorLine(char32_t cp)
 {
     return cp == 0x2028 || cp == 0x2029 || cp == 0xFDD0 || cp == 0xFDD1;
-}
-
-// Bytes that are valid UTF-8 and hold at least one multi-byte character.
-bool isMultiByteUtf8(QByteArrayView bytes)
-{
-    bool multiByte = false;
-    for (qsizetype i = 0; i < bytes.size();) {
-        if (uchar(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        const int length = utf8SequenceAt(bytes, i, cp);
-        if (length == 0)
-            return false;
-        multiByte = true;
-        i += length;
-    }
-    return multiByte;
 }
 
 // The UTF-8 bytes of code point cp at out; returns their number.
@@ -306,7 +210,7 @@ bool holdsOnlyPlainUtf8(QByteArrayView bytes)
             continue;
         }
         char32_t cp = 0;
-        const int length = utf8SequenceAt(bytes, i, cp);
+        const int length = CodePage::utf8SequenceAt(bytes, i, cp);
         if (length == 0 || breaksEditorLine(cp))
             return false;
         i += length;
@@ -341,7 +245,7 @@ QString decodeUtf8(QByteArrayView bytes)
             continue;
         }
         char32_t cp = 0;
-        const int length = utf8SequenceAt(bytes, i, cp);
+        const int length = CodePage::utf8SequenceAt(bytes, i, cp);
         if (length == 0 || breaksEditorLine(cp)) {
             // Held byte by byte: one mark for the stray byte, or for each
             // byte of a character the editor cannot hold as itself.
@@ -424,10 +328,6 @@ QString utf8EditorText(QStringView text)
     return out;
 }
 
-// Polish letters that only one of the two sets writes with these bytes.
-constexpr std::array<uchar, 6> WindowsOnlyLetters = {0x8C, 0x8F, 0x9C, 0x9F, 0xA5, 0xB9};
-constexpr std::array<uchar, 6> IsoOnlyLetters = {0xA1, 0xA6, 0xAC, 0xB1, 0xB6, 0xBC};
-
 // The numeric character reference of the character at i, a surrogate pair
 // taken whole; i moves on to the character's last code unit.
 QString referenceAt(QStringView text, qsizetype &i)
@@ -439,142 +339,43 @@ QString referenceAt(QStringView text, qsizetype &i)
     return QStringLiteral("&#") + QString::number(uint(codePoint)) + QLatin1Char(';');
 }
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
-bool isNameChar(char c)
-{
-    c = lowerAscii(c);
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.'
-           || c == ':';
-}
-
-// One code unit of bytes or of editor text, so that a declaration reads the
-// same in both.
-char16_t unitAt(QByteArrayView text, qsizetype i)
-{
-    return uchar(text[i]);
-}
-
-char16_t unitAt(QStringView text, qsizetype i)
-{
-    return text[i].unicode();
-}
-
-template <typename View>
-bool startsWithIgnoringCase(View text, qsizetype at, QByteArrayView word)
-{
-    if (at + word.size() > text.size())
-        return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t c = unitAt(text, at + i);
-        if (c >= 0x80 || lowerAscii(char(c)) != word[i])
-            return false;
-    }
-    return true;
-}
-
-// The set named by a declaration "charset=NAME" (blanks around "=" and a
-// quote before the name allowed) starting at "charset", if it is one of ours.
-template <typename View>
-std::optional<CodePage::Set> declaredAt(View bytes, qsizetype at)
-{
-    static constexpr QByteArrayView Charset("charset");
-    if (!startsWithIgnoringCase(bytes, at, Charset))
-        return std::nullopt;
-    qsizetype p = at + Charset.size();
-    const auto skipBlanks = [&] {
-        while (p < bytes.size() && (unitAt(bytes, p) == u' ' || unitAt(bytes, p) == u'\t'
-                                    || unitAt(bytes, p) == u'\r' || unitAt(bytes, p) == u'\n'))
-            ++p;
-    };
-    skipBlanks();
-    if (p >= bytes.size() || unitAt(bytes, p) != u'=')
-        return std::nullopt;
-    ++p;
-    skipBlanks();
-    if (p < bytes.size() && (unitAt(bytes, p) == u'"' || unitAt(bytes, p) == u'\''))
-        ++p;
-    qsizetype end = p;
-    while (end < bytes.size() && unitAt(bytes, end) < 0x80 && isNameChar(char(unitAt(bytes, end))))
-        ++end;
-    const auto is = [&](QByteArrayView known) {
-        return end - p == known.size() && startsWithIgnoringCase(bytes, p, known);
-    };
-    if (is("iso-8859-2"))
-        return CodePage::Set::Iso8859_2;
-    if (is("windows-1250"))
-        return CodePage::Set::Windows1250;
-    if (is("utf-8") || is("utf8"))
-        return CodePage::Set::Utf8;
-    return std::nullopt;
-}
-
 } // namespace
 
-CodePage CodePage::forDocument(QByteArrayView bytes)
+int CodePage::utf8SequenceAt(QByteArrayView bytes, qsizetype i, char32_t &cp)
 {
-    if (bytes.startsWith(ByteOrderMark))
-        return CodePage(Set::Utf8, true);
-    std::array<bool, 256> seen{};
-    const char *d = bytes.data();
     const qsizetype n = bytes.size();
-    // A byte above 0x7F is noted; at a "c" a declaration may start.
-    const auto look = [&](qsizetype i) -> std::optional<Set> {
-        const uchar b = uchar(d[i]);
-        if (b >= 0x80) {
-            seen[b] = true;
-            return std::nullopt;
-        }
-        return declaredAt(bytes, i);
+    const uchar b = uchar(bytes[i]);
+    const auto cont = [&](qsizetype at, uchar lo = 0x80, uchar hi = 0xBF) {
+        if (at >= n)
+            return false;
+        const uchar c = uchar(bytes[at]);
+        return c >= lo && c <= hi;
     };
-    qsizetype i = 0;
-    // Plain bytes are passed a lane at a time; only the notable ones are
-    // visited, in order, so the first declaration still wins.
-    for (; i + GuessLane <= n; i += GuessLane) {
-        for (quint64 notable = notableBytes(d + i); notable != 0; notable &= notable - 1) {
-            if (const auto declared = look(i + std::countr_zero(notable) / GuessStride))
-                return CodePage(*declared);
-        }
+    if (b >= 0xC2 && b <= 0xDF) {
+        if (!cont(i + 1))
+            return 0;
+        cp = char32_t(b & 0x1F) << 6 | (uchar(bytes[i + 1]) & 0x3F);
+        return 2;
     }
-    for (; i < n; ++i) {
-        if (const auto declared = look(i))
-            return CodePage(*declared);
+    if (b >= 0xE0 && b <= 0xEF) {
+        const uchar lo = b == 0xE0 ? 0xA0 : 0x80;
+        const uchar hi = b == 0xED ? 0x9F : 0xBF;
+        if (!cont(i + 1, lo, hi) || !cont(i + 2))
+            return 0;
+        cp = char32_t(b & 0x0F) << 12 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 6
+             | (uchar(bytes[i + 2]) & 0x3F);
+        return 3;
     }
-    bool high = false;
-    for (int b = 0x80; b < 0x100 && !high; ++b)
-        high = seen[b];
-    if (high && isMultiByteUtf8(bytes))
-        return CodePage(Set::Utf8);
-    const auto any = [&](const std::array<uchar, 6> &letters) {
-        for (uchar b : letters) {
-            if (seen[b])
-                return true;
-        }
-        return false;
-    };
-    if (any(WindowsOnlyLetters) && !any(IsoOnlyLetters))
-        return CodePage(Set::Windows1250);
-    return CodePage(Set::Iso8859_2);
-}
-
-std::optional<CodePage::Set> CodePage::declaredIn(QStringView text)
-{
-    // From each "=" back over blanks to the word: far fewer places to try
-    // than every "c" of a line.
-    static constexpr qsizetype kWord = 7;
-    for (qsizetype eq = text.indexOf(u'='); eq >= 0; eq = text.indexOf(u'=', eq + 1)) {
-        qsizetype at = eq;
-        while (at > 0 && (text[at - 1] == u' ' || text[at - 1] == u'\t'))
-            --at;
-        if (at < kWord)
-            continue;
-        if (const auto declared = declaredAt(text, at - kWord))
-            return declared;
+    if (b >= 0xF0 && b <= 0xF4) {
+        const uchar lo = b == 0xF0 ? 0x90 : 0x80;
+        const uchar hi = b == 0xF4 ? 0x8F : 0xBF;
+        if (!cont(i + 1, lo, hi) || !cont(i + 2) || !cont(i + 3))
+            return 0;
+        cp = char32_t(b & 0x07) << 18 | char32_t(uchar(bytes[i + 1]) & 0x3F) << 12
+             | char32_t(uchar(bytes[i + 2]) & 0x3F) << 6 | (uchar(bytes[i + 3]) & 0x3F);
+        return 4;
     }
-    return std::nullopt;
+    return 0;
 }
 
 QString CodePage::name() const
@@ -687,6 +488,27 @@ QString CodePage::toEditorText(QStringView text) const
         out += referenceAt(text, i);
     }
     return out;
+}
+
+qsizetype CodePage::firstUnheld(QStringView text) const
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (m_set != Set::Utf8) {
+            if (byteForChar(c) < 0)
+                return i;
+            continue;
+        }
+        if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            return i;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() && strayByte(c) < 0)
+            return i;
+    }
+    return -1;
 }
 
 QString CodePage::decodeProgramText(QByteArrayView bytes) const

@@ -4,8 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
-
 // A document's character set: how its bytes are held as editor characters
 // so that every byte value survives a load and a save. ISO-8859-2 and
 // Windows-1250 hold one character per byte; UTF-8 holds the page's
@@ -26,17 +24,6 @@ public:
         , m_byteOrderMark(set == Set::Utf8 && byteOrderMark)
     {
     }
-
-    // The set a document is shown in: UTF-8 when it begins with the UTF-8
-    // byte order mark; else the one its charset declaration names (the
-    // first that names one of ours); else UTF-8 when its bytes are valid
-    // UTF-8 with at least one multi-byte character; else Windows-1250 when
-    // it holds the Windows-1250 forms of Polish letters and none of the
-    // ISO-8859-2 ones; else ISO-8859-2.
-    static CodePage forDocument(QByteArrayView bytes);
-    // The set that the first charset declaration in text names, when it
-    // names one of ours.
-    static std::optional<Set> declaredIn(QStringView text);
 
     constexpr Set set() const { return m_set; }
     // A UTF-8 page whose file begins with the byte order mark; the mark is
@@ -63,6 +50,17 @@ public:
     // The byte behind character c, or -1 when the set has none (in a UTF-8
     // page only ASCII characters and stray byte marks are single bytes).
     int byteForChar(QChar c) const;
+
+    // Whether every character of text has its place in this set, and if
+    // not, the index of the first that has none (-1 when all have).
+    qsizetype firstUnheld(QStringView text) const;
+    bool holds(QStringView text) const { return firstUnheld(text) < 0; }
+
+    // UTF-8: the length of the well-formed sequence that starts at bytes[i]
+    // and its code point, or 0 when the byte there does not start one
+    // (overlong forms, encoded surrogates, code points past U+10FFFF and
+    // cut sequences do not).
+    static int utf8SequenceAt(QByteArrayView bytes, qsizetype i, char32_t &cp);
 
     // Bytes to editor characters, one for one (line breaks are not touched).
     QString decode(QByteArrayView bytes) const;

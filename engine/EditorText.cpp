@@ -59,26 +59,6 @@ QString EditorText::withCrLf(QString text)
     return out;
 }
 
-QString EditorText::upperAscii(QStringView s)
-{
-    QString out = s.toString();
-    for (QChar &c : out) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return out;
-}
-
-QString EditorText::lowerAscii(QStringView s)
-{
-    QString out = s.toString();
-    for (QChar &c : out) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return out;
-}
-
 int EditorText::selStart(const QPlainTextEdit &edit)
 {
     return offsetFromPosition(*edit.document(), edit.textCursor().selectionStart());

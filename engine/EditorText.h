@@ -17,8 +17,6 @@ QString wholeText(const QPlainTextEdit &edit);
 // A document's raw text, or a cursor's selection, with every paragraph and
 // line separator written as CR LF.
 QString withCrLf(QString text);
-QString upperAscii(QStringView s);
-QString lowerAscii(QStringView s);
 
 int selStart(const QPlainTextEdit &edit);
 int selLength(const QPlainTextEdit &edit);

@@ -2,7 +2,9 @@
 
 #include "engine/AutoIndent.h"
 #include "engine/CaretGeometry.h"
+#include "engine/CharsetDeclaration.h"
 #include "engine/EditBlock.h"
+#include "engine/EditorText.h"
 #include "engine/HtmlColouring.h"
 #include "engine/NationalLetters.h"
 
@@ -11,6 +13,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
 
@@ -68,6 +71,16 @@ QFont editorFont()
     return font;
 }
 
+// The declaration that the first bytes of the document's file would hold.
+std::optional<CharsetDeclaration::Found> leadingDeclaration(const QTextDocument &document, const CodePage &page)
+{
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(qMin(int(CharsetDeclaration::PrescanBytes), document.characterCount() - 1),
+                       QTextCursor::KeepAnchor);
+    const QString text = EditorText::withCrLf(cursor.selectedText());
+    return CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
+}
+
 } // namespace
 
 THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
@@ -85,7 +98,7 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
 }
 
-void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)
+void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared)
 {
     m_codePage = codePage;
     m_followsDeclaration = false;
@@ -93,19 +106,66 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage)
     setPlainText(text);
     m_marks->endLoad(text);
     m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
-    m_declared = m_marks->declaredSet();
-    emit characterSetShown(m_codePage.name());
+    m_declared = std::nullopt;
+    m_declaredName = declared;
+    if (m_followsDeclaration) {
+        const auto found = leadingDeclaration(*document(), m_codePage);
+        m_declared = found ? found->set : std::nullopt;
+    }
+    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+}
+
+class CodePageStep : public QAbstractUndoItem
+{
+public:
+    CodePageStep(THTMLCodeEdit &editor, CodePage before, QString beforeName, CodePage after, QString afterName)
+        : m_editor(editor), m_before(before), m_beforeName(std::move(beforeName)), m_after(after),
+          m_afterName(std::move(afterName))
+    {
+    }
+    void undo() override { m_editor.applyCodePage(m_before, m_beforeName); }
+    void redo() override { m_editor.applyCodePage(m_after, m_afterName); }
+
+private:
+    THTMLCodeEdit &m_editor;
+    CodePage m_before;
+    QString m_beforeName;
+    CodePage m_after;
+    QString m_afterName;
+};
+
+void THTMLCodeEdit::changeCodePage(CodePage codePage, const QString &declared)
+{
+    if (codePage == m_codePage && declared == m_declaredName)
+        return;
+    // The document owns the step from here on.
+    document()->appendUndoItem(new CodePageStep(*this, m_codePage, m_declaredName, codePage, declared));
+    applyCodePage(codePage, declared);
+}
+
+void THTMLCodeEdit::applyCodePage(CodePage codePage, const QString &declared)
+{
+    m_codePage = codePage;
+    m_declaredName = declared;
+    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+}
+
+bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const
+{
+    const QTextBlock last = document()->findBlock(qMin(position + length, document()->characterCount() - 1));
+    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+        if (!page.holds(block.text()))
+            return false;
+        if (block == last)
+            break;
+    }
+    return true;
 }
 
 void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
 {
     if (!m_followsDeclaration)
         return;
-    // A change of the declaration decides the set (none: ISO-8859-2); other
-    // changes leave the set as it is.
-    const std::optional<CodePage::Set> declared = m_marks->declaredSet();
-    const bool changed = declared != m_declared;
-    m_declared = declared;
     // The first character above 0x7F fixes the set until the next load.
     const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
     for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
@@ -114,11 +174,24 @@ void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
         if (block == last || !m_followsDeclaration)
             break;
     }
-    const CodePage next(declared.value_or(CodePage::Set::Iso8859_2));
-    if (!changed || next == m_codePage)
+    // Only the first bytes hold a declaration; a change past them leaves it.
+    if (position >= CharsetDeclaration::PrescanBytes)
         return;
-    m_codePage = next;
-    emit characterSetShown(m_codePage.name());
+    // A change of the declaration decides the set (none: ISO-8859-2); other
+    // changes leave the set as it is. The set changes only when it holds
+    // every character the change brought.
+    const auto found = leadingDeclaration(*document(), m_codePage);
+    const std::optional<CodePage::Set> declared = found ? found->set : std::nullopt;
+    const QString name = found ? found->label : QString();
+    const bool changed = declared != m_declared;
+    m_declared = declared;
+    const CodePage next(declared.value_or(CodePage::Set::Iso8859_2));
+    CodePage shown = m_codePage;
+    if (changed && next != m_codePage && holdsChange(next, position, charsAdded))
+        shown = next;
+    if (shown == m_codePage && name == m_declaredName)
+        return;
+    applyCodePage(shown, name);
 }
 
 bool THTMLCodeEdit::event(QEvent *e)

@@ -29,12 +29,20 @@ public:
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
 
     // Replaces the whole text (line breaks CR LF or LF), held in the
-    // document's character set. While the text holds nothing but ASCII, the
-    // set follows the charset declaration as it is typed or removed (none:
-    // ISO-8859-2); from the first other character on it stays until the next
-    // load.
-    void loadText(const QString &text, CodePage codePage = CodePage());
+    // document's character set; declared is the set's name as the page
+    // declares it (the status bar shows it when it names another set).
+    // While the text holds nothing but ASCII, the set follows the charset
+    // declaration (CharsetDeclaration) as it is typed or removed (none:
+    // ISO-8859-2), when the new set holds every character of the change;
+    // from the first other character on it stays until the next load.
+    void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {});
     const CodePage &codePage() const { return m_codePage; }
+    // The set's name as the page declares it; empty when it declares none.
+    const QString &declaredName() const { return m_declaredName; }
+    // Puts the document into another set as a step of the undo history:
+    // undone and redone with the edit block it is part of. The caller has
+    // made the text fit for the set.
+    void changeCodePage(CodePage codePage, const QString &declared);
 
     // Pastes text that is not on the system clipboard, the way a user's
     // paste goes.
@@ -65,6 +73,11 @@ private:
     int HTMLCodeKeyPress(int key);
     void showCaretPosition();
     void followDeclaration(int position, int charsRemoved, int charsAdded);
+    // Whether every character of the lines from position to position + length
+    // has its place in page.
+    bool holdsChange(const CodePage &page, int position, int length) const;
+    void applyCodePage(CodePage codePage, const QString &declared);
+    friend class CodePageStep;
     bool isReserved(const QKeyEvent &e) const;
     // Types text through the character handler; false when the editor's own
     // key handling can insert the single unchanged character itself.
@@ -74,6 +87,7 @@ private:
     bool m_followsDeclaration = true;
     // The set the declaration named at the last change.
     std::optional<CodePage::Set> m_declared;
+    QString m_declaredName;
     InsertionRoad m_road;
     HeadMarks *m_marks;
     HtmlColouring *m_colouring;

@@ -1,6 +1,8 @@
 #include "engine/HeadMarks.h"
 
+#include "engine/AsciiCase.h"
 #include "engine/EditorText.h"
+#include "engine/Simd.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,9 +11,6 @@
 #include <bit>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -24,9 +23,8 @@ public:
         bool charset = false;
         bool head = false;
         bool headEnd = false;
-        std::optional<CodePage::Set> declared;
 
-        bool any() const { return charset || head || headEnd || declared; }
+        bool any() const { return charset || head || headEnd; }
     };
 
     explicit LineMarks(std::shared_ptr<HeadMarks::Counts> counts)
@@ -36,17 +34,12 @@ public:
     ~LineMarks() override { set({}); }
 
     bool head() const { return m_marks.head; }
-    std::optional<CodePage::Set> declared() const { return m_marks.declared; }
 
     void set(const Marks &marks)
     {
         m_counts->charset += int(marks.charset) - int(m_marks.charset);
         m_counts->head += int(marks.head) - int(m_marks.head);
         m_counts->headEnd += int(marks.headEnd) - int(m_marks.headEnd);
-        if (m_marks.declared)
-            --m_counts->declared[size_t(*m_marks.declared)];
-        if (marks.declared)
-            ++m_counts->declared[size_t(*marks.declared)];
         m_marks = marks;
     }
 
@@ -54,48 +47,6 @@ private:
     std::shared_ptr<HeadMarks::Counts> m_counts;
     Marks m_marks;
 };
-
-// Whether text holds needle, ASCII letters compared without case. The search
-// jumps between occurrences of the needle's first non-letter character,
-// which is far quicker than folding every character of a long document.
-bool containsIgnoringAsciiCase(QStringView text, QLatin1String needle)
-{
-    qsizetype anchor = 0;
-    while (anchor < needle.size() && QChar::isLetter(uchar(needle[anchor].toLatin1())))
-        ++anchor;
-    if (anchor == needle.size())
-        anchor = 0;
-    const QChar anchorChar = needle[anchor];
-    for (qsizetype at = text.indexOf(anchorChar, anchor); at >= 0; at = text.indexOf(anchorChar, at + 1)) {
-        const qsizetype start = at - anchor;
-        if (start + needle.size() > text.size())
-            return false;
-        bool same = true;
-        for (qsizetype i = 0; i < needle.size() && same; ++i) {
-            char16_t c = text[start + i].unicode();
-            if (c >= u'a' && c <= u'z')
-                c -= 32;
-            same = c == char16_t(uchar(needle[i].toLatin1()));
-        }
-        if (same)
-            return true;
-    }
-    return false;
-}
-
-bool startsWithFolded(QStringView text, qsizetype at, QLatin1String upper)
-{
-    if (at + upper.size() > text.size())
-        return false;
-    for (qsizetype i = 0; i < upper.size(); ++i) {
-        char16_t c = text[at + i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c -= 32;
-        if (c != char16_t(uchar(upper[i].toLatin1())))
-            return false;
-    }
-    return true;
-}
 
 // Numbers of the lines that may hold a mark: those with "<HEAD>",
 // "</HEAD>" or "CHARSET" in any case. Lines break as setPlainText breaks
@@ -117,10 +68,10 @@ std::vector<int> candidateLines(QStringView text)
     const auto markAt = [&](qsizetype j) {
         const char16_t u = d[j];
         if (u == u'<')
-            return startsWithFolded(text, j, QLatin1String("<HEAD>"));
+            return AsciiCase::startsWith(text, j, QLatin1StringView("<head>"));
         if (u == u'/')
-            return j >= 1 && startsWithFolded(text, j - 1, QLatin1String("</HEAD>"));
-        return startsWithFolded(text, j, QLatin1String("CHARSET"));
+            return j >= 1 && AsciiCase::startsWith(text, j - 1, QLatin1StringView("</head>"));
+        return AsciiCase::startsWith(text, j, QLatin1StringView("charset"));
     };
     const auto note = [&](int at) {
         if (lines.empty() || lines.back() != at)
@@ -139,7 +90,7 @@ std::vector<int> candidateLines(QStringView text)
             note(line);
     };
     qsizetype i = 0;
-#if defined(__SSE2__)
+#if defined(VELTRANE_SSE2)
     const auto load = [](const char16_t *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
     const auto bytesOf = [&](const char16_t *at) { return _mm_packus_epi16(load(at), load(at + 8)); };
     const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
@@ -241,39 +192,18 @@ int HeadMarks::firstHeadOffset() const
         const auto *marks = static_cast<const LineMarks *>(block.userData());
         if (!marks || !marks->head())
             continue;
-        const int column = int(EditorText::upperAscii(block.text()).indexOf(QLatin1String("<HEAD>")));
+        const int column = int(AsciiCase::indexOf(block.text(), QLatin1StringView("<head>")));
         return EditorText::offsetFromPosition(m_document, block.position()) + column;
     }
     return -1;
 }
 
-std::optional<CodePage::Set> HeadMarks::declaredSet() const
-{
-    int kinds = 0;
-    std::optional<CodePage::Set> only;
-    for (size_t set = 0; set < m_counts->declared.size(); ++set) {
-        if (m_counts->declared[set] > 0) {
-            ++kinds;
-            only = CodePage::Set(set);
-        }
-    }
-    if (kinds <= 1)
-        return only;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        const auto *marks = static_cast<const LineMarks *>(block.userData());
-        if (marks && marks->declared())
-            return marks->declared();
-    }
-    return std::nullopt;
-}
-
 void HeadMarks::markBlock(QTextBlock &block, QStringView text)
 {
     LineMarks::Marks found;
-    found.charset = containsIgnoringAsciiCase(text, QLatin1String("CHARSET=ISO-8859-2"));
-    found.head = containsIgnoringAsciiCase(text, QLatin1String("<HEAD>"));
-    found.headEnd = containsIgnoringAsciiCase(text, QLatin1String("</HEAD>"));
-    found.declared = CodePage::declaredIn(text);
+    found.charset = AsciiCase::contains(text, QLatin1StringView("CHARSET=ISO-8859-2"));
+    found.head = AsciiCase::contains(text, QLatin1StringView("<HEAD>"));
+    found.headEnd = AsciiCase::contains(text, QLatin1StringView("</HEAD>"));
     auto *marks = static_cast<LineMarks *>(block.userData());
     if (!marks) {
         if (!found.any())

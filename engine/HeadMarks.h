@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/CodePage.h"
-
 #include <QObject>
 #include <QStringView>
 
-#include <array>
 #include <memory>
-#include <optional>
 
 class QTextBlock;
 class QTextDocument;
 
 // Knows, without reading the whole text, whether any line holds the charset
-// declaration, "<HEAD>" or "</HEAD>" (ASCII case ignored), and which set the
-// first charset declaration names.
+// declaration, "<HEAD>" or "</HEAD>" (ASCII case ignored).
 // Each line keeps its own marks, recounted only when that line changes.
 class HeadMarks : public QObject
 {
@@ -24,8 +19,6 @@ public:
         int charset = 0;
         int head = 0;
         int headEnd = 0;
-        // Lines whose first declaration names each set.
-        std::array<int, 3> declared{};
     };
 
     explicit HeadMarks(QTextDocument &document);
@@ -33,11 +26,6 @@ public:
     bool hasCharset() const { return m_counts->charset > 0; }
     bool hasHead() const { return m_counts->head > 0; }
     bool hasHeadEnd() const { return m_counts->headEnd > 0; }
-
-    // The set that the first charset declaration in the text names, when it
-    // names one of ours. Walks the marked lines only when declarations of
-    // more than one set stand in the text.
-    std::optional<CodePage::Set> declaredSet() const;
 
     // Offset (a line break counting two) of the "<" of the first "<HEAD>",
     // or -1. Walks the marked lines only as far as the first head.

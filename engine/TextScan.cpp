@@ -1,19 +1,16 @@
 #include "engine/TextScan.h"
 
+#include "engine/AsciiCase.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
 
-constexpr char16_t foldAscii(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
 bool sameFolded(const char16_t *text, const char16_t *needle, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i) {
-        if (foldAscii(text[i]) != foldAscii(needle[i]))
+        if (AsciiCase::lower(text[i]) != AsciiCase::lower(needle[i]))
             return false;
     }
     return true;
@@ -24,10 +21,10 @@ qsizetype indexFolded(QStringView line, QStringView needle, qsizetype from)
 {
     const char16_t *d = line.utf16();
     const char16_t *n = needle.utf16();
-    const char16_t first = foldAscii(n[0]);
+    const char16_t first = AsciiCase::lower(n[0]);
     const qsizetype last = line.size() - needle.size();
     for (qsizetype i = from; i <= last; ++i) {
-        if (foldAscii(d[i]) == first && sameFolded(d + i + 1, n + 1, needle.size() - 1))
+        if (AsciiCase::lower(d[i]) == first && sameFolded(d + i + 1, n + 1, needle.size() - 1))
             return i;
     }
     return -1;

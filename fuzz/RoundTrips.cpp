@@ -1,6 +1,7 @@
 #include "RoundTrips.h"
 
 #include "app/DocumentFile.h"
+#include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
@@ -89,7 +90,7 @@ QString documentFault(const QByteArray &bytes)
     // As a file opens: the set chosen for the bytes, the bytes after a byte
     // order mark decoded and handed to the editor as they are.
     THTMLCodeEdit &edit = editor();
-    const CodePage set = CodePage::forDocument(bytes);
+    const CodePage set = CharsetGuess::forDocument(bytes).page;
     QByteArrayView content(bytes);
     if (set.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
         content = content.sliced(CodePage::ByteOrderMark.size());

@@ -1,6 +1,7 @@
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/AppletForm.h"
+#include "engine/AsciiCase.h"
 
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
@@ -118,7 +119,7 @@ TEST_F(AppletTest, FolderDifferingOnlyInCaseGivesNoCodeBase)
 {
     load(QString(), 0);
     const QString document =
-        EditorText::upperAscii(classFolder()) + QStringLiteral("index.html");
+        AsciiCase::upper(classFolder()) + QStringLiteral("index.html");
     ASSERT_NE(QFileInfo(document).path(), QFileInfo(classFile).path());
     run(document, [this](QWidget *m) {
         type(m, "Edit4", QStringLiteral("http://stare/"));

@@ -141,20 +141,22 @@ TEST(CodePage, NamesForTheStatusBar)
     EXPECT_EQ(CodePage(Set::Utf8, true).name(), QStringLiteral("UTF-8"));
 }
 
-TEST(CodePage, OnlyAUtf8PageBeginningWithTheMarkKeepsIt)
+TEST(CodePage, OnlyAUtf8PageKeepsAByteOrderMark)
 {
-    EXPECT_TRUE(CodePage::forDocument("\xEF\xBB\xBF<P>").byteOrderMark());
-    EXPECT_FALSE(CodePage::forDocument("<P>\xEF\xBB\xBF").byteOrderMark());
+    EXPECT_TRUE(CodePage(Set::Utf8, true).byteOrderMark());
     EXPECT_FALSE(CodePage(Set::Iso8859_2, true).byteOrderMark());
 }
 
-TEST(CodePage, DeclarationInALineOfText)
+TEST(CodePage, FindsTheFirstCharacterItDoesNotHold)
 {
-    EXPECT_EQ(CodePage::declaredIn(u"<meta charset=\"utf-8\">"), Set::Utf8);
-    EXPECT_EQ(CodePage::declaredIn(u"ąę content='text/html; CHARSET=Windows-1250'"), Set::Windows1250);
-    EXPECT_EQ(CodePage::declaredIn(u"charset=koi8-r charset=iso-8859-2"), Set::Iso8859_2);
-    EXPECT_EQ(CodePage::declaredIn(u"charset=utf-16"), std::nullopt);
-    EXPECT_EQ(CodePage::declaredIn(u"charset"), std::nullopt);
+    EXPECT_EQ(CodePage(Set::Windows1250).firstUnheld(u"ąś\u0080"), 2);
+    EXPECT_TRUE(CodePage(Set::Iso8859_2).holds(u"ąś\u0080"));
+    EXPECT_EQ(CodePage(Set::Windows1250).firstUnheld(u"ab\u0080"), 2);
+    EXPECT_EQ(CodePage(Set::Windows1250).firstUnheld(u"€\u0081"), -1);
+    EXPECT_EQ(CodePage(Set::Iso8859_2).firstUnheld(u"€"), 0);
+    EXPECT_TRUE(CodePage(Set::Utf8).holds(u"€\U0001F600\u0080"));
+    EXPECT_EQ(CodePage(Set::Utf8).firstUnheld(QString(QChar(0xD800))), 0);
+    EXPECT_TRUE(CodePage(Set::Utf8).holds(QString(CodePage::strayByteMark(0xB9))));
 }
 
 namespace {
@@ -276,115 +278,4 @@ TEST(CodePage, ProgramTextReachesAUtf8PageAsItShowsInWindows1250)
     EXPECT_EQ(CodePage(Set::Utf8).decodeProgramText("Pod\xB9\x9C \xB1"), QStringLiteral("Podąś ±"));
     EXPECT_EQ(CodePage(Set::Iso8859_2).decodeProgramText("\xB1"), QStringLiteral("ą"));
     EXPECT_EQ(CodePage(Set::Windows1250).decodeProgramText("\xB9"), QStringLiteral("ą"));
-}
-
-namespace {
-
-struct DocumentCase {
-    const char *name;
-    QByteArray bytes;
-    Set set;
-};
-
-void PrintTo(const DocumentCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class DocumentSet : public testing::TestWithParam<DocumentCase>
-{
-};
-
-std::string documentName(const testing::TestParamInfo<DocumentCase> &info)
-{
-    return info.param.name;
-}
-
-} // namespace
-
-TEST_P(DocumentSet, IsChosenFromTheBytes)
-{
-    EXPECT_EQ(CodePage::forDocument(GetParam().bytes).set(), GetParam().set);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Documents, DocumentSet,
-    testing::Values(
-        DocumentCase{"Empty", "", Set::Iso8859_2},
-        DocumentCase{"PlainAscii", "<P>abc</P>", Set::Iso8859_2},
-        DocumentCase{"DeclaresIso",
-                     "<meta http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">\xB9",
-                     Set::Iso8859_2},
-        DocumentCase{"DeclaresWindows",
-                     "<META content=\"text/html; CHARSET=Windows-1250\">\xB1", Set::Windows1250},
-        DocumentCase{"DeclaresWindowsInHtml5Form", "<meta charset=\"windows-1250\">",
-                     Set::Windows1250},
-        DocumentCase{"BlanksAroundTheEqualsSign", "charset = 'windows-1250'", Set::Windows1250},
-        DocumentCase{"FirstDeclarationWins", "charset=windows-1250 charset=iso-8859-2",
-                     Set::Windows1250},
-        DocumentCase{"OtherDeclarationCountsAsNone", "charset=koi8-r \xB9", Set::Windows1250},
-        DocumentCase{"LongerNameIsAnother", "charset=windows-12500 \xB1", Set::Iso8859_2},
-        DocumentCase{"WindowsOnlyLetters", "\x8C\x8F\x9C\x9F\xA5\xB9", Set::Windows1250},
-        DocumentCase{"OneWindowsOnlyLetter", "za\x9F\xE6", Set::Windows1250},
-        DocumentCase{"IsoOnlyLetters", "\xA1\xA6\xAC\xB1\xB6\xBC", Set::Iso8859_2},
-        DocumentCase{"BothFormsMeanIso", "\xB9\xB1", Set::Iso8859_2},
-        DocumentCase{"SharedLettersMeanIso", "\xEA\xE6\xB3\xF1\xF3\xBF\xAF", Set::Iso8859_2},
-        DocumentCase{"DeclarationCutShort", "abc charset", Set::Iso8859_2},
-        DocumentCase{"DeclaresUtf8", "<meta charset=\"UTF-8\">\xB9", Set::Utf8},
-        DocumentCase{"DeclaresUtf8InContent", "content=\"text/html; charset=utf-8\"", Set::Utf8},
-        DocumentCase{"DeclaredIsoOverValidUtf8", "charset=iso-8859-2 \xC4\x85", Set::Iso8859_2},
-        DocumentCase{"ByteOrderMarkOverDeclaration", "\xEF\xBB\xBF charset=windows-1250", Set::Utf8},
-        DocumentCase{"UndeclaredValidUtf8", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", Set::Utf8},
-        DocumentCase{"UndeclaredFourByteCharacter", "\xF0\x9F\x98\x80", Set::Utf8},
-        DocumentCase{"OneStrayByteIsNotUtf8", "\xC4\x85\xB9", Set::Windows1250},
-        DocumentCase{"OverlongIsNotUtf8", "\xC0\xAF", Set::Iso8859_2},
-        DocumentCase{"EncodedSurrogateIsNotUtf8", "\xED\xA0\x80", Set::Iso8859_2},
-        DocumentCase{"CutSequenceIsNotUtf8", "\xC5\xBC\xC5", Set::Iso8859_2}),
-    documentName);
-
-// The guess skips plain runs in blocks: a declaration or a telling letter
-// at every place before, on and after a block's edge is still seen.
-TEST(CodePage, DocumentGuessSeesEveryPlaceOfALongRun)
-{
-    for (int at = 0; at < 40; ++at) {
-        const QByteArray padding(at, 'x');
-        EXPECT_EQ(CodePage::forDocument(padding + "Charset=windows-1250 " + QByteArray(20, 'y')).set(),
-                  Set::Windows1250) << at;
-        EXPECT_EQ(CodePage::forDocument(padding + "\x9F" + QByteArray(20, 'y')).set(), Set::Windows1250) << at;
-        EXPECT_EQ(CodePage::forDocument(padding + "\xC5\xBC" + QByteArray(20, 'y')).set(), Set::Utf8) << at;
-    }
-}
-
-// The guess reads the bytes a lane at a time and visits only the notable
-// ones: a declaration, a telling letter or a UTF-8 character at every place
-// around a lane's edge, behind runs of other notable bytes or at the very
-// end, is seen as in a text of its own.
-TEST(CodePage, DocumentGuessSeesEveryPlaceAroundItsLanes)
-{
-    struct Case {
-        QByteArray text;
-        Set set;
-    };
-    const Case cases[] = {
-        {"charset=windows-1250", Set::Windows1250},
-        {"CHARSET = \"utf-8\"", Set::Utf8},
-        {"charset=koi8-r charset=windows-1250", Set::Windows1250},
-        {"charset=iso-8859-2 \x9F charset=windows-1250", Set::Iso8859_2},
-        {"\x9F", Set::Windows1250},
-        {"\xB1\x9F", Set::Iso8859_2},
-        {"\xC5\xBC", Set::Utf8},
-        {"\xC5\xBC" "c\xC5", Set::Iso8859_2},
-        {"charse", Set::Iso8859_2},
-    };
-    for (const Case &c : cases) {
-        for (const char pad : {'x', 'c', 'C'}) {
-            for (int at = 0; at <= 40; ++at) {
-                for (int after : {0, 1, 18}) {
-                    const QByteArray tail = after == 0 ? QByteArray() : " " + QByteArray(after - 1, pad);
-                    const QByteArray bytes = QByteArray(at, pad) + c.text + tail;
-                    ASSERT_EQ(CodePage::forDocument(bytes).set(), c.set) << bytes.toStdString();
-                }
-            }
-        }
-    }
 }

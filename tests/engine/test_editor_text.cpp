@@ -51,12 +51,6 @@ TEST_F(EditorTextTest, SelectionAcrossLinesInOffsets)
     EXPECT_EQ(EditorText::selLength(edit), 0);
 }
 
-TEST_F(EditorTextTest, UpperCaseTouchesAsciiLettersOnly)
-{
-    EXPECT_EQ(EditorText::upperAscii(u"<head>ąb"), QStringLiteral("<HEAD>ąB"));
-    EXPECT_EQ(EditorText::lowerAscii(u"AĄ"), QStringLiteral("aĄ"));
-}
-
 TEST_F(EditorTextTest, LinePastTheLastIsEmpty)
 {
     edit.setPlainText(QStringLiteral("one\ntwo"));

@@ -149,7 +149,6 @@ TEST(HeadMarks, LoadedMarksAtEveryPlaceMatchTheMarksOfAnEdit)
                 ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset()) << what;
                 ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset()) << what;
                 ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd()) << what;
-                ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet()) << what;
             }
         }
     }
@@ -174,7 +173,6 @@ void expectLoadedMarksMatchEdited(const QString &text)
     ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset());
     ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset());
     ASSERT_EQ(loadedMarks.hasHeadEnd(), editedMarks.hasHeadEnd());
-    ASSERT_EQ(loadedMarks.declaredSet(), editedMarks.declaredSet());
 }
 
 std::string shown(const QString &text)

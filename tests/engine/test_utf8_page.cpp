@@ -1,3 +1,4 @@
+#include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
 #include "engine/NationalLetters.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,7 +30,7 @@ protected:
     // Opens the bytes as a file is opened: the set chosen from them.
     void loadPage(const QByteArray &bytes)
     {
-        const CodePage page = CodePage::forDocument(bytes);
+        const CodePage page = CharsetGuess::forDocument(bytes).page;
         edit.loadText(page.decode(bytes), page);
     }
     void type(const QString &text)
@@ -100,22 +102,53 @@ TEST_F(Utf8PageTest, NewPageIsWrittenInTheSetItsTypedDeclarationNames)
 TEST_F(Utf8PageTest, AsciiPageFollowsItsDeclarationUntilALetterStandsInIt)
 {
     edit.loadText(QString());
-    typeAscii("charset=windows-1250");
+    typeAscii("<meta charset=windows-1250>");
     EXPECT_EQ(set(), Set::Windows1250);
     // Edited into another name, then removed: back to the default.
-    select(8, 12);
+    select(14, 12);
     typeAscii("utf-8");
     EXPECT_EQ(set(), Set::Utf8);
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(set(), Set::Iso8859_2);
 
-    typeAscii("charset=utf-8 ");
+    typeAscii("<meta charset=utf-8> ");
     type(QStringLiteral("ż"));
-    select(0, 14);
+    select(0, 21);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(set(), Set::Utf8);
     EXPECT_EQ(bytes(), QByteArray("\xC5\xBC"));
+}
+
+TEST_F(Utf8PageTest, DeclarationInTextIsNoDeclaration)
+{
+    edit.loadText(QString());
+    typeAscii("<p>charset=utf-8</p><!-- <meta charset=utf-8> -->");
+    EXPECT_EQ(set(), Set::Iso8859_2);
+    typeAscii("<meta charset=cp1250>");
+    EXPECT_EQ(set(), Set::Windows1250);
+    // Pushed out of the first bytes, it no longer counts.
+    edit.moveCursor(QTextCursor::Start);
+    typeAscii(QByteArray(1024, ' ').constData());
+    EXPECT_EQ(set(), Set::Iso8859_2);
+}
+
+// A declaration pasted together with characters the set it names does not
+// hold leaves the set as it is.
+TEST_F(Utf8PageTest, SetChangesOnlyWhenItHoldsThePastedCharacters)
+{
+    edit.loadText(QString());
+    QMimeData controls;
+    controls.setText(QStringLiteral("<meta charset=windows-1250>\u0080\u009C"));
+    edit.pasteFrom(controls);
+    EXPECT_EQ(set(), Set::Iso8859_2);
+    EXPECT_EQ(bytes(), QByteArray("<meta charset=windows-1250>\x80\x9C"));
+    edit.loadText(QString());
+    QMimeData letters;
+    letters.setText(QStringLiteral("<meta charset=windows-1250>Źś"));
+    edit.pasteFrom(letters);
+    EXPECT_EQ(set(), Set::Windows1250);
+    EXPECT_EQ(bytes(), QByteArray("<meta charset=windows-1250>\x8F\x9C"));
 }
 
 TEST_F(Utf8PageTest, OpenedPageWithLettersKeepsItsSet)
@@ -157,7 +190,7 @@ TEST_F(Utf8PageTest, EveryByteValueComesBackThroughCutAndPaste)
         if (b != '\r' && b != '\n')
             all.append(char(b));
     }
-    const QByteArray page = "charset=utf-8\r\n\xC5\x9B" + all + "\xE2\x82\xAC\r\n" + all;
+    const QByteArray page = "<meta charset=utf-8>\r\n\xC5\x9B" + all + "\xE2\x82\xAC\r\n" + all;
     loadPage(page);
     ASSERT_EQ(set(), Set::Utf8);
     EXPECT_EQ(bytes(), page);
