@@ -4,6 +4,14 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
+namespace {
+
+// A broken large page can hold hundreds of thousands of problems; the list
+// shows the first ones and says how many more there are.
+constexpr qsizetype MaxShown = 10000;
+
+} // namespace
+
 ValidationPanel::ValidationPanel(QWidget *parent)
     : QDockWidget(tr("Sprawdzenie poprawności"), parent)
     , m_list(new QTreeWidget(this))
@@ -36,8 +44,9 @@ void ValidationPanel::showReport(const HtmlValidator::Report &report)
 {
     m_list->clear();
     QList<QTreeWidgetItem *> items;
-    items.reserve(report.messages.size());
-    for (const HtmlValidator::Message &m : report.messages) {
+    const qsizetype shown = qMin(report.messages.size(), MaxShown);
+    items.reserve(shown + 1);
+    for (const HtmlValidator::Message &m : report.messages.first(shown)) {
         auto *item = new QTreeWidgetItem;
         item->setText(0, m.line > 0 ? QString::number(m.line) : QString());
         item->setText(1, m.column > 0 ? QString::number(m.column) : QString());
@@ -46,6 +55,11 @@ void ValidationPanel::showReport(const HtmlValidator::Report &report)
         item->setData(0, Qt::UserRole, m.line);
         item->setData(1, Qt::UserRole, m.column);
         items.append(item);
+    }
+    if (shown < report.messages.size()) {
+        auto *more = new QTreeWidgetItem;
+        more->setText(3, tr("... i %1 dalszych").arg(report.messages.size() - shown));
+        items.append(more);
     }
     m_list->addTopLevelItems(items);
     m_list->resizeColumnToContents(0);

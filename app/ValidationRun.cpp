@@ -35,7 +35,7 @@ void ValidationRun::start(QByteArray bytes, CodePage codePage)
         emit finished(*report);
     });
     setBusy(true);
-    thread->start(QThread::LowPriority);
+    thread->start();
 }
 
 void ValidationRun::cancel()

@@ -14,6 +14,8 @@ void openSave(BenchSupport::Table &table, const BenchSupport::Options &options);
 void startUp(BenchSupport::Table &table, const BenchSupport::Options &options);
 void find(BenchSupport::Table &table, const BenchSupport::Options &options);
 void commands(BenchSupport::Table &table, const BenchSupport::Options &options);
+// Checking a page and typing with spelling on.
+void tools(BenchSupport::Table &table, const BenchSupport::Options &options);
 
 // Runs one child case named by arguments ("open-ours FILE", "start-bare");
 // returns the process's exit code.

@@ -25,6 +25,7 @@ SpellingMarks::SpellingMarks(QPlainTextEdit &editor, HtmlColouring &colouring)
     m_step.setInterval(0);
     connect(&m_step, &QTimer::timeout, this, &SpellingMarks::step);
     connect(editor.document(), &QTextDocument::contentsChange, this, &SpellingMarks::contentsChanged);
+    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &SpellingMarks::caretMoved);
     m_characters = editor.document()->characterCount();
 }
 
@@ -70,6 +71,10 @@ void SpellingMarks::decorate(const QTextBlock &block, QStringView line, const st
 {
     if (!m_enabled)
         return;
+    const int caret = m_editor.textCursor().position();
+    const bool caretHere = caret >= block.position() && caret < block.position() + block.length();
+    if (caretHere)
+        m_plainFrom = m_plainTo = -1;
     for (const TextWords::Word &w : TextWords::words(line, spans)) {
         const QString word = line.mid(w.start, w.length).toString();
         if (!m_checker.isAnswered(word)) {
@@ -87,8 +92,17 @@ void SpellingMarks::decorate(const QTextBlock &block, QStringView line, const st
             m_burstNs += m_burst.nsecsElapsed() - before;
             startStep();
         }
-        if (isWrong(word))
-            ranges.append({w.start, w.length, m_underline});
+        if (!isWrong(word))
+            continue;
+        // Underlining the word being typed would lay its line out once
+        // more for every key.
+        const int from = block.position() + w.start;
+        if (caretHere && caret >= from && caret <= from + w.length) {
+            m_plainFrom = from;
+            m_plainTo = from + w.length;
+            continue;
+        }
+        ranges.append({w.start, w.length, m_underline});
     }
 }
 
@@ -170,11 +184,29 @@ void SpellingMarks::contentsChanged(int from, int removed, int added)
     // the same.
 }
 
-SpellingMarks::Found SpellingMarks::misspelledAt(int position) const
+void SpellingMarks::caretMoved()
+{
+    if (m_plainFrom < 0)
+        return;
+    const int caret = m_editor.textCursor().position();
+    if (caret >= m_plainFrom && caret <= m_plainTo)
+        return;
+    const QTextBlock block = m_editor.document()->findBlock(m_plainFrom);
+    m_plainFrom = m_plainTo = -1;
+    m_colouring.refreshLine(block);
+}
+
+SpellingMarks::Found SpellingMarks::misspelledAt(int position)
 {
     const QTextBlock block = m_editor.document()->findBlock(position);
     if (!m_enabled || !block.isValid())
         return {};
+    // The word at the caret is wrong too while it is left plain.
+    if (m_plainFrom >= 0 && position >= m_plainFrom && position <= m_plainTo
+        && m_editor.document()->findBlock(m_plainFrom) == block) {
+        const QString word = block.text().mid(m_plainFrom - block.position(), m_plainTo - m_plainFrom);
+        return isWrong(word) ? Found{m_plainFrom, word} : Found{};
+    }
     const int column = position - block.position();
     for (const QTextLayout::FormatRange &r : block.layout()->formats()) {
         if (r.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)

@@ -17,7 +17,8 @@ class HtmlColouring;
 class QPlainTextEdit;
 
 // Spelling in the editor: a red wavy line under the words of the page's
-// text that the dictionary does not know. The underlines go with the
+// text that the dictionary does not know, but for the word being typed at
+// the caret. The underlines go with the
 // colours of the lines on screen; words new to the checker are looked up
 // at once while that stays quick, the others right after, and the rest of
 // the document is read ahead in idle steps of a few milliseconds, so that
@@ -44,7 +45,7 @@ public:
         int start = -1;
         QString word;
     };
-    Found misspelledAt(int position) const;
+    Found misspelledAt(int position);
     QStringList suggestions(const QString &word);
     // The word is right for the rest of the session.
     void addToSession(const QString &word);
@@ -62,6 +63,9 @@ private:
     void step();
     void startStep();
     void contentsChanged(int from, int removed, int added);
+    // The word at the caret, left plain while it is typed, is underlined
+    // once the caret leaves it.
+    void caretMoved();
 
     QPlainTextEdit &m_editor;
     HtmlColouring &m_colouring;
@@ -70,6 +74,10 @@ private:
     bool m_enabled = false;
     QSet<QString> m_ignored;
     QTextCharFormat m_underline;
+
+    // The word at the caret left plain, as Qt positions of its ends.
+    int m_plainFrom = -1;
+    int m_plainTo = -1;
 
     // Words met on screen whose lookup was left for later, by line.
     struct Pending {

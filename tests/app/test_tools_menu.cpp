@@ -168,3 +168,16 @@ TEST_F(ToolsMenu, SessionDictionaryKeepsTheWord)
     form->HTMLCode->viewport()->repaint();
     EXPECT_TRUE(marks.misspelledAt(2).word.isEmpty());
 }
+
+TEST(ValidationPanelList, ShowsTheFirstTenThousandAndCountsTheRest)
+{
+    HtmlValidator::Report report;
+    for (int i = 1; i <= 10005; ++i)
+        report.messages.append({HtmlValidator::Message::Warning, i, 1, QStringLiteral("K"), QStringLiteral("x")});
+    report.warnings = 10005;
+    ValidationPanel panel;
+    panel.showReport(report);
+    ASSERT_EQ(panel.list().topLevelItemCount(), 10001);
+    EXPECT_EQ(panel.list().topLevelItem(10000)->text(3), QStringLiteral("... i 5 dalszych"));
+    EXPECT_EQ(ValidationPanel::summary(report), QStringLiteral("Błędy: 0, ostrzeżenia: 10005"));
+}

@@ -117,3 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "<P class=\"bl\xc4\x85t\">Gruby\r\nb\xc5\x82\xc4\x85t <IMG alt=\"za\xc5\xbcu\xc5\x82\xc4\x87 "
                  "g\xc4\x99\xc5\x9bl\xc4\x85\" src=\"kotx.gif\"><!-- bzdury --><SCRIPT>ble ble</SCRIPT> &oacute;t</P>"}),
     [](const testing::TestParamInfo<PageCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
+class SpellingWhileTyping : public EditorFixture
+{
+};
+
+} // namespace
+
+TEST_F(SpellingWhileTyping, TheWordAtTheCaretIsUnderlinedOnceLeft)
+{
+    if (!haveDictionary())
+        GTEST_SKIP() << "the Polish dictionary is not installed";
+    load(QStringLiteral("Ala ma kota "));
+    auto *marks = new SpellingMarks(edit, edit.colouring());
+    ASSERT_TRUE(marks->setEnabled(true));
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&edit, QStringLiteral("kotx"));
+    edit.viewport()->repaint();
+    const auto underlines = [this] {
+        int n = 0;
+        for (const QTextLayout::FormatRange &r : edit.document()->firstBlock().layout()->formats())
+            n += r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+        return n;
+    };
+    EXPECT_EQ(underlines(), 0);
+    // The context menu finds it all the same.
+    EXPECT_EQ(marks->misspelledAt(edit.textCursor().position()).word, QStringLiteral("kotx"));
+    QTest::keyClick(&edit, Qt::Key_Space);
+    edit.viewport()->repaint();
+    EXPECT_EQ(underlines(), 1);
+}

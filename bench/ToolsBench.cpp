@@ -1,0 +1,157 @@
+// The Narzędzia menu's cost: checking a 9 MB page (the whole time until its
+// report, against the library checking the same bytes with nothing else
+// running, and the longest pause of the window's event loop meanwhile),
+// and typing with spelling on against the same editor with it off.
+
+#include "bench/BenchSupport.h"
+#include "bench/Benches.h"
+#include "app/MainForm.h"
+#include "app/ValidationRun.h"
+#include "engine/CodePage.h"
+#include "engine/HTMLCodeEdit.h"
+#include "engine/HtmlColouring.h"
+#include "engine/HtmlValidator.h"
+#include "engine/SpellChecker.h"
+#include "engine/SpellingMarks.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace BenchSupport;
+
+namespace {
+
+constexpr qint64 PageBytes = 9LL * 1024 * 1024;
+
+void validation(Table &table)
+{
+    const QByteArray bytes = markupFile(1000, PageBytes);
+    QElapsedTimer clock;
+    clock.start();
+    const HtmlValidator::Report alone = HtmlValidator::validate(bytes, CodePage());
+    const qint64 firstAloneNs = clock.nsecsElapsed();
+
+    TForm1 form;
+    form.HTMLCode->loadText(CodePage().decode(bytes));
+    form.show();
+    form.completeMenus();
+    pump();
+    finishIdleColouring(*form.HTMLCode);
+
+    // The event loop's longest gap: a timer that wants to run every
+    // millisecond notes how long it had to wait.
+    qint64 longestGapNs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &form, [&] {
+        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    bool done = false;
+    int messages = 0;
+    QObject::connect(&form.validationRun(), &ValidationRun::finished, &form,
+                     [&](const HtmlValidator::Report &r) {
+                         done = true;
+                         messages = int(r.messages.size());
+                     });
+    ticker.start();
+    pump();
+    clock.restart();
+    sinceTick.start();
+    // The click's own work (reading the text) is a pause of the loop too.
+    form.Sprawdpoprawno1Click();
+    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+    sinceTick.restart();
+    while (!done && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const qint64 wallNs = clock.nsecsElapsed();
+    ticker.stop();
+    // The library alone once more, the faster time counting.
+    clock.restart();
+    HtmlValidator::validate(bytes, CodePage());
+    const qint64 aloneNs = std::min(firstAloneNs, clock.nsecsElapsed());
+    std::printf("check of a 9 MiB page: %d messages (%d alone), %.1f ms until the report, %.1f ms alone, "
+                "longest pause of the event loop %.1f ms\n",
+                messages, int(alone.messages.size()), double(wallNs) / 1e6, double(aloneNs) / 1e6,
+                double(longestGapNs) / 1e6);
+    table.add({QStringLiteral("tools"), QStringLiteral("check of a 9 MiB page, until its report"),
+               double(wallNs) / 1e6, double(aloneNs) / 1e6, QStringLiteral("ms"),
+               QStringLiteral("the library alone"), 1.25});
+    table.add({QStringLiteral("tools"), QStringLiteral("check of a 9 MiB page, longest pause"),
+               double(longestGapNs) / 1e6, double(wallNs) / 1e6, QStringLiteral("ms"),
+               QStringLiteral("the check's whole time"), 0.10});
+}
+
+void prepare(THTMLCodeEdit &editor, const QString &text)
+{
+    editor.resize(900, 600);
+    editor.loadText(text);
+    QTextBlock block = editor.document()->findBlockByNumber(editor.document()->blockCount() / 2);
+    while (block.isValid() && !block.text().contains(QLatin1String("<LI>")))
+        block = block.next();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    editor.setTextCursor(cursor);
+    editor.show();
+    editor.ensureCursorVisible();
+    pump();
+    finishIdleColouring(editor);
+}
+
+void typingWithSpelling(Table &table, const Options &options)
+{
+    if (!SpellChecker::isInstalled(SpellChecker::systemDictionary())) {
+        std::printf("typing with spelling: no Polish dictionary, not measured\n");
+        return;
+    }
+    for (const int lines : {1000, 100000}) {
+        const QString text = markupLines(lines);
+        THTMLCodeEdit on;
+        THTMLCodeEdit off;
+        auto *marks = new SpellingMarks(on, on.colouring());
+        marks->setEnabled(true);
+        prepare(on, text);
+        prepare(off, text);
+        while (!marks->isIdle())
+            pump();
+        THTMLCodeEdit *sides[2] = {&on, &off};
+        // The first round settles one-time work (the charset line).
+        for (THTMLCodeEdit *side : sides)
+            for (const Key &k : roundKeys())
+                typeKey(*side, k);
+        const int rounds = options.roundsOr(lines > 1000 ? 60 : 200, 10);
+        qint64 total[2] = {0, 0};
+        std::vector<double> ratios;
+        for (int r = 0; r < rounds; ++r) {
+            qint64 round[2] = {0, 0};
+            for (int i = 0; i < 2; ++i) {
+                const int s = (i + r) % 2;
+                for (const Key &k : roundKeys())
+                    round[s] += typeKey(*sides[s], k);
+                total[s] += round[s];
+            }
+            ratios.push_back(double(round[0]) / double(round[1]));
+        }
+        const double keys = double(rounds) * double(roundKeys().size());
+        const double offMs = double(total[1]) / keys / 1e6;
+        const QString label = QStringLiteral("typing with spelling on, %1 lines").arg(QLocale::c().toString(lines));
+        std::printf("%s: on %.3f ms/key, off %.3f ms/key, median ratio %.3f\n", qPrintable(label),
+                    double(total[0]) / keys / 1e6, offMs, median(ratios));
+        table.add({QStringLiteral("tools"), label, offMs * median(ratios), offMs, QStringLiteral("ms"),
+                   QStringLiteral("spelling off"), 1.05});
+    }
+}
+
+} // namespace
+
+void Benches::tools(Table &table, const Options &options)
+{
+    validation(table);
+    typingWithSpelling(table, options);
+}
