@@ -25,17 +25,29 @@ QList<QRect> AddinFit::fit(const QList<Control> &controls)
     QList<int> shift(n, 0);
     QList<int> growth(n, 0);
     // Only a control that pushes (it grew, or was pushed) can move another.
+    // Controls that the file lines up at one left edge stay lined up.
     QList<int> pushers;
-    for (const int at : order) {
-        const Control &c = controls[at];
-        growth[at] = std::max(0, c.needed - c.file.width());
-        for (const int p : pushers) {
-            const QRect &before = controls[p].file;
-            if (before.left() + before.width() <= c.file.left() && sameRow(before, c.file))
-                shift[at] = std::max(shift[at], shift[p] + growth[p]);
+    for (qsizetype first = 0; first < n;) {
+        qsizetype end = first;
+        while (end < n && controls[order[end]].file.left() == controls[order[first]].file.left())
+            ++end;
+        int columnShift = 0;
+        for (qsizetype i = first; i < end; ++i) {
+            const Control &c = controls[order[i]];
+            for (const int p : pushers) {
+                const QRect &before = controls[p].file;
+                if (before.left() + before.width() <= c.file.left() && sameRow(before, c.file))
+                    columnShift = std::max(columnShift, shift[p] + growth[p]);
+            }
         }
-        if (shift[at] + growth[at] > 0)
-            pushers << at;
+        for (qsizetype i = first; i < end; ++i) {
+            const int at = order[i];
+            shift[at] = columnShift;
+            growth[at] = std::max(0, controls[at].needed - controls[at].file.width());
+            if (shift[at] + growth[at] > 0)
+                pushers << at;
+        }
+        first = end;
     }
     QList<QRect> placed;
     placed.reserve(n);

@@ -5,7 +5,8 @@
 
 // Where the controls of an add-in dialog go when some need more room than
 // their file gives: a control keeps its place, widened to the width it
-// needs, and everything to its right on the same row moves right by as much.
+// needs, and everything to its right on the same row moves right by as
+// much, together with the controls the file puts at the same left edge.
 namespace AddinFit {
 
 struct Control {

@@ -1,6 +1,7 @@
 #include "addins/DialogDefinition.h"
 
 #include "addins/AddinLines.h"
+#include "engine/TextScan.h"
 
 #include <QSet>
 
@@ -71,9 +72,10 @@ int idPosition(char kind)
     }
 }
 
+// An id is an ASCII word character: a letter, a digit or "_".
 bool isIdentifierChar(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return uchar(c) < 0x80 && TextScan::isWordChar(QChar(uchar(c)));
 }
 
 // Items each followed by ","; a remainder after the last "," is the last

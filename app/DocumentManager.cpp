@@ -33,8 +33,16 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
 
 void DocumentManager::HTMLCodeChange()
 {
-    Modified = true;
+    setModified(true);
     m_recovery->changed(CurrentFileName);
+}
+
+void DocumentManager::setModified(bool modified)
+{
+    const bool changed = modified != Modified;
+    Modified = modified;
+    if (changed)
+        emit modifiedChanged(modified);
 }
 
 void DocumentManager::remember(const QString &path, const DiskState &state)
@@ -78,7 +86,7 @@ void DocumentManager::openCommandLine(const QStringList &arguments)
     CurrentFileName.clear();
     if (!arguments.isEmpty())
         openDocument(QDir::cleanPath(FilePath::absolute(arguments.first())), true);
-    Modified = false;
+    setModified(false);
 }
 
 bool DocumentManager::mayOpenHeldFile(const QString &path)
@@ -118,7 +126,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
     m_recovery->discard();
     setFileName(path);
     remember(path, read.value().state);
-    Modified = false;
+    setModified(false);
     return true;
 }
 
@@ -140,7 +148,7 @@ void DocumentManager::newDocument()
         return;
     m_editor.loadText(QString());
     m_recovery->discard();
-    Modified = false;
+    setModified(false);
     setFileName(QString());
     remember({}, {});
 }
@@ -260,7 +268,7 @@ void DocumentManager::checkDisk()
                              tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
                                 "Tekst zostaje w edytorze; zapisanie utworzy plik na nowo.")
                                  .arg(shown));
-        Modified = true;
+        setModified(true);
     } else {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
                         tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),
@@ -273,7 +281,7 @@ void DocumentManager::checkDisk()
         if (box.clickedButton() == reload && confirmLoss())
             openDocument(CurrentFileName, false);
         else
-            Modified = true; // the text differs from the file now
+            setModified(true); // the text differs from the file now
     }
     m_checking = false;
 }
@@ -315,7 +323,7 @@ void DocumentManager::offerRecovery()
         // The recovered text is this window's now: its file becomes ours, so
         // that it is kept until saved, even should this run end too.
         QFile::rename(entry.file, RecoveryFiles::ownFile());
-        Modified = true;
+        setModified(true);
         m_recovery->changed(CurrentFileName);
         return;
     }
@@ -327,7 +335,7 @@ bool DocumentManager::save()
         return saveAs();
     if (!mayOverwriteDisk() || !writeTo(CurrentFileName))
         return false;
-    Modified = false;
+    setModified(false);
     m_recovery->discard();
     return true;
 }
@@ -352,7 +360,7 @@ bool DocumentManager::saveAs()
     if (!writeTo(path))
         return false;
     QDir::setCurrent(QFileInfo(path).absolutePath());
-    Modified = false;
+    setModified(false);
     m_recovery->discard();
     setFileName(path);
     return true;

@@ -67,9 +67,12 @@ public:
 
 signals:
     void fileNameChanged(const QString &path);
+    // The modified flag changed (set by an edit, cleared by a load or save).
+    void modifiedChanged(bool modified);
 
 private:
     void HTMLCodeChange();
+    void setModified(bool modified);
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
     // Right before a save: false when the user keeps the file as another

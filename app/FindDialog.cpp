@@ -74,6 +74,15 @@ bool TFindDialog::wholeWord() const
     return CheckBox2->isChecked();
 }
 
+SearchFields TFindDialog::fields() const
+{
+    SearchFields f;
+    f.findText = findText();
+    f.matchCase = matchCase();
+    f.wholeWord = wholeWord();
+    return f;
+}
+
 void TFindDialog::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -82,6 +91,7 @@ void TFindDialog::showEvent(QShowEvent *e)
 
 void TFindDialog::FormShow()
 {
+    m_foundBefore = false;
     Edit1->selectAll();
     Edit1->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SearchFields.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -17,6 +19,13 @@ public:
     QString findText() const;
     bool matchCase() const;
     bool wholeWord() const;
+    // The search text and options as one set (down, the text as typed).
+    SearchFields fields() const;
+
+    // Whether a search since the dialog was last shown found something: a
+    // search that then finds nothing leaves the dialog open.
+    bool foundBefore() const { return m_foundBefore; }
+    void setFoundBefore(bool found) { m_foundBefore = found; }
 
 signals:
     void findNext();
@@ -34,4 +43,5 @@ private:
     QCheckBox *CheckBox2;
     QPushButton *Button1;
     QPushButton *Button2;
+    bool m_foundBefore = false;
 };

@@ -3,6 +3,7 @@
 #include "app/AccessKeys.h"
 #include "app/AddinFolder.h"
 #include "app/DeferredMenuItems.h"
+#include "app/EditCommands.h"
 #include "app/FindDialog.h"
 #include "app/MenuIcons.h"
 #include "app/MenuTree.h"
@@ -12,6 +13,7 @@
 #include "app/ValidationPanel.h"
 #include "app/ValidationRun.h"
 #include "app/TextSearch.h"
+#include "app/WindowCaption.h"
 #include "addins/AddinLoader.h"
 #include "addins/AddinRun.h"
 #include "commands/AboutForm.h"
@@ -60,11 +62,15 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       statusPanel0(new QLabel(QStringLiteral("1: 1"), this)),
       statusPanel1(new QLabel(this)),
       statusPanel2(new QLabel(HTMLCode->codePage().name(), this)),
+      statusPanel3(new QLabel(this)),
+      statusNote(new QLabel(this)),
       m_document(new DocumentManager(*HTMLCode, this)),
-      m_dialogs(this, [this] { FindDialog1Find(); })
+      m_dialogs(this, [this] { FindDialog1Find(); }),
+      m_edit(new EditCommands(*HTMLCode, *this)),
+      m_noteTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("HTML Editor"));
+    showCaption();
     setWindowIcon(MenuIcons::program());
     resize(680, 503);
 
@@ -82,6 +88,12 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
+    connect(m_document, &DocumentManager::fileNameChanged, this, &TForm1::showCaption);
+    connect(m_document, &DocumentManager::modifiedChanged, this, &TForm1::showCaption);
+    connect(m_edit, &EditCommands::noted, this, &TForm1::showNote);
+    m_noteTimer->setSingleShot(true);
+    m_noteTimer->setInterval(8000);
+    connect(m_noteTimer, &QTimer::timeout, statusNote, &QLabel::clear);
 
     // Every file chooser, whenever it is built, first opens in the folder
     // that was current when the program started.
@@ -100,9 +112,28 @@ void TForm1::createStatusBar()
     statusPanel0->setMinimumWidth(70);
     statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    statusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
+    statusNote->setObjectName(QStringLiteral("StatusNote"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
+    statusBar()->addWidget(statusNote);
+    statusBar()->addWidget(statusPanel3);
     statusBar()->addWidget(statusPanel2);
+}
+
+void TForm1::showCaption()
+{
+    setWindowTitle(WindowCaption::caption(CurrentFileName, Modified));
+    statusPanel3->setText(Modified ? QStringLiteral("Zmieniony") : QString());
+}
+
+void TForm1::showNote(const QString &text)
+{
+    statusNote->setText(text);
+    if (text.isEmpty())
+        m_noteTimer->stop();
+    else
+        m_noteTimer->start();
 }
 
 // The creation steps that run before any dialog window exists.
@@ -306,6 +337,16 @@ void TForm1::HEAD1Click()
 
 // The Edit menu and search.
 
+void TForm1::Cofnij1Click()
+{
+    HTMLCode->undo();
+}
+
+void TForm1::Ponw1Click()
+{
+    HTMLCode->redo();
+}
+
 void TForm1::Wytnij1Click()
 {
     HTMLCode->cut();
@@ -333,15 +374,41 @@ void TForm1::Zaznaczwszystko1Click()
 
 void TForm1::Znajdz1Click()
 {
-    TFindDialog &find = m_dialogs.FindDialog1();
-    find.show();
-    find.raise();
-    find.activateWindow();
+    m_edit->showFind(m_dialogs.FindDialog1());
 }
 
 void TForm1::FindDialog1Find()
 {
-    TextSearch::findNext(*HTMLCode, m_dialogs.FindDialog1());
+    TFindDialog &find = m_dialogs.FindDialog1();
+    m_edit->rememberFind(find);
+    TextSearch::findNext(*HTMLCode, find);
+}
+
+void TForm1::Znajdznastepny1Click()
+{
+    if (!m_edit->findAgain(false))
+        Znajdz1Click();
+}
+
+void TForm1::Znajdzpoprzedni1Click()
+{
+    if (!m_edit->findAgain(true))
+        Znajdz1Click();
+}
+
+void TForm1::Zamien1Click()
+{
+    m_edit->showReplace();
+}
+
+void TForm1::Przejdzdowiersza1Click()
+{
+    m_edit->goToLine();
+}
+
+EditCommands &TForm1::editCommands()
+{
+    return *m_edit;
 }
 
 // Polish letters and special characters.

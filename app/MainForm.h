@@ -13,7 +13,9 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QTimer;
 class DeferredMenuItems;
+class EditCommands;
 class InsertionRoad;
 class MenuTree;
 class Preview;
@@ -49,6 +51,10 @@ public:
     QLabel *statusPanel1;
     // The document's character set.
     QLabel *statusPanel2;
+    // "Zmieniony" while the document is modified.
+    QLabel *statusPanel3;
+    // A search's note: a wrap round the text, the count replaced.
+    QLabel *statusNote;
 
 private:
     DocumentManager *m_document;
@@ -95,6 +101,8 @@ public:
     void HEAD1Click();
 
     // Edit menu.
+    void Cofnij1Click();
+    void Ponw1Click();
     void Wytnij1Click();
     void Kopiuj1Click();
     void Wklej1Click();
@@ -103,6 +111,12 @@ public:
 
     void Znajdz1Click();
     void FindDialog1Find();
+    // F3 and Shift+F3: the last search again, down or up.
+    void Znajdznastepny1Click();
+    void Znajdzpoprzedni1Click();
+    void Zamien1Click();
+    void Przejdzdowiersza1Click();
+    EditCommands &editCommands();
 
     // Polish letters and special characters.
     void PolZnakClick(QAction *item);
@@ -171,6 +185,8 @@ private:
     void cancelValidation();
     void FormCreate(const QStringList &arguments);
     void buildMenuItems();
+    void showCaption();
+    void showNote(const QString &text);
 
     std::unique_ptr<MenuTree> m_menus;
     std::unique_ptr<ShortcutRules> m_rules;
@@ -182,6 +198,8 @@ private:
     int m_validatedRevision = -1;
     SpellingMarks *m_spelling = nullptr;
     SpellingMenu *m_spellingMenu = nullptr;
+    EditCommands *m_edit;
+    QTimer *m_noteTimer;
     // The command line, read when the window first shows.
     QStringList m_commandLine;
 };

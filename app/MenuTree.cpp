@@ -2,11 +2,11 @@
 
 #include "app/MainForm.h"
 #include "app/MenuIcons.h"
+#include "app/MenuRows.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include <type_traits>
 
@@ -72,16 +72,9 @@ void MenuTree::addSeparator(QMenu *menu, const char *name)
 MenuTree::MenuTree(TForm1 &form)
     : m_form(form)
 {
-    auto *rows = new QWidget(&form);
-    auto *layout = new QVBoxLayout(rows);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *first = new QMenuBar(rows);
-    auto *second = new QMenuBar(rows);
-    first->setObjectName(QStringLiteral("MainMenu1"));
-    second->setObjectName(QStringLiteral("MainMenu1Row2"));
-    layout->addWidget(first);
-    layout->addWidget(second);
+    auto *rows = new MenuRows(&form);
+    QMenuBar *first = rows->addRow("MainMenu1");
+    QMenuBar *second = rows->addRow("MainMenu1Row2");
     form.setMenuWidget(rows);
 
     m_menus = {
@@ -130,6 +123,11 @@ void MenuTree::buildFileMenu(QMenu *m)
 
 void MenuTree::buildEditMenu(QMenu *m)
 {
+    Cofnij1 = addItem(m, "Cofnij1", QStringLiteral("&Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                      &TForm1::Cofnij1Click);
+    Ponw1 = addItem(m, "Ponw1", QStringLiteral("&Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::Ponw1Click);
+    Ponw1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addSeparator(m, "N35");
     Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X),
                       &TForm1::Wytnij1Click);
     Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -142,6 +140,20 @@ void MenuTree::buildEditMenu(QMenu *m)
             &TForm1::Zaznaczwszystko1Click);
     addSeparator(m, "N30");
     addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
+    addItem(m, "Znajdznastepny1", QStringLiteral("Znajdź &następny"), QKeySequence(Qt::Key_F3),
+            &TForm1::Znajdznastepny1Click);
+    // The captions' keys are left to the access key code: the ones written
+    // for them belong to "&Znajdź..." and "&Ponów" already.
+    addItem(m, "Zamien1", QStringLiteral("Zamień..."), QKeySequence(Qt::CTRL | Qt::Key_H), &TForm1::Zamien1Click);
+    addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+            &TForm1::Przejdzdowiersza1Click);
+    // Shift+F3 searches up; a key of the window, not an item of its own.
+    auto *previous = new QAction(&m_form);
+    previous->setObjectName(QStringLiteral("Znajdzpoprzedni1"));
+    previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    m_form.addAction(previous);
+    m_items.append(previous);
+    QObject::connect(previous, &QAction::triggered, &m_form, &TForm1::Znajdzpoprzedni1Click);
 }
 
 void MenuTree::buildToolsMenu(QMenu *m)

@@ -27,6 +27,8 @@ public:
     QList<QKeySequence> shortcuts() const;
 
     QMenu *Edycja1 = nullptr;
+    QAction *Cofnij1 = nullptr;
+    QAction *Ponw1 = nullptr;
     QAction *Wytnij1 = nullptr;
     QAction *Kopiuj1 = nullptr;
     QAction *Wklej1 = nullptr;

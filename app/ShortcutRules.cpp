@@ -54,6 +54,8 @@ ShortcutRules::~ShortcutRules()
 
 void ShortcutRules::updateEditItems()
 {
+    m_menus.Cofnij1->setEnabled(m_editor.document()->isUndoAvailable());
+    m_menus.Ponw1->setEnabled(m_editor.document()->isRedoAvailable());
     const bool selected = m_editor.textCursor().hasSelection();
     m_menus.Wytnij1->setEnabled(selected);
     m_menus.Kopiuj1->setEnabled(selected);

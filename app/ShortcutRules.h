@@ -16,7 +16,8 @@ public:
     ShortcutRules(const MenuTree &menus, const THTMLCodeEdit &editor);
     ~ShortcutRules() override;
 
-    // Cut, Copy and Delete need a selection; Paste needs text on the clipboard.
+    // Undo and Redo need a step to take; Cut, Copy and Delete need a
+    // selection; Paste needs text on the clipboard.
     void updateEditItems();
     // The head items need both a HEAD start and end tag.
     void updateHeadItems();

@@ -2,11 +2,38 @@
 
 #include "app/FindDialog.h"
 #include "engine/HTMLCodeEdit.h"
-#include "engine/TextScan.h"
+#include "engine/TextReplace.h"
 
 #include <QMessageBox>
 
 const QString TextSearch::NotFoundText = QStringLiteral("Nie znaleziono odpowiadającego tekstu!");
+
+namespace {
+
+void selectHit(THTMLCodeEdit &edit, const TextScan::Hit &hit)
+{
+    QTextCursor match(edit.document());
+    match.setPosition(hit.position);
+    match.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
+    edit.setTextCursor(match);
+    edit.ensureCursorVisible();
+}
+
+// The search from the Qt position from in the direction of fields, once
+// round the text.
+TextScan::Hit searchAround(const QTextDocument &doc, const TextScan::Query &query, bool backward, int from,
+                           bool &wrapped)
+{
+    wrapped = false;
+    TextScan::Hit hit = backward ? TextScan::findPrevious(doc, query, from) : TextScan::findNext(doc, query, from);
+    if (hit.found())
+        return hit;
+    wrapped = true;
+    return backward ? TextScan::findPrevious(doc, query, doc.characterCount() - 1)
+                    : TextScan::findNext(doc, query, 0);
+}
+
+} // namespace
 
 int TextSearch::SearchEditorText(const QString &text, const QString &word, int from,
                                  bool matchCase, bool wholeWord)
@@ -17,26 +44,90 @@ int TextSearch::SearchEditorText(const QString &text, const QString &word, int f
     return int(TextScan::indexIn(text, word, start, matchCase, wholeWord));
 }
 
+TextScan::Query TextSearch::query(const THTMLCodeEdit &edit, const SearchFields &fields)
+{
+    return TextScan::Query::make(edit.codePage().toEditorText(fields.findText), fields.matchCase,
+                                 fields.wholeWord, fields.regex);
+}
+
 void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
 {
     // The search goes on behind the selection, or from the start without one.
     const QTextCursor selection = edit.textCursor();
     const int from = selection.hasSelection() ? selection.selectionEnd() : 0;
-    // The search text goes through the document's character set, so that it
-    // finds what the editor shows.
-    const QString word = edit.codePage().toEditorText(dialog.findText());
-    const int at = TextScan::find(*edit.document(), word, from, dialog.matchCase(), dialog.wholeWord());
-    if (at < 0) {
-        dialog.close();
-        QMessageBox box(QMessageBox::NoIcon, QString(), NotFoundText, QMessageBox::Ok,
-                        edit.window());
+    const TextScan::Hit hit = TextScan::findNext(*edit.document(), query(edit, dialog.fields()), from);
+    if (!hit.found()) {
+        // Once something was found the user may want to change the text.
+        if (!dialog.foundBefore())
+            dialog.close();
+        QWidget *owner = dialog.isVisible() ? static_cast<QWidget *>(&dialog) : edit.window();
+        QMessageBox box(QMessageBox::NoIcon, QString(), NotFoundText, QMessageBox::Ok, owner);
         box.exec();
         return;
     }
-    edit.window()->activateWindow();
-    edit.setFocus();
-    QTextCursor match(edit.document());
-    match.setPosition(at);
-    match.setPosition(at + int(word.size()), QTextCursor::KeepAnchor);
-    edit.setTextCursor(match);
+    dialog.setFoundBefore(true);
+    selectHit(edit, hit);
+}
+
+TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchFields &fields)
+{
+    Outcome outcome;
+    const TextScan::Query q = query(edit, fields);
+    outcome.error = q.error();
+    const QTextCursor caret = edit.textCursor();
+    const int from = fields.backward ? caret.selectionStart() : caret.selectionEnd();
+    const TextScan::Hit hit = searchAround(*edit.document(), q, fields.backward, from, outcome.wrapped);
+    outcome.found = hit.found();
+    if (outcome.found)
+        selectHit(edit, hit);
+    return outcome;
+}
+
+TextSearch::Outcome TextSearch::replaceNext(THTMLCodeEdit &edit, const SearchFields &fields)
+{
+    const TextScan::Query q = query(edit, fields);
+    QTextCursor caret = edit.textCursor();
+    TextScan::Hit hit;
+    if (TextReplace::isMatch(*edit.document(), q, caret.selectionStart(), caret.selectionEnd(), hit)) {
+        const QString replacement = edit.codePage().toEditorText(fields.replaceText);
+        caret.beginEditBlock();
+        caret.insertText(TextScan::replacementFor(q, hit, replacement));
+        caret.endEditBlock();
+        if (fields.backward)
+            caret.setPosition(hit.position);
+        edit.setTextCursor(caret);
+        Outcome outcome = findFromCaret(edit, fields);
+        outcome.replaced = 1;
+        return outcome;
+    }
+    return findFromCaret(edit, fields);
+}
+
+TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFields &fields)
+{
+    Outcome outcome;
+    const TextScan::Query q = query(edit, fields);
+    outcome.error = q.error();
+    if (!q.isValid())
+        return outcome;
+    const QString replacement = edit.codePage().toEditorText(fields.replaceText);
+    const QTextCursor caret = edit.textCursor();
+    const bool inSelection = fields.inSelection && caret.hasSelection();
+    const int start = inSelection ? caret.selectionStart() : 0;
+    const TextReplace::Result result
+        = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? caret.selectionEnd() : -1);
+    outcome.replaced = result.count;
+    outcome.found = result.count > 0;
+    QTextCursor after(edit.document());
+    if (inSelection) {
+        // The selection still holds what it held, replaced.
+        after.setPosition(start);
+        after.setPosition(result.end, QTextCursor::KeepAnchor);
+    } else {
+        // The caret stays behind the text it stood before (a match it stood
+        // at is behind it then); a selection of replaced text is gone.
+        after.setPosition(edit.textCursor().position());
+    }
+    edit.setTextCursor(after);
+    return outcome;
 }

@@ -1,9 +1,9 @@
 #include "document/HeadElements.h"
 
-#include "document/TextFind.h"
 #include "engine/EditBlock.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
+#include "engine/TextScan.h"
 #include "pickers/GetString.h"
 
 #include <QPlainTextEdit>
@@ -44,13 +44,13 @@ void removeTitle(InsertionRoad &road)
 {
     QPlainTextEdit &edit = road.editor();
     const QTextDocument &document = *edit.document();
-    const QTextCursor open = TextFind::find(document, QLatin1String("<TITLE"));
+    const QTextCursor open = TextScan::select(document, u"<TITLE");
     if (open.isNull())
         return;
-    const QTextCursor close = TextFind::find(document, QLatin1String("</TITLE"), open.selectionEnd());
+    const QTextCursor close = TextScan::select(document, u"</TITLE", open.selectionEnd());
     if (close.isNull())
         return;
-    const QTextCursor closing = document.find(QStringLiteral(">"), close.selectionEnd());
+    const QTextCursor closing = TextScan::select(document, u">", close.selectionEnd());
     if (closing.isNull())
         return;
 
@@ -76,7 +76,7 @@ void insertHeadLine(InsertionRoad &road, const QString &line)
 {
     QPlainTextEdit &edit = road.editor();
     const QTextDocument &document = *edit.document();
-    const QTextCursor head = TextFind::find(document, QLatin1String("<HEAD>"));
+    const QTextCursor head = TextScan::select(document, u"<HEAD>");
     if (head.isNull())
         return;
     const int after = head.selectionEnd();

@@ -3,8 +3,8 @@
 #include "document/BodyForm.h"
 #include "document/FramesForm.h"
 #include "document/PageMarkup.h"
-#include "document/TextFind.h"
 #include "engine/InsertionRoad.h"
+#include "engine/TextScan.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -17,7 +17,7 @@ void PageCommands::InsertAtDocumentStart(InsertionRoad &road, const QString &tex
     edit.setTextCursor(start);
     road.Paste();
     // Selecting "HEAD>" and pressing Right lands past its line break.
-    const QTextCursor head = TextFind::find(*edit.document(), QLatin1String("<HEAD>"));
+    const QTextCursor head = TextScan::select(*edit.document(), u"<HEAD>");
     if (!head.isNull()) {
         QTextCursor tag = head;
         tag.setPosition(head.selectionStart() + 1);

@@ -68,18 +68,6 @@ struct Lines {
     QStringView line(qsizetype start) const { return t.mid(start, end(start) - start); }
 };
 
-qsizetype indexOfUpper(QStringView text, QStringView upperPattern, qsizetype from)
-{
-    const qsizetype at = AsciiCase::upper(text.mid(from)).indexOf(upperPattern);
-    return at < 0 ? -1 : from + at;
-}
-
-// The first occurrence of an ASCII pattern, letter case ignored, from position on.
-int findUpper(const QTextDocument &doc, const QString &upperPattern, int from)
-{
-    return TextScan::find(doc, upperPattern, from, false);
-}
-
 // The first STYLE block's text through the line of its closing tag.
 struct Located {
     bool found = false;
@@ -125,9 +113,9 @@ struct TagPositions {
 TagPositions findTags(const QTextDocument &doc)
 {
     TagPositions tags;
-    tags.open = findUpper(doc, OpenTag, 0);
+    tags.open = TextScan::find(doc, OpenTag, 0, false);
     if (tags.open >= 0)
-        tags.close = findUpper(doc, CloseTag, tags.open + int(OpenTag.size()));
+        tags.close = TextScan::find(doc, CloseTag, tags.open + int(OpenTag.size()), false);
     return tags;
 }
 
@@ -162,7 +150,7 @@ int afterLineAbove(const QTextDocument &doc, int position)
 // Where the new block goes: by "</HEAD>", else where the old block stood.
 int insertionPosition(const QTextDocument &doc, int fallback)
 {
-    const int head = findUpper(doc, QStringLiteral("</HEAD>"), 0);
+    const int head = TextScan::find(doc, u"</HEAD>", 0, false);
     return afterLineAbove(doc, head < 0 ? fallback : head);
 }
 
@@ -214,7 +202,7 @@ Scan scan(QStringView t, qsizetype styleAt)
         if (pos >= n)
             return r;
         const QStringView line = lines.line(pos);
-        if (line.contains(u"-->") || AsciiCase::upper(line).contains(u"</STYLE"))
+        if (line.contains(u"-->") || TextScan::indexIn(line, u"</STYLE", 0, false, false) >= 0)
             break;
         if (isBlankText(line)) {
             pos = lines.next(pos);
@@ -246,7 +234,7 @@ Scan scan(QStringView t, qsizetype styleAt)
     r.readEnd = pos;
 
     // The comment closing, if any, then the closing tag.
-    const qsizetype close = indexOfUpper(t, u"</STYLE", pos);
+    const qsizetype close = TextScan::indexIn(t, u"</STYLE", pos, false, false);
     if (close < 0)
         return r;
     const QString beforeClose = inked(t.mid(pos, close - pos));

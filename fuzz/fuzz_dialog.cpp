@@ -2,6 +2,8 @@
 // distinct names and bounded geometry, or an error on an existing line.
 #include "addins/DialogDefinition.h"
 
+#include "engine/TextScan.h"
+
 #include <QSet>
 
 #include <cstdint>
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(!c.items.isEmpty());
         if (!c.name.isEmpty()) {
             const QChar id = c.name.back();
-            check(id.isLetterOrNumber() || id == u'_');
+            check(TextScan::isWordChar(id));
             check(id.unicode() < 128);
             const QString key = c.name.toLower();
             check(!names.contains(key));

@@ -50,8 +50,7 @@ TEST(AddinDialog, BuildsEveryKindAsADirectChild)
     EXPECT_EQ(label->x(), 8);
     EXPECT_GE(label->width(), std::max(60, label->sizeHint().width()));
     EXPECT_TRUE(label->objectName().isEmpty());
-    // The field beside the label moves over by as much as the label grew;
-    // the rows below keep their places.
+    // The field beside the label moves over by as much as the label grew.
     const int grown = label->width() - 60;
 
     auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
@@ -68,7 +67,8 @@ TEST(AddinDialog, BuildsEveryKindAsADirectChild)
     EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("editA"))));
     EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("EDITa"))), QRect(80 + grown, 8, 150, 21));
     EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog->control(QStringLiteral("nedit1"))));
-    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("nEdit1"))), QRect(80, 40, 40, 21));
+    // The fields below it stand at the file's same left edge: they move too.
+    EXPECT_EQ(geometryOf(dialog->control(QStringLiteral("nEdit1"))), QRect(80 + grown, 40, 40, 21));
 
     auto *list = qobject_cast<QComboBox *>(dialog->control(QStringLiteral("comboBoxB")));
     ASSERT_TRUE(list);
@@ -93,8 +93,9 @@ TEST(AddinDialog, BuildsEveryKindAsADirectChild)
 }
 
 // A label that needs more room than its file gives pushes what stands to
-// its right on its row, and through it the controls further right.
-TEST(AddinDialog, GrownLabelPushesItsRowOnly)
+// its right on its row, and through it the controls further right; the
+// controls lined up with a pushed one move with it, the others stay.
+TEST(AddinDialog, GrownLabelPushesItsRowAndWhatIsLinedUpWithIt)
 {
     const QList<QRect> placed = AddinFit::fit({
         {QRect(8, 12, 60, 13), 100},  // label, 40 short
@@ -102,10 +103,13 @@ TEST(AddinDialog, GrownLabelPushesItsRowOnly)
         {QRect(140, 12, 40, 13), 50}, // a second label on the row, 10 short
         {QRect(190, 8, 50, 21), 0},   // its field
         {QRect(8, 44, 60, 13), 30},   // a label below with room to spare
-        {QRect(80, 40, 50, 21), 0},   // its field
+        {QRect(80, 40, 50, 21), 0},   // its field, lined up with the first
+        {QRect(8, 76, 40, 13), 0},    // a short label
+        {QRect(60, 72, 50, 21), 0},   // its field, at an edge of its own
     });
     EXPECT_EQ(placed, (QList<QRect>{QRect(8, 12, 100, 13), QRect(120, 8, 50, 21), QRect(180, 12, 50, 13),
-                                     QRect(240, 8, 50, 21), QRect(8, 44, 60, 13), QRect(80, 40, 50, 21)}));
+                                     QRect(240, 8, 50, 21), QRect(8, 44, 60, 13), QRect(120, 40, 50, 21),
+                                     QRect(8, 76, 40, 13), QRect(60, 72, 50, 21)}));
 }
 
 TEST(AddinDialog, ButtonsComeFirstInTheTabOrder)

@@ -532,6 +532,18 @@ private:
         return items;
     }
 
+    // Quitting, and the search, line and undo items, which have steps of
+    // their own; without them the recorded sequences pick the items they
+    // were recorded with.
+    static bool leftOut(const QAction &a)
+    {
+        static const QStringList names = {
+            QStringLiteral("Koniec1"), QStringLiteral("Cofnij1"), QStringLiteral("Ponw1"),
+            QStringLiteral("Znajdznastepny1"), QStringLiteral("Zamien1"), QStringLiteral("Przejdzdowiersza1"),
+        };
+        return names.contains(a.objectName());
+    }
+
     static void collect(QMenu *menu, QList<QAction *> &items)
     {
         if (!menu)
@@ -541,7 +553,7 @@ private:
                 continue;
             if (a->menu())
                 collect(a->menu(), items);
-            else if (a->objectName() != QLatin1String("Koniec1"))
+            else if (!leftOut(*a))
                 items << a;
         }
     }
@@ -708,6 +720,19 @@ private:
         case Act::Find:
             key(Qt::Key_F, Qt::ControlModifier);
             break;
+        case Act::Replace:
+            m_chosen = QStringLiteral("Zamien1");
+            key(Qt::Key_H, Qt::ControlModifier);
+            replaceInDialog(rng);
+            break;
+        case Act::GoToLine:
+            m_chosen = QStringLiteral("Przejdzdowiersza1");
+            key(Qt::Key_G, Qt::ControlModifier);
+            break;
+        case Act::FindAgain:
+            m_chosen = QStringLiteral("Znajdznastepny1");
+            key(Qt::Key_F3, chance(rng, 50) ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
         case Act::MenuChord: {
             static const Qt::Key letters[] = {Qt::Key_P, Qt::Key_E, Qt::Key_O, Qt::Key_D, Qt::Key_L,
                                               Qt::Key_Z, Qt::Key_F, Qt::Key_S, Qt::Key_W, Qt::Key_Q};
@@ -718,6 +743,19 @@ private:
             break;
         }
         answerWindows(rng);
+    }
+
+    // The replace dialog filled at random, one of its three buttons pressed.
+    void replaceInDialog(Rng &rng)
+    {
+        auto *dialog = m_form->findChild<QDialog *>(QStringLiteral("ReplaceDialog1"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        m_answerer.fill(dialog, text());
+        static const char *const buttons[] = {"Button1", "Button2", "Button3"};
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(pickFrom(rng, buttons)));
+        if (button && button->isEnabled())
+            button->click();
     }
 
     void drop(Rng &rng)
@@ -785,7 +823,7 @@ private:
 
     static bool isCommand(const Step &step)
     {
-        return step.act == Act::MenuItem || step.act == Act::Shortcut;
+        return step.act == Act::MenuItem || step.act == Act::Shortcut || step.act == Act::Replace;
     }
 
     QString check(const Step &step, const Snapshot &before)
@@ -992,7 +1030,7 @@ const char *actName(Act act)
         "TypeAscii", "TypePolish", "TypeForeign", "TypeLine", "Enter", "Backspace", "Delete",
         "Move",      "Click",      "Select",      "SelectAll", "MenuItem", "Shortcut", "Cut",
         "Copy",      "Paste",      "Undo",        "Redo",     "Save",     "SaveAs",   "Open",
-        "Drop",      "New",        "Find",        "MenuChord",
+        "Drop",      "New",        "Find",        "MenuChord", "Replace",  "GoToLine", "FindAgain",
     };
     static_assert(std::size(names) == std::size_t(Act::Count));
     return names[int(act)];
@@ -1015,6 +1053,7 @@ std::vector<Step> generate(std::uint32_t seed, int count)
         12, 5,                // menu items, their keys
         2, 2, 3, 4, 2,        // Cut, Copy, Paste, Undo, Redo
         1, 1, 1, 1, 1, 1, 1,  // files, find, menu chords
+        1, 1, 1,              // replace, go to line, find again
     };
     static_assert(std::size(weights) == std::size_t(Act::Count));
     std::discrete_distribution<int> act(std::begin(weights), std::end(weights));

@@ -40,6 +40,9 @@ enum class Act : std::uint8_t {
     New,
     Find,
     MenuChord,
+    Replace,
+    GoToLine,
+    FindAgain,
     Count
 };
 

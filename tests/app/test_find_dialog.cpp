@@ -71,6 +71,7 @@ TEST_F(FindDialogTest, IsASmallWindowThatDoesNotBlock)
     EXPECT_EQ(Modal::child<QPushButton>(&dialog, "Button2")->text(), QStringLiteral("Anuluj"));
 }
 
+// Once something was found the dialog stays for another search text.
 TEST_F(FindDialogTest, TwoOccurrencesThenTheReport)
 {
     load(QStringLiteral("alpha beta alpha"), 16);
@@ -81,8 +82,22 @@ TEST_F(FindDialogTest, TwoOccurrencesThenTheReport)
     EXPECT_EQ(selection(), std::make_pair(11, 5));
     EXPECT_TRUE(dialog.isVisible());
     findNothing();
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(selection(), std::make_pair(11, 5));
+}
+
+TEST_F(FindDialogTest, FirstSearchWithoutAHitClosesTheDialog)
+{
+    load(QStringLiteral("alpha"), 0);
+    open(QStringLiteral("beta"));
+    findNothing();
+    EXPECT_FALSE(dialog.isVisible());
+    // Shown again, the dialog starts anew: a failure closes it again.
+    open(QStringLiteral("alpha"));
+    findNext();
+    open(QStringLiteral("gamma"));
+    findNothing();
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(FindDialogTest, SearchStartsBehindASelectionThatIsNoMatch)
@@ -145,15 +160,49 @@ TEST_F(FindDialogTest, TextIsKeptBetweenShowings)
     EXPECT_EQ(field->selectedText(), QStringLiteral("zzz"));
 }
 
-TEST_F(FindDialogTest, HitGivesTheEditorTheFocus)
+// The next Enter finds the next hit: it must not type over this one.
+TEST_F(FindDialogTest, HitKeepsTheFocusInTheDialog)
 {
-    load(QStringLiteral("x y"));
+    load(QStringLiteral("x y y y"));
     open(QStringLiteral("y"));
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *field = Modal::child<QLineEdit>(&dialog, "Edit1");
+    field->setFocus();
+    for (const int at : {2, 4, 6}) {
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(selection(), std::make_pair(at, 1));
+        EXPECT_TRUE(field->hasFocus());
+    }
+    EXPECT_EQ(EditorText::wholeText(edit), QStringLiteral("x y y y"));
+}
+
+TEST_F(FindDialogTest, HitIsScrolledIntoView)
+{
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("line\r\n");
+    load(text + QStringLiteral("target"), 0);
+    edit.resize(300, 200);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    open(QStringLiteral("target"));
     findNext();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return edit.hasFocus(); }, 2000));
-    EXPECT_EQ(selection(), std::make_pair(2, 1));
+    const QRect caret = edit.cursorRect();
+    EXPECT_TRUE(edit.viewport()->rect().contains(caret.center()));
+}
+
+TEST_F(FindDialogTest, CapitalPolishLettersFoldInEverySet)
+{
+    // "Żaba" in each set, found by "żaba" typed into the field.
+    for (const CodePage page : {CodePage(CodePage::Set::Iso8859_2), CodePage(CodePage::Set::Windows1250),
+                                CodePage(CodePage::Set::Utf8)}) {
+        edit.loadText(QStringLiteral("x ") + page.decode(page.encode(u"Żaba ŁÓDŹ")), page);
+        edit.moveCursor(QTextCursor::Start);
+        open(QStringLiteral("żaba łódź"));
+        findNext();
+        EXPECT_EQ(selection(), std::make_pair(2, 9)) << page.name().toStdString();
+    }
 }
 
 TEST_F(FindDialogTest, SearchTextGoesThroughTheDocumentsSet)

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 struct ItemCase {
@@ -71,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Kopiuj1", u"&Kopiuj", "Ctrl+C"}, ItemCase{"Wklej1", u"Wkl&ej", "Ctrl+V"},
         ItemCase{"Usu1", u"&Usuń", ""}, ItemCase{"Zaznaczwszystko1", u"Z&aznacz wszystko", "Ctrl+A"},
         ItemCase{"Znajdz1", u"&Znajdź...", "Ctrl+F"}, ItemCase{"Oprogramie1", u"&O programie", ""},
+        ItemCase{"Cofnij1", u"&Cofnij", "Ctrl+Z"}, ItemCase{"Ponw1", u"&Ponów", "Ctrl+Y"},
+        ItemCase{"Znajdznastepny1", u"Znajdź &następny", "F3"},
+        ItemCase{"Zamien1", u"Za&mień...", "Ctrl+H"},
+        ItemCase{"Przejdzdowiersza1", u"Przejdź &do wiersza...", "Ctrl+G"},
         ItemCase{"Oprogramie2", u"&O programie...", ""}, ItemCase{"HTML1", u"&Dokument HTML", ""},
         ItemCase{"Zwykly1", u"&Zwykły...", ""}, ItemCase{"Ramki1", u"&Ramki...", ""},
         ItemCase{"RamkiZwyk1", u"R&amki + Zwykły...", ""}, ItemCase{"HEAD1", u"&HEAD", ""},
@@ -115,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("HTML Editor"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Nowy dokument – HTML Editor"));
     EXPECT_EQ(form->size(), QSize(680, 503));
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 1"));
@@ -140,6 +146,47 @@ TEST_F(MainFormFixture, MenusStandInTwoRows)
             captions << a->text();
         EXPECT_EQ(captions, expected[r]);
     }
+}
+
+// However narrow the window, every menu stands whole in a bar: the row
+// goes on in a further bar below rather than hide its last menus, and
+// comes back to one bar when the window is wide again.
+TEST_F(MainFormFixture, NarrowWindowWrapsTheRowsAndHidesNoMenu)
+{
+    QStringList all;
+    for (const QMenuBar *bar : form->menuWidget()->findChildren<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions())
+            all << menu->text();
+    }
+    for (const int width : {420, 260, 680}) {
+        form->resize(width, 500);
+        QApplication::processEvents();
+        QStringList shown;
+        QList<QMenuBar *> bars = form->menuWidget()->findChildren<QMenuBar *>();
+        // Top to bottom, as the user reads them.
+        std::sort(bars.begin(), bars.end(), [](QMenuBar *a, QMenuBar *b) { return a->y() < b->y(); });
+        for (QMenuBar *bar : bars) {
+            if (!bar->isVisible())
+                continue;
+            for (QAction *menu : bar->actions()) {
+                const QRect place = bar->actionGeometry(menu);
+                EXPECT_TRUE(bar->rect().contains(place)) << width << " " << menu->text().toStdString();
+                EXPECT_FALSE(place.isEmpty()) << width << " " << menu->text().toStdString();
+                shown << menu->text();
+            }
+        }
+        EXPECT_EQ(shown, all) << width;
+    }
+    EXPECT_EQ(form->menuWidget()->findChildren<QMenuBar *>().size(), 2);
+    // Alt with a letter still opens a menu that went to the further bar.
+    form->resize(260, 500);
+    QApplication::processEvents();
+    key(Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        auto *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
+        return insert && insert->isVisible();
+    }));
+    key(Qt::Key_Escape);
 }
 
 TEST_F(MainFormFixture, PolishLettersCarryTheirCodes)

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"CapitalsFindSmallLetters", u"abc word", u"WORD", 1, false, false, 4},
         SearchCase{"MatchCaseRefusesOtherCase", u"abc word", u"WORD", 1, true, false, -1},
         SearchCase{"MatchCaseFindsSameCase", u"Word word", u"word", 1, true, false, 5},
-        SearchCase{"PolishLettersAreNotFolded", u"ZAŻÓŁĆ", u"zażółć", 1, false, false, -1},
+        SearchCase{"PolishLettersAreFolded", u"ZAŻÓŁĆ", u"zażółć", 1, false, false, 0},
         SearchCase{"AsciiFoldedBesidePolish", u"x zażółć", u"ZAżółć", 1, false, false, 2},
         SearchCase{"WordAtTheVeryEnd", u"the end", u"end", 1, false, false, 4},
         SearchCase{"AcrossALineBreak", u"ab\r\ncd", u"b\r\nc", 1, false, false, 1},

@@ -19,6 +19,7 @@ E2E_NAME="$(basename "$0" .sh)"
 E2E_XVFB_PID=""
 E2E_APP_PID=""
 E2E_WINDOW=""
+# The main window's caption ends in the program's own, after the document's name.
 E2E_CAPTION="HTML Editor"
 
 # Pauses after actions; the waits that follow them are bounded polls.
@@ -139,7 +140,7 @@ e2e_launch() {
 # Waits for the main window, which then has the keyboard focus (there is no
 # window manager).
 e2e_wait_main_window() {
-  E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "^$E2E_CAPTION" 2>/dev/null |
+  E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "$E2E_CAPTION\$" 2>/dev/null |
     head -n1)" || true
   [[ -n "$E2E_WINDOW" ]] || e2e_fail "no window \"$E2E_CAPTION\" within 20 s"
   timeout 10 xdotool windowfocus --sync "$E2E_WINDOW" || e2e_fail "the window took no focus"

@@ -38,7 +38,7 @@ box="$(timeout 20 xdotool search --sync --onlyvisible --name '^HTML Veltrane$' 2
 timeout 10 xdotool windowfocus --sync "$box" || e2e_fail "the error box took no focus"
 sleep 0.3
 e2e_key Return
-E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "^$E2E_CAPTION" 2>/dev/null | head -n1)" || true
+E2E_WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "$E2E_CAPTION\$" 2>/dev/null | head -n1)" || true
 [[ -n "$E2E_WINDOW" ]] || e2e_fail "no main window after the error box"
 timeout 10 xdotool windowfocus --sync "$E2E_WINDOW" || e2e_fail "the window took no focus"
 sleep 0.4

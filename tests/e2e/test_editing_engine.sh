@@ -43,12 +43,12 @@ after="$(e2e_clip_get)"
   e2e_fail "the clipboard holds \"$after\" after Ctrl+Shift+C, expected \"$clip_text\""
 
 # Ctrl+F, a word and Enter select its first match (nothing was selected, so
-# the search starts at the top); the editor has the focus again, and a
-# typed letter replaces the match.
+# the search starts at the top); Esc gives the editor the focus with the
+# match selected, and a typed letter replaces it.
 e2e_dialog_open '^Znajd' ctrl+f
 e2e_type 'item'
 e2e_key Return
-e2e_wait_main_focus "after Enter in the find dialog the main window has not the keyboard focus"
+e2e_dialog_close Escape
 e2e_type 'Z'
 e2e_save "$doc"
 printf '<HTML>\r\n<HEAD>\r\n%s\261\266\r\n</HEAD>\r\n<BODY>\r\n    <li>Z\r\n    <LI>two&copy;' \

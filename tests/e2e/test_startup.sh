@@ -8,8 +8,8 @@ e2e_require xclip
 e2e_start_app
 
 caption="$(e2e_window_name)"
-[[ "$caption" == "HTML Editor" ]] ||
-  e2e_fail "the window's caption is \"$caption\", expected \"HTML Editor\""
+[[ "$caption" == "Nowy dokument – HTML Editor" ]] ||
+  e2e_fail "the window's caption is \"$caption\", expected \"Nowy dokument – HTML Editor\""
 
 eval "$(timeout 5 xdotool getwindowgeometry --shell "$E2E_WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
 [[ "${WIDTH}x${HEIGHT}" == "680x503" ]] ||
