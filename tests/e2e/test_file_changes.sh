@@ -49,7 +49,7 @@ e2e_key Return # Tak: open it here too
 unset 'E2E_DIALOGS[0]'
 second=""
 for _ in $(seq 100); do
-  second="$(timeout 5 xdotool search --onlyvisible --name "^$E2E_CAPTION" 2>/dev/null | grep -vx "$first" | head -n1)" || true
+  second="$(timeout 5 xdotool search --onlyvisible --name "$E2E_CAPTION\$" 2>/dev/null | grep -vx "$first" | head -n1)" || true
   [[ -n "$second" ]] && break
   sleep 0.1
 done
