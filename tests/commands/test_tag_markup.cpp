@@ -1,11 +1,11 @@
 #include "commands/TagMarkup.h"
 
 #include "MarkupPrinters.h"
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 using namespace TagMarkup;
@@ -32,16 +32,7 @@ struct Case {
 template <typename Fields>
 using Rows = std::vector<Case<Fields>>;
 
-// Each row names itself, so that its test has a short, stable name; it
-// prints as its name too.
-struct CaseName {
-    template <typename Fields>
-    std::string operator()(const testing::TestParamInfo<Case<Fields>> &info) const
-    {
-        return info.param.name;
-    }
-};
-
+// Each row prints as its name, which names its test.
 template <typename Fields>
 void PrintTo(const Case<Fields> &c, std::ostream *os)
 {
@@ -163,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FontTag,
                              {"ColourOnly", {"", "#0AA0FF"}, "FONT color=\"#0AA0FF\""},
                              {"SizeOnly", {"7", ""}, "FONT size=\"7\""},
                              {"Verbatim", {"", " a\"b "}, "FONT color=\" a\"b \""}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(ParagraphTag, AlignmentWhenChosen)
 {
@@ -174,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParagraphTag,
                          testing::ValuesIn(Rows<ParagraphFields>{
                              {"EmptyItem", {}, "<P>"},
                              {"Center", {"center"}, "<P align=\"center\">"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(DefinitionList, ItemsInListOrder)
 {
@@ -207,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Items, DefinitionList,
                              {"FinalLineBreakLeavesAHangLine",
                               {{{"T", "d\r\n"}}},
                               "<DL>\r\n  <DT>T\r\n  <DD>d\r\n      \r\n</DL>"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Table, RowsAndCells)
 {
@@ -245,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
          "</TABLE>"},
         {"WholeTableModeIgnoresTheCells", cellsInWholeTableMode(),
          "<TABLE>\r\n  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n</TABLE>"}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(CellAttributes, InTheirOrder)
 {
@@ -267,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"SemicolonsStay",
          {"", "", "r;d", "x;y.gif", "", "bottom"},
          " bgColor=\"r;d\" Background=\"x;y.gif\" valign=\"bottom\""}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(InputTag, NameAndValueAlwaysThenTheUsedFields)
 {
@@ -284,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"EveryAttributeInOrder", everyAttribute(),
          "<INPUT Type=\"IMAGE\" Name=\"n\" Value=\"v\" Checked maxLength=8 Size=4"
          " Src=\"C:\\a b.gif\">"}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(Textarea, SizeWhenGivenAndTheTextVerbatim)
 {
@@ -298,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, Textarea,
                               {"40", "3", "a\r\n  b\r\n"},
                               "<TEXTAREA Cols=40 Rows=3>a\r\n  b\r\n</TEXTAREA>"},
                              {"RowsOnly", {"", "5", ""}, "<TEXTAREA Rows=5></TEXTAREA>"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Applet, FourLinesOrFive)
 {
@@ -322,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, Applet,
                               " CodeBase=\"C:\\klasy\\\">\r\n"
                               "  </APPLET>",
                               "  "}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Block, Text)
 {
@@ -346,4 +337,4 @@ INSTANTIATE_TEST_SUITE_P(
          "<SCRIPT Language=\"\">\r\n  \r\n</SCRIPT>"},
         {"Image", imageTag(QStringLiteral("a.gif")), "<IMG src=\"a.gif\">"},
         {"LinkOpening", linkOpenTag(QStringLiteral("x.html")), "<A href=\"x.html\">"}}),
-    CaseName());
+    PrintedName());
