@@ -41,6 +41,8 @@ namespace {
 
 using Action = FileError::Action;
 
+constexpr qint64 LargeFile = 1 << 20;
+
 FileError tooLarge(const QString &path, qint64 size)
 {
     FileError e = FileError::of(Action::Read, FileError::Cause::TooLarge, path);
@@ -70,7 +72,11 @@ FileResult<QByteArray> DocumentFile::readBytes(const QString &path, DiskState *s
         return FileError::system(Action::Read, path, errno);
     const DiskState opened = DiskState::ofOpenFile(fd);
     // One byte past the limit tells a file that grew after its size was read.
-    QByteArray bytes(std::min<qint64>(opened.size, MaxBytes) + 1, Qt::Uninitialized);
+    // A large file's buffer has the limit's size on purpose: the allocator
+    // maps a block that large afresh and returns it whole, while a freed
+    // buffer the size of a large page left the peak of a 400,000-line page
+    // 19 MiB higher. A small file's is its own size.
+    QByteArray bytes(opened.size >= LargeFile ? MaxBytes + 1 : opened.size + 1, Qt::Uninitialized);
     qsizetype have = 0;
     int error = 0;
     for (;;) {

@@ -32,6 +32,7 @@
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
 #include "engine/CurrentLineHighlight.h"
+#include "engine/PageConversion.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/LineNumberGutter.h"
 #include "engine/HtmlValidator.h"
@@ -203,6 +204,21 @@ void TForm1::Otwrz1Click()
     m_document->openWithChooser();
 }
 
+void TForm1::Otwrzponownie1Click(QAction *item)
+{
+    m_document->reopenAs(CodePage::Set(item->data().toInt()));
+}
+
+void TForm1::KonwertujUTF1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Utf8);
+}
+
+void TForm1::KonwertujISO1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Iso8859_2);
+}
+
 bool TForm1::Zapisz1Click()
 {
     return m_document->save();
@@ -327,6 +343,12 @@ void TForm1::META1Click()
 }
 
 // Enabling rules.
+
+void TForm1::Plik1Click()
+{
+    completeMenus();
+    m_rules->updateFileItems(!CurrentFileName.isEmpty());
+}
 
 void TForm1::Edycja1Click()
 {
@@ -520,7 +542,8 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
         connect(m_validationPanel, &ValidationPanel::placeChosen, this, &TForm1::goToPlace);
         connect(m_validationPanel, &ValidationPanel::closedByKey, HTMLCode, [this] { HTMLCode->setFocus(); });
     }
-    statusBar()->showMessage(ValidationPanel::summary(report));
+    // The counts stay a while; the panel keeps them in its list.
+    statusBar()->showMessage(ValidationPanel::summary(report), 15000);
     if (report.messages.isEmpty()) {
         m_validationPanel->hide();
         return;

@@ -2,8 +2,11 @@
 
 #include "app/RecoveryFiles.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -13,9 +16,10 @@ class THTMLCodeEdit;
 
 // Keeps the recovery file of the window's document: a few seconds after the
 // typing stops (and at the latest a while after the first unsaved change)
-// the text is copied on the user-interface thread and encoded and written
-// on a worker thread; also the lock of a titled document with unsaved
-// changes.
+// the text is copied on the user-interface thread, a large page line by line
+// in slices of a few milliseconds between which keys are taken, and encoded
+// and written on a worker thread; also the lock of a titled document with
+// unsaved changes.
 class RecoveryKeeper : public QObject
 {
     Q_OBJECT
@@ -43,8 +47,14 @@ public:
     // on the user-interface thread once they are on disk.
     std::function<void(quint64 hash, bool written)> observer;
 
+    // True while a large page's copy is being taken.
+    bool copying() const { return m_copying; }
+
 private:
     void autosave();
+    void copySlice();
+    void startWrite(QStringList lines);
+    void contentsChanged(int position, int removed, int added);
     void written(quint64 hash);
 
     THTMLCodeEdit &m_editor;
@@ -55,4 +65,12 @@ private:
     QTimer m_quiet;
     QTimer m_longest;
     QThreadPool m_worker;
+    // A large page's copy in progress: the lines so far and the next one.
+    bool m_copying = false;
+    QTextBlock m_nextBlock;
+    int m_revision = 0;
+    // Copies given up because the text changed under them; after a few the
+    // next one is taken at once.
+    int m_givenUp = 0;
+    QStringList m_lines;
 };

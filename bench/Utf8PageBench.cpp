@@ -2,13 +2,16 @@
 // choose the set, decode, hand to the editor; encode, write) against a bare
 // QPlainTextEdit that reads the file with QString::fromUtf8 and writes it
 // with toUtf8; then typing into that page against the bare editor and one
-// that writes the same text for each key by a direct insert.
+// that writes the same text for each key by a direct insert; and the keys
+// typed while the page's recovery file is written.
 
 #include "Utf8PageBench.h"
 
 #include "bench/BenchSupport.h"
 
 #include "app/DocumentFile.h"
+#include "app/RecoveryKeeper.h"
+#include "engine/CharsetGuess.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 
@@ -239,5 +242,71 @@ void Utf8PageBench::run(int rounds)
                 same ? "unchanged" : "CHANGED");
 
     measureTyping(path, rounds * 4);
+    std::fflush(stdout);
+}
+
+void Utf8PageBench::autosave(Table &table, int rounds)
+{
+    QTemporaryDir dir;
+    // The recovery files go to this run's own folder.
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path()));
+    const QByteArray bytes = utf8Page(9 * 1024 * 1024);
+    THTMLCodeEdit ours;
+    const CodePage page = CharsetGuess::forDocument(bytes).page;
+    ours.loadText(DocumentFile::toEditorText(bytes, page), page);
+    prepareEditor(ours);
+    caretToMiddleItem(ours);
+    settle();
+    RecoveryKeeper keeper(ours, nullptr);
+    keeper.setDelays(1 << 30, 1 << 30); // written when asked here
+    typeRound(ours);
+    std::vector<double> snapshotMs, copyMs, writeMs, worstWithMs, worstWithoutMs, keyWithMs, keyWithoutMs;
+    for (int r = 0; r < rounds; ++r) {
+        // Without an autosave: the keys alone.
+        settle();
+        std::vector<double> alone(roundKeys().size());
+        typeRound(ours, &alone);
+        worstWithoutMs.push_back(*std::max_element(alone.begin(), alone.end()) / 1e6);
+        for (double ns : alone)
+            keyWithoutMs.push_back(ns / 1e6);
+        // With one: the copy on this thread, in slices, then the keys while
+        // the worker encodes and writes. A key that came during a slice
+        // waited for it.
+        settle();
+        keeper.changed(QString());
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer slice;
+        slice.start();
+        keeper.writeNow();
+        double snapshot = double(slice.nsecsElapsed()) / 1e6;
+        while (keeper.copying()) {
+            slice.start();
+            QCoreApplication::processEvents();
+            snapshot = std::max(snapshot, double(slice.nsecsElapsed()) / 1e6);
+        }
+        copyMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        std::vector<double> during(roundKeys().size());
+        typeRound(ours, &during);
+        keeper.finish();
+        writeMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        snapshotMs.push_back(snapshot);
+        worstWithMs.push_back(snapshot + *std::max_element(during.begin(), during.end()) / 1e6);
+        for (double ns : during)
+            keyWithMs.push_back(ns / 1e6);
+    }
+    keeper.discard();
+    qputenv("XDG_STATE_HOME", oldState);
+    const double frame = 1000.0 / 60.0;
+    std::printf("autosave of the %.1f MB page: copy on the user-interface thread in slices of at most %.2f ms, "
+                "done after %.0f ms, written by the worker after %.0f ms; slowest key with a slice %.2f ms, "
+                "without an autosave %.2f ms (medians of %d)\n",
+                double(bytes.size()) / 1e6, median(snapshotMs), median(copyMs), median(writeMs),
+                median(worstWithMs), median(worstWithoutMs), rounds);
+    table.add({QStringLiteral("autosave"), QStringLiteral("9 MB page: slowest key, the copy included"),
+               median(worstWithMs), frame, QStringLiteral("ms"), QStringLiteral("one frame at 60 Hz"), 1.0});
+    table.add({QStringLiteral("autosave"), QStringLiteral("9 MB page: key while the worker writes"), median(keyWithMs),
+               median(keyWithoutMs), QStringLiteral("ms"), QStringLiteral("key without an autosave"), 0});
     std::fflush(stdout);
 }

@@ -126,12 +126,11 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     classRow->addWidget(Edit1);
     classRow->addWidget(SpeedButton3);
     classRow->addWidget(SpeedButton4);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(classRow);
-    main->addWidget(ListView1);
-    main->addLayout(Parts::buttonRow(buttons));
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(top);
+    fields->addLayout(classRow);
+    fields->addWidget(ListView1);
+    Parts::fieldsAboveButtons(this, fields, buttons);
 
     Parts::tabOrder({ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, SpeedButton1,
                      SpeedButton2, Edit1, SpeedButton3, SpeedButton4, ListView1, BitBtn1,

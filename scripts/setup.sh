@@ -1,5 +1,5 @@
-# Shared set-up of scripts/run, scripts/test and scripts/screenshot
-# (sourced, not run):
+# Shared set-up of scripts/run, scripts/test, scripts/bench,
+# scripts/screenshot, scripts/package and scripts/soak (sourced, not run):
 # installs the Debian packages the build and the tests need, then
 # configures and builds everything into build/.
 
@@ -18,7 +18,7 @@ veltrane_tool() { LC_ALL=C.UTF-8 LANG=C.UTF-8 "$@"; }
 # dictionary (pkg-config finds the libraries). End-to-end tests: a virtual X server, xdotool to type, xmodmap
 # to give the Polish letters keys, xclip for the clipboard, ImageMagick for
 # screenshots, DejaVu for Polish letters, Chromium for the preview in the
-# browser.
+# browser, setfacl for a group-shared file's ACL.
 VELTRANE_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
@@ -26,6 +26,7 @@ VELTRANE_PACKAGES=(
   libtidy-dev libhunspell-dev hunspell-pl pkg-config
   xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils xkb-data xdotool xclip imagemagick
   fonts-dejavu-core chromium
+  acl
 )
 
 veltrane_missing_packages() {
@@ -43,8 +44,8 @@ veltrane_install_packages() {
   ((${#missing[@]} == 0)) && return 0
   if [[ $(id -u) -ne 0 ]]; then
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "Install them as root (su -, or sudo where it is set up) with:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   echo "Installing: ${missing[*]}"

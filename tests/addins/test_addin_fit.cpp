@@ -4,6 +4,7 @@
 #include "support/DialogFit.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,5 +92,26 @@ TEST(AddinDialogFocus, FirstListOrOkWithoutAField)
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         EXPECT_EQ(DialogFit::focusedControl(dialog), QString::fromLatin1(expected));
         dialog->hide();
+    }
+}
+
+// At the desktop's default font the shipped files already give each label
+// room for its text: nothing has to move.
+TEST(ShippedDialogFiles, GiveEveryLabelRoomAtTheDefaultFont)
+{
+    for (const char *name : {"barwny.dlg", "grafika.dlg", "mail.dlg", "meta.dlg"}) {
+        QFile file(QStringLiteral(VELTRANE_SOURCE_DIR "/adds/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const DialogParse parsed = DialogDefinition::parse(file.readAll());
+        ASSERT_TRUE(parsed.definition) << name;
+        const TAddinDialog dialog(*parsed.definition, {});
+        for (const ControlDefinition &control : parsed.definition->controls) {
+            if (control.kind == 'l') {
+                QLabel label(control.text);
+                EXPECT_LE(label.sizeHint().width(), control.width) << name << " " << control.text.toStdString();
+            } else {
+                EXPECT_EQ(dialog.control(control.name)->x(), control.left) << name << " " << control.name.toStdString();
+            }
+        }
     }
 }

@@ -18,6 +18,7 @@
 #include "pickers/GetString.h"
 #include "pickers/Kolory.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -115,3 +116,55 @@ TEST_P(DialogFitTest, TextsFitControlsStandApartFocusInTheFirstField)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFitTest,
                          testing::Combine(testing::ValuesIn(Dialogs), testing::ValuesIn(Fonts)), caseName);
+
+namespace {
+
+struct GrowCase {
+    const char *name;
+    std::function<QDialog *(MainDialogs &)> dialog;
+    const char *list;
+};
+
+void PrintTo(const GrowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ListsGrow : public testing::TestWithParam<GrowCase>
+{
+};
+
+} // namespace
+
+// The frames list, the table's cell list and the definition list grow
+// with their window when the user enlarges it.
+TEST_P(ListsGrow, WithTheirWindow)
+{
+    const GrowCase &c = GetParam();
+    QWidget window;
+    MainDialogs dialogs(&window, [] {});
+    QDialog *dialog = c.dialog(dialogs);
+    dialog->show();
+    QApplication::processEvents();
+    auto *list = dialog->findChild<QWidget *>(QString::fromLatin1(c.list));
+    ASSERT_TRUE(list);
+    const QSize before = list->size();
+    const QSize larger = dialog->size() + QSize(200, 120);
+    EXPECT_GE(dialog->maximumWidth(), larger.width());
+    dialog->resize(larger);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->size(), larger);
+    EXPECT_GE(list->width(), before.width() + 150);
+    EXPECT_EQ(DialogFit::faults(dialog), QStringList());
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ListsGrow,
+    testing::Values(GrowCase{"FramesOptions", [](MainDialogs &d) -> QDialog * { return &d.FramesOptions(); },
+                             "ListView1"},
+                    GrowCase{"TableDialog", [](MainDialogs &d) -> QDialog * { return &d.TableDialog(); },
+                             "ComboBox2"},
+                    GrowCase{"DListDialog", [](MainDialogs &d) -> QDialog * { return &d.DListDialog(); },
+                             "ListView1"}),
+    [](const testing::TestParamInfo<GrowCase> &info) { return std::string(info.param.name); });

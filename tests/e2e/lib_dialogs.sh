@@ -91,3 +91,26 @@ e2e_dialog_replace() {
   sleep 0.2
   E2E_DIALOGS[n - 1]="$next"
 }
+
+# Waits for a window whose caption matches TITLE that came up by itself (a
+# question before a save, an offer at start-up); it then has the keyboard
+# focus and is the top dialog.
+e2e_dialog_appears() {
+  local title="$1" id="" _
+  for _ in $(seq $((E2E_DIALOG_WAIT * 10))); do
+    id="$(timeout 5 xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$E2E_WINDOW" | head -n1)" || true
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$id" ]] || e2e_fail "no window \"$title\" came up within ${E2E_DIALOG_WAIT} s"
+  timeout 10 xdotool windowfocus --sync "$id" || e2e_fail "the window \"$title\" took no focus"
+  sleep 0.2
+  E2E_DIALOGS+=("$id")
+}
+
+# Fails when a window whose caption matches TITLE is open.
+e2e_no_dialog() {
+  local title="$1" id
+  id="$(timeout 5 xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$E2E_WINDOW" | head -n1)" || true
+  [[ -z "$id" ]] || e2e_fail "a window \"$title\" is open: $2"
+}

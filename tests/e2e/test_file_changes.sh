@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Another program's change of the open file: a line appended from a shell is
+# asked about at the next Ctrl+S, edited or not, and two windows on one file
+# never silently wipe each other's save.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib_dialogs.sh"
+e2e_require xwininfo
+
+doc="$E2E_TMP/page.html"
+expected="$E2E_TMP/expected"
+
+# Unedited: the appended line stays when the question is cancelled, and is
+# overwritten only after "Zastąp".
+printf '<P>abc</P>\r\n' >"$doc"
+e2e_start_app "$doc"
+printf 'appended\r\n' >>"$doc"
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close Escape
+printf '<P>abc</P>\r\nappended\r\n' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+
+# Edited: the same question; "Zastąp" writes the editor's text.
+e2e_key ctrl+End
+e2e_type 'mine'
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close alt+z
+sleep 0.5
+printf '<P>abc</P>\r\nmine' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+# Saved by the editor itself: the next Ctrl+S asks nothing.
+e2e_type '!'
+e2e_save "$doc"
+printf '<P>abc</P>\r\nmine!' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+e2e_stop_app
+
+# Two windows on one file.
+printf 'base' >"$doc"
+e2e_start_app "$doc"
+first_pid="$E2E_APP_PID"
+first="$E2E_WINDOW"
+e2e_type 'A'
+# Typing holds the file: the second window says so before it opens it.
+sleep 0.5
+(cd "$E2E_TMP" && exec env QT_QPA_PLATFORM=xcb "$E2E_PROGRAM" "$doc") </dev/null >"$E2E_TMP/second.log" 2>&1 &
+second_pid=$!
+e2e_dialog_appears '^Uwaga!$'
+e2e_key Return # Tak: open it here too
+unset 'E2E_DIALOGS[0]'
+second=""
+for _ in $(seq 100); do
+  second="$(timeout 5 xdotool search --onlyvisible --name "$E2E_CAPTION\$" 2>/dev/null | grep -vx "$first" | head -n1)" || true
+  [[ -n "$second" ]] && break
+  sleep 0.1
+done
+[[ -n "$second" ]] || e2e_fail "the second window did not open"
+
+# The first window saves.
+timeout 10 xdotool windowfocus --sync "$first"
+sleep 0.3
+e2e_save "$doc"
+printf 'Abase' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+
+# The second window, coming back, is told; it keeps its text, and its own
+# save asks again and is cancelled: the first window's save stays.
+E2E_WINDOW="$second"
+timeout 10 xdotool windowfocus --sync "$second"
+e2e_dialog_appears '^Uwaga!$'
+e2e_dialog_close Escape
+e2e_type 'B'
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close Escape
+e2e_expect_bytes "$doc" "$expected"
+
+kill "$second_pid" 2>/dev/null || true
+wait "$second_pid" 2>/dev/null || true
+E2E_APP_PID="$first_pid"
