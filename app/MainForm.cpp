@@ -515,7 +515,8 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
         connect(m_validationPanel, &ValidationPanel::placeChosen, this, &TForm1::goToPlace);
         connect(m_validationPanel, &ValidationPanel::closedByKey, HTMLCode, [this] { HTMLCode->setFocus(); });
     }
-    statusBar()->showMessage(ValidationPanel::summary(report));
+    // The counts stay a while; the panel keeps them in its list.
+    statusBar()->showMessage(ValidationPanel::summary(report), 15000);
     if (report.messages.isEmpty()) {
         m_validationPanel->hide();
         return;
