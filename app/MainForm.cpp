@@ -31,6 +31,7 @@
 #include "document/StyleCommand.h"
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
+#include "engine/PageConversion.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlValidator.h"
 #include "engine/SpellChecker.h"
@@ -198,6 +199,21 @@ void TForm1::Otwrz1Click()
     m_document->openWithChooser();
 }
 
+void TForm1::Otwrzponownie1Click(QAction *item)
+{
+    m_document->reopenAs(CodePage::Set(item->data().toInt()));
+}
+
+void TForm1::KonwertujUTF1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Utf8);
+}
+
+void TForm1::KonwertujISO1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Iso8859_2);
+}
+
 bool TForm1::Zapisz1Click()
 {
     return m_document->save();
@@ -322,6 +338,12 @@ void TForm1::META1Click()
 }
 
 // Enabling rules.
+
+void TForm1::Plik1Click()
+{
+    completeMenus();
+    m_rules->updateFileItems(!CurrentFileName.isEmpty());
+}
 
 void TForm1::Edycja1Click()
 {

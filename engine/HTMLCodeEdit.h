@@ -51,6 +51,9 @@ public:
 signals:
     void caretPositionShown(const QString &text);
     void characterSetShown(const QString &name);
+    // The set changed with the text kept: by a command, its undoing, or the
+    // declaration typed into a page that holds only ASCII.
+    void codePageChanged();
 
 protected:
     bool event(QEvent *e) override;

@@ -208,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"PasteAfterPasteIsItsOwnUndoStep",
                    {{Act::TypeAscii, 580160555u}, {Act::Move, 54600486u}, {Act::Move, 4071501053u},
                     {Act::Cut, 1435314593u}, {Act::Paste, 3054247681u}, {Act::MenuItem, 1136230645u}}},
+        // Converting a dropped Windows-1250 page to ISO-8859-2 is undone
+        // with its set: undone, the page reads in the set it had.
+        Regression{"ConversionIsUndoneWithItsSet", {{Act::Drop, 1192995257u}, {Act::MenuItem, 2889806253u}}},
         // A paste merged with the letters typed just before it.
         Regression{"PasteAfterTypingIsItsOwnUndoStep",
                    {{Act::TypePolish, 1838911639u}, {Act::MenuItem, 3154735853u}, {Act::Copy, 3202191167u},
