@@ -215,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::Paste, 1u},
                     {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
         // The same with the page of every byte read again in ISO-8859-2, as
-        // the weighing now opens it in Windows-1250: the paste keeps the set.
+        // the weighing now opens it in Windows-1250 (menu item 141 is
+        // PonownieISO1 while the menus hold the items they hold now): the
+        // paste keeps the set.
         Regression{"DeclarationPastedWithCharactersItsSetLacksAfterReopening",
                    {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::MenuItem, 141u},
                     {Act::Paste, 1u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
