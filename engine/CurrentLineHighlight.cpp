@@ -11,9 +11,13 @@ CurrentLineHighlight::CurrentLineHighlight(QPlainTextEdit &editor)
     setObjectName(QStringLiteral("CurrentLineHighlight"));
     editor.viewport()->installEventFilter(this);
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &CurrentLineHighlight::followCaret);
-    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        // A scroll moves the band; a repaint of the whole view (a load, a
+        // change of many lines) finds the caret's line anew.
         if (dy != 0)
             m_shown.translate(0, dy);
+        else if (rect.contains(m_editor.viewport()->rect()))
+            m_shown = QRect();
     });
 }
 
@@ -48,13 +52,15 @@ bool CurrentLineHighlight::eventFilter(QObject *watched, QEvent *e)
 {
     // Runs before the editor paints its text over the band.
     if (e->type() == QEvent::Paint && watched == m_editor.viewport()) {
-        const QRect line = caretLine();
+        // The band as the caret's last move left it, across today's width.
+        if (m_shown.isNull())
+            m_shown = caretLine();
+        const QRect line(0, m_shown.top(), m_editor.viewport()->width(), m_shown.height());
         const QRect dirty = static_cast<QPaintEvent *>(e)->rect();
         if (line.intersects(dirty)) {
             QPainter painter(m_editor.viewport());
             painter.fillRect(line.intersected(dirty), colour());
         }
-        m_shown = line;
     }
     return QObject::eventFilter(watched, e);
 }

@@ -25,7 +25,7 @@ LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
 {
     setObjectName(QStringLiteral("LineNumbers"));
     setFont(editor.font());
-    connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::updateWidth);
+    connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::linesChanged);
     connect(&editor, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followView);
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
     // The view takes its size after the editor's own resize.
@@ -58,11 +58,22 @@ void LineNumberGutter::updateWidth()
 
 void LineNumberGutter::followView(const QRect &rect, int dy)
 {
+    // A typed character changes no number: only a scroll, a new or removed
+    // line and a repaint of the whole view touch the gutter.
     if (dy != 0) {
         scroll(0, dy);
         m_caretBand.translate(0, dy);
-    } else
-        update(0, rect.y(), width(), rect.height());
+    } else if (rect.contains(m_editor.viewport()->rect())) {
+        update();
+    }
+}
+
+void LineNumberGutter::linesChanged()
+{
+    updateWidth();
+    // The numbers from the caret's line (the old one or the new) down move.
+    const int top = qMin(m_caretBand.isNull() ? 0 : m_caretBand.top(), m_editor.cursorRect().top());
+    update(0, qMax(0, top), width(), height());
 }
 
 void LineNumberGutter::followCaret()

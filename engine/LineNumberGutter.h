@@ -27,6 +27,7 @@ private:
     void followView(const QRect &rect, int dy);
     void place();
     void followCaret();
+    void linesChanged();
 
     THTMLCodeEdit &m_editor;
     int m_digits = 0;
