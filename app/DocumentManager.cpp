@@ -166,7 +166,7 @@ void DocumentManager::openWithChooser()
                            QStringLiteral("wszystkie pliki (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    openDocument(dialog.selectedFiles().first(), false);
+    openDocument(FilePath::fromQtName(dialog.selectedFiles().first()), false);
 }
 
 bool DocumentManager::writeTo(const QString &path)
@@ -356,7 +356,7 @@ bool DocumentManager::saveAs()
     saveDialog().propose(CurrentFileName);
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
-    const QString path = SaveDialog1->selectedFiles().first();
+    const QString path = FilePath::fromQtName(SaveDialog1->selectedFiles().first());
     if (!writeTo(path))
         return false;
     QDir::setCurrent(QFileInfo(path).absolutePath());
@@ -368,7 +368,7 @@ bool DocumentManager::saveAs()
 
 bool DocumentManager::mayReplace(const QString &path)
 {
-    if (::access(FilePath::toBytes(path).constData(), F_OK) != 0)
+    if (::access(FilePath::toBytes(FilePath::fromQtName(path)).constData(), F_OK) != 0)
         return true;
     const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
                          + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?");
