@@ -31,6 +31,12 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
+DocumentManager::~DocumentManager()
+{
+    if (!Modified)
+        m_recovery->discard();
+}
+
 void DocumentManager::HTMLCodeChange()
 {
     setModified(true);
