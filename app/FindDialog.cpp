@@ -59,27 +59,12 @@ TFindDialog::TFindDialog(QWidget *parent)
     updateFindButton();
 }
 
-QString TFindDialog::findText() const
-{
-    return Edit1->text();
-}
-
-bool TFindDialog::matchCase() const
-{
-    return CheckBox1->isChecked();
-}
-
-bool TFindDialog::wholeWord() const
-{
-    return CheckBox2->isChecked();
-}
-
 SearchFields TFindDialog::fields() const
 {
     SearchFields f;
-    f.findText = findText();
-    f.matchCase = matchCase();
-    f.wholeWord = wholeWord();
+    f.findText = Edit1->text();
+    f.matchCase = CheckBox1->isChecked();
+    f.wholeWord = CheckBox2->isChecked();
     return f;
 }
 

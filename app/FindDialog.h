@@ -16,9 +16,6 @@ class TFindDialog : public QDialog
 public:
     explicit TFindDialog(QWidget *parent = nullptr);
 
-    QString findText() const;
-    bool matchCase() const;
-    bool wholeWord() const;
     // The search text and options as one set (down, the text as typed).
     SearchFields fields() const;
 
@@ -38,10 +35,10 @@ private:
     void FormShow();
     void updateFindButton();
 
-    QLineEdit *Edit1;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QLineEdit *Edit1; // the search text, kept between showings
+    QCheckBox *CheckBox1; // match the letter case
+    QCheckBox *CheckBox2; // whole words only
+    QPushButton *Button1; // "Znajdź następny", enabled while there is a search text
+    QPushButton *Button2; // "Anuluj" closes the dialog
     bool m_foundBefore = false;
 };

@@ -162,7 +162,9 @@ FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &targ
         error = sink.error() ? sink.error() : EIO;
     struct stat old;
     if (!error && facts.exists && ::stat(target.constData(), &old) == 0) {
-        ::fchown(fd, old.st_uid, old.st_gid); // where the user may
+        // The owner and group stay where the user may give them; where not,
+        // the new file is the user's own.
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             error = errno;
         copyAttributes(target, fd);

@@ -52,7 +52,8 @@ bool SpellingMarks::setEnabled(bool on, const QString &dictionary)
     m_pending.clear();
     m_colouring.setDecoration(on ? this : nullptr);
     if (on) {
-        m_ahead = m_editor.document()->begin();
+        m_aheadLine = 0;
+        m_ahead = QTextBlock();
         m_aheadState = HtmlLexer::TextState;
         startStep();
     } else {
@@ -145,7 +146,10 @@ void SpellingMarks::step()
     // Then the rest of the document, read ahead from the top.
     std::vector<HtmlLexer::Span> spans;
     int lines = 0;
-    while (m_ahead.isValid()) {
+    const QTextDocument &doc = *m_editor.document();
+    while (m_aheadLine < doc.blockCount()) {
+        if (!m_ahead.isValid())
+            m_ahead = doc.findBlockByNumber(m_aheadLine);
         const QString text = m_ahead.text();
         spans.clear();
         const int end = HtmlLexer::scanLine(text, m_aheadState, &spans);
@@ -155,6 +159,7 @@ void SpellingMarks::step()
         }
         m_aheadState = end;
         m_ahead = m_ahead.next();
+        ++m_aheadLine;
         if (++lines % 8 == 0 && clock.nsecsElapsed() >= budget)
             return;
     }
@@ -171,15 +176,17 @@ void SpellingMarks::contentsChanged(int from, int removed, int added)
         m_ignored.clear();
         m_pending.clear();
         if (m_enabled) {
-            m_ahead = m_editor.document()->begin();
+            m_aheadLine = 0;
+            m_ahead = QTextBlock();
             m_aheadState = HtmlLexer::TextState;
             startStep();
         }
         return;
     }
-    // Lines read ahead may have gone with the change.
-    if (m_ahead.isValid() && m_ahead.position() >= from)
-        m_ahead = m_editor.document()->findBlock(from);
+    // The block read next may have gone with the change: it is found again
+    // by its number. Changed lines are checked when they are coloured, so
+    // reading ahead does not go back for them.
+    m_ahead = QTextBlock();
     // Pending words keep their lines only roughly; they are looked up all
     // the same.
 }

@@ -89,8 +89,10 @@ private:
     QElapsedTimer m_burst;
     qint64 m_burstNs = 0;
 
-    // Reading ahead: the next line and the state it starts in.
+    // Reading ahead: the next line (its block when still known) and the
+    // state it starts in.
     QTimer m_step;
+    int m_aheadLine = 0;
     QTextBlock m_ahead;
     int m_aheadState = 0;
     int m_characters = 1;

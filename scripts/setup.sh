@@ -1,5 +1,5 @@
-# Shared set-up of scripts/run, scripts/test and scripts/screenshot
-# (sourced, not run):
+# Shared set-up of scripts/run, scripts/test, scripts/bench,
+# scripts/screenshot, scripts/package and scripts/soak (sourced, not run):
 # installs the Debian packages the build and the tests need, then
 # configures and builds everything into build/.
 
@@ -44,8 +44,8 @@ veltrane_install_packages() {
   ((${#missing[@]} == 0)) && return 0
   if [[ $(id -u) -ne 0 ]]; then
     echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "Install them as root (su -, or sudo where it is set up) with:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   echo "Installing: ${missing[*]}"

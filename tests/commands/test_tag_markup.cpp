@@ -1,11 +1,11 @@
 #include "commands/TagMarkup.h"
 
 #include "MarkupPrinters.h"
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 using namespace TagMarkup;
@@ -32,16 +32,7 @@ struct Case {
 template <typename Fields>
 using Rows = std::vector<Case<Fields>>;
 
-// Each row names itself, so that its test has a short, stable name; it
-// prints as its name too.
-struct CaseName {
-    template <typename Fields>
-    std::string operator()(const testing::TestParamInfo<Case<Fields>> &info) const
-    {
-        return info.param.name;
-    }
-};
-
+// Each row prints as its name, which names its test.
 template <typename Fields>
 void PrintTo(const Case<Fields> &c, std::ostream *os)
 {
@@ -72,80 +63,12 @@ TableFields sized(const char *rows, const char *columns)
     return f;
 }
 
-TableFields wholeTableLooks()
+// The rows and cells of "Indywidualne" mode.
+TableFields individual(const char *rows, const char *columns, const QList<TableCell> &cells)
 {
-    TableFields f = sized("0", "");
-    f.height = QStringLiteral("100%");
-    f.color = QStringLiteral("red");
-    f.border = QStringLiteral("1");
-    return f;
-}
-
-TableFields everyTableAttribute()
-{
-    TableFields f = sized("1", "1");
-    f.height = QStringLiteral("10");
-    f.width = QStringLiteral("90%");
-    f.color = QStringLiteral("#00FF00");
-    f.background = QStringLiteral("t.gif");
-    f.border = QStringLiteral("2");
-    return f;
-}
-
-TableFields secondCellOnly()
-{
-    TableFields f = sized("1", "2");
+    TableFields f = sized(rows, columns);
     f.individualCells = true;
-    f.cells = {TableCell(), {"", "50", "", "", "center", "bottom"}};
-    return f;
-}
-
-// Cells stored for one column, read with two: cell 2 lands in row 1.
-TableFields cellsReaddressed()
-{
-    TableFields f = sized("2", "2");
-    f.individualCells = true;
-    f.cells = {TableCell(), {"", "50", "", "", "", ""}};
-    return f;
-}
-
-TableFields cellsInWholeTableMode()
-{
-    TableFields f = sized("1", "1");
-    f.cells = {{"5", "", "", "", "", ""}};
-    return f;
-}
-
-InputFields input(const char *type, const char *name, const char *value)
-{
-    InputFields f;
-    f.type = QString::fromLatin1(type);
-    f.name = QString::fromLatin1(name);
-    f.value = QString::fromLatin1(value);
-    return f;
-}
-
-InputFields checkedBox()
-{
-    InputFields f = input("CHECKBOX", "a", "1");
-    f.checked = true;
-    return f;
-}
-
-InputFields textWithSize()
-{
-    InputFields f = input("TEXT", "t", "");
-    f.size = QStringLiteral("20");
-    return f;
-}
-
-InputFields everyAttribute()
-{
-    InputFields f = input("IMAGE", "n", "v");
-    f.checked = true;
-    f.maxLength = QStringLiteral("8");
-    f.size = QStringLiteral("4");
-    f.picture = QStringLiteral("C:\\a b.gif");
+    f.cells = cells;
     return f;
 }
 
@@ -163,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FontTag,
                              {"ColourOnly", {"", "#0AA0FF"}, "FONT color=\"#0AA0FF\""},
                              {"SizeOnly", {"7", ""}, "FONT size=\"7\""},
                              {"Verbatim", {"", " a\"b "}, "FONT color=\" a\"b \""}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(ParagraphTag, AlignmentWhenChosen)
 {
@@ -174,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParagraphTag,
                          testing::ValuesIn(Rows<ParagraphFields>{
                              {"EmptyItem", {}, "<P>"},
                              {"Center", {"center"}, "<P align=\"center\">"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(DefinitionList, ItemsInListOrder)
 {
@@ -207,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Items, DefinitionList,
                              {"FinalLineBreakLeavesAHangLine",
                               {{{"T", "d\r\n"}}},
                               "<DL>\r\n  <DT>T\r\n  <DD>d\r\n      \r\n</DL>"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Table, RowsAndCells)
 {
@@ -225,27 +148,29 @@ INSTANTIATE_TEST_SUITE_P(
          "</TABLE>"},
         {"RowsWithoutColumns", sized("2", "x"),
          "<TABLE>\r\n  <TR>\r\n  </TR>\r\n  <TR>\r\n  </TR>\r\n</TABLE>"},
-        {"TableAttributesInTheirOrder", wholeTableLooks(),
+        {"TableAttributesInTheirOrder", {"0", "", "100%", "", "red", "", "1", false, {}},
          "<TABLE Height=\"100%\" bgColor=\"red\" Border=\"1\">\r\n</TABLE>"},
-        {"EveryTableAttributeIndented", everyTableAttribute(),
+        {"EveryTableAttributeIndented", {"1", "1", "10", "90%", "#00FF00", "t.gif", "2", false, {}},
          "<TABLE Height=\"10\" Width=\"90%\" bgColor=\"#00FF00\" Background=\"t.gif\""
          " Border=\"2\">\r\n"
          "    <TR>\r\n      <TD>\r\n      </TD>\r\n    </TR>\r\n"
          "  </TABLE>",
          "  "},
-        {"IndividualSecondCell", secondCellOnly(),
+        {"IndividualSecondCell", individual("1", "2", {{}, {"", "50", "", "", "center", "bottom"}}),
          "<TABLE>\r\n  <TR>\r\n"
          "    <TD>\r\n    </TD>\r\n"
          "    <TD Width=\"50\" align=\"center\" valign=\"bottom\">\r\n    </TD>\r\n"
          "  </TR>\r\n</TABLE>"},
-        {"CellsPastTheStoredOnesHaveNone", cellsReaddressed(),
+        // Cells stored for one column, read with two: cell 2 lands in row 1.
+        {"CellsPastTheStoredOnesHaveNone", individual("2", "2", {{}, {"", "50", "", "", "", ""}}),
          "<TABLE>\r\n"
          "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD Width=\"50\">\r\n    </TD>\r\n  </TR>\r\n"
          "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
          "</TABLE>"},
-        {"WholeTableModeIgnoresTheCells", cellsInWholeTableMode(),
+        {"WholeTableModeIgnoresTheCells",
+         {"1", "1", "", "", "", "", "", false, {{"5", "", "", "", "", ""}}},
          "<TABLE>\r\n  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n</TABLE>"}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(CellAttributes, InTheirOrder)
 {
@@ -267,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"SemicolonsStay",
          {"", "", "r;d", "x;y.gif", "", "bottom"},
          " bgColor=\"r;d\" Background=\"x;y.gif\" valign=\"bottom\""}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(InputTag, NameAndValueAlwaysThenTheUsedFields)
 {
@@ -277,14 +202,16 @@ TEST_P(InputTag, NameAndValueAlwaysThenTheUsedFields)
 INSTANTIATE_TEST_SUITE_P(
     Fields, InputTag,
     testing::ValuesIn(Rows<InputFields>{
-        {"EmptyNameAndValue", input("SUBMIT", "", ""),
+        {"EmptyNameAndValue", {"SUBMIT", "", "", false, "", "", ""},
          "<INPUT Type=\"SUBMIT\" Name=\"\" Value=\"\">"},
-        {"CheckedBox", checkedBox(), "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
-        {"TextWithSizeOnly", textWithSize(), "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
-        {"EveryAttributeInOrder", everyAttribute(),
+        {"CheckedBox", {"CHECKBOX", "a", "1", true, "", "", ""},
+         "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
+        {"TextWithSizeOnly", {"TEXT", "t", "", false, "", "20", ""},
+         "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
+        {"EveryAttributeInOrder", {"IMAGE", "n", "v", true, "8", "4", "C:\\a b.gif"},
          "<INPUT Type=\"IMAGE\" Name=\"n\" Value=\"v\" Checked maxLength=8 Size=4"
          " Src=\"C:\\a b.gif\">"}}),
-    CaseName());
+    PrintedName());
 
 TEST_P(Textarea, SizeWhenGivenAndTheTextVerbatim)
 {
@@ -298,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, Textarea,
                               {"40", "3", "a\r\n  b\r\n"},
                               "<TEXTAREA Cols=40 Rows=3>a\r\n  b\r\n</TEXTAREA>"},
                              {"RowsOnly", {"", "5", ""}, "<TEXTAREA Rows=5></TEXTAREA>"}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Applet, FourLinesOrFive)
 {
@@ -322,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, Applet,
                               " CodeBase=\"C:\\klasy\\\">\r\n"
                               "  </APPLET>",
                               "  "}}),
-                         CaseName());
+                         PrintedName());
 
 TEST_P(Block, Text)
 {
@@ -346,4 +273,4 @@ INSTANTIATE_TEST_SUITE_P(
          "<SCRIPT Language=\"\">\r\n  \r\n</SCRIPT>"},
         {"Image", imageTag(QStringLiteral("a.gif")), "<IMG src=\"a.gif\">"},
         {"LinkOpening", linkOpenTag(QStringLiteral("x.html")), "<A href=\"x.html\">"}}),
-    CaseName());
+    PrintedName());

@@ -15,6 +15,9 @@ E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/veltrane-e2e.XXXXXX")"
 # one leaves never shows a question in another, nor in the user's session.
 export XDG_STATE_HOME="$E2E_TMP/state"
 mkdir -p "$XDG_STATE_HOME"
+# Nor do scenarios running side by side share a configuration or cache folder.
+export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 E2E_NAME="$(basename "$0" .sh)"
 E2E_XVFB_PID=""
 E2E_APP_PID=""

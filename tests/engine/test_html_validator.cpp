@@ -1,4 +1,5 @@
 #include "engine/HtmlValidator.h"
+#include "engine/ValidationMessages.h"
 
 #include "support/QtPrinters.h"
 
@@ -120,4 +121,14 @@ TEST(Validation, NamesFromThePageComeInItsSet)
         check("<p>x <a tytu\xb3=\"1\">y</a></p>", CodePage::Set::Iso8859_2);
     for (const Message &m : r.messages)
         EXPECT_FALSE(m.text.contains(QChar::ReplacementCharacter)) << m.text.toStdString();
+}
+
+TEST(ValidationWording, FillsArgumentsInOnePass)
+{
+    EXPECT_EQ(ValidationMessages::polish(QStringLiteral("MISSING_ENDTAG_BEFORE"), {QStringLiteral("%2"), QStringLiteral("</p>")}),
+              QStringLiteral("brak znacznika końcowego </%2> przed </p>"));
+    // A kind the program does not word, or arguments that do not fit it,
+    // leave the library's own text.
+    EXPECT_TRUE(ValidationMessages::polish(QStringLiteral("SOMETHING_NEW"), {}).isEmpty());
+    EXPECT_TRUE(ValidationMessages::polish(QStringLiteral("MISSING_ENDTAG_FOR"), {}).isEmpty());
 }

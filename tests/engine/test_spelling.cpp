@@ -149,3 +149,14 @@ TEST_F(SpellingWhileTyping, TheWordAtTheCaretIsUnderlinedOnceLeft)
     edit.viewport()->repaint();
     EXPECT_EQ(underlines(), 1);
 }
+
+TEST_F(SpellingWhileTyping, StaysOffWithoutTheDictionary)
+{
+    QTemporaryDir dir;
+    load(QStringLiteral("b\u0142\u0105t"));
+    auto *marks = new SpellingMarks(edit, edit.colouring());
+    EXPECT_FALSE(marks->setEnabled(true, dir.filePath(QStringLiteral("pl_PL"))));
+    EXPECT_FALSE(marks->isEnabled());
+    edit.viewport()->repaint();
+    EXPECT_TRUE(marks->misspelledAt(1).word.isEmpty());
+}
