@@ -30,10 +30,12 @@
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
 #include "engine/CodePage.h"
+#include "engine/CurrentLineHighlight.h"
 #include "engine/EditorText.h"
-#include "engine/PageConversion.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlValidator.h"
+#include "engine/LineNumberGutter.h"
+#include "engine/PageConversion.h"
 #include "engine/SpellChecker.h"
 #include "engine/SpellingMarks.h"
 #include "pickers/FileChooser.h"
@@ -76,6 +78,9 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     resize(680, 503);
 
     setCentralWidget(HTMLCode);
+    // Line numbers and the caret's line: only painted, never part of the text.
+    new LineNumberGutter(*HTMLCode);
+    new CurrentLineHighlight(*HTMLCode);
     createStatusBar();
 
     m_menus = std::make_unique<MenuTree>(*this);
