@@ -50,7 +50,7 @@ void TAddinDialog::place(const DialogDefinition &definition, const QList<QWidget
         QRect r = placed[i];
         if (qobject_cast<QLabel *>(built[i])) {
             const int height = std::max(r.height(), built[i]->sizeHint().height());
-            r = QRect(r.left(), r.top() + (r.height() - height) / 2, r.width(), height);
+            r = QRect(r.left(), std::max(0, r.top() + (r.height() - height) / 2), r.width(), height);
         }
         built[i]->setGeometry(r);
         if (auto *dots = built[i]->findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -29,6 +29,9 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
+    // A page put into another set writes other bytes, also where its text
+    // stays.
+    connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
 void DocumentManager::HTMLCodeChange()
@@ -103,7 +106,7 @@ bool DocumentManager::mayOpenHeldFile(const QString &path)
            == QMessageBox::Yes;
 }
 
-bool DocumentManager::openDocument(const QString &path, bool changeFolder)
+bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as)
 {
     if (changeFolder) {
         const QString folder = FilePath::folderOf(path);
@@ -116,7 +119,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder)
         return false;
     BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(path)).size,
                     tr("Otwieranie pliku %1...").arg(FilePath::shown(path)));
-    const FileResult<DocumentFile::Read> read = DocumentFile::read(path);
+    const FileResult<DocumentFile::Read> read = DocumentFile::read(path, as);
     if (!read.ok()) {
         busy.end();
         showError(read.error());
@@ -151,6 +154,15 @@ void DocumentManager::newDocument()
     setModified(false);
     setFileName(QString());
     remember({}, {});
+}
+
+void DocumentManager::reopenAs(CodePage::Set set)
+{
+    if (CurrentFileName.isEmpty())
+        return;
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return;
+    openDocument(CurrentFileName, false, set);
 }
 
 void DocumentManager::openWithChooser()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/CodePage.h"
 #include "engine/DiskState.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QCloseEvent;
 class QMimeData;
@@ -41,7 +44,11 @@ public:
     bool mayReplace(const QString &path);
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
-    bool openDocument(const QString &path, bool changeFolder);
+    // as reads it in that set in place of the one its bytes choose.
+    bool openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as = std::nullopt);
+    // Reads the document's file again in set, asking first about unsaved
+    // changes; the file is not touched.
+    void reopenAs(CodePage::Set set);
 
     // The window became active again: asks when another program changed or
     // removed the file.

@@ -30,9 +30,12 @@
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
 #include "engine/CodePage.h"
+#include "engine/CurrentLineHighlight.h"
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlValidator.h"
+#include "engine/LineNumberGutter.h"
+#include "engine/PageConversion.h"
 #include "engine/SpellChecker.h"
 #include "engine/SpellingMarks.h"
 #include "pickers/FileChooser.h"
@@ -75,6 +78,9 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     resize(680, 503);
 
     setCentralWidget(HTMLCode);
+    // Line numbers and the caret's line: only painted, never part of the text.
+    new LineNumberGutter(*HTMLCode);
+    new CurrentLineHighlight(*HTMLCode);
     createStatusBar();
 
     m_menus = std::make_unique<MenuTree>(*this);
@@ -196,6 +202,21 @@ void TForm1::Nowy1Click()
 void TForm1::Otwrz1Click()
 {
     m_document->openWithChooser();
+}
+
+void TForm1::Otwrzponownie1Click(QAction *item)
+{
+    m_document->reopenAs(CodePage::Set(item->data().toInt()));
+}
+
+void TForm1::KonwertujUTF1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Utf8);
+}
+
+void TForm1::KonwertujISO1Click()
+{
+    PageConversion::convert(*HTMLCode, CodePage::Set::Iso8859_2);
 }
 
 bool TForm1::Zapisz1Click()
@@ -322,6 +343,12 @@ void TForm1::META1Click()
 }
 
 // Enabling rules.
+
+void TForm1::Plik1Click()
+{
+    completeMenus();
+    m_rules->updateFileItems(!CurrentFileName.isEmpty());
+}
 
 void TForm1::Edycja1Click()
 {

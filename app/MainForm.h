@@ -82,6 +82,10 @@ public:
     bool Zapisz1Click();
     bool Zapiszjako1Click();
     void Podgldwprzegldarce1Click();
+    // The file read again in the set the item names; the page converted.
+    void Otwrzponownie1Click(QAction *item);
+    void KonwertujUTF1Click();
+    void KonwertujISO1Click();
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
     bool openDocument(const QString &path, bool changeFolder);
@@ -96,7 +100,8 @@ public:
     void Podstawaadrdsowania1Click();
     void META1Click();
 
-    // Enabling rules of the Edit menu and of the HEAD submenu.
+    // Enabling rules of the File and Edit menus and of the HEAD submenu.
+    void Plik1Click();
     void Edycja1Click();
     void HEAD1Click();
 

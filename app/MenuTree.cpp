@@ -3,12 +3,14 @@
 #include "app/MainForm.h"
 #include "app/MenuIcons.h"
 #include "app/MenuRows.h"
+#include "engine/CodePage.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -89,8 +91,10 @@ MenuTree::MenuTree(TForm1 &form)
         addMenu(second, "Formatspecjalny1", QStringLiteral("Format &specjalny")),
         addMenu(second, "Wstaw1", QStringLiteral("&Wstaw")),
     };
+    Plik1 = m_menus[0];
     Edycja1 = m_menus[1];
     Wstaw1 = m_menus[9];
+    QObject::connect(Plik1, &QMenu::aboutToShow, &m_form, &TForm1::Plik1Click);
     QObject::connect(Edycja1, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
 }
 
@@ -112,9 +116,25 @@ void MenuTree::buildFileMenu(QMenu *m)
 {
     addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Nowy1Click);
     addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otwrz1Click);
+    // Their access keys are chosen among the letters the items above leave.
+    Otwrzponownie1 = addSubmenu(m, "Otwrzponownie1", QStringLiteral("Otwórz ponownie jako"));
+    const std::pair<const char *, CodePage::Set> sets[] = {
+        {"PonownieISO1", CodePage::Set::Iso8859_2},
+        {"PonownieWindows1", CodePage::Set::Windows1250},
+        {"PonownieUTF1", CodePage::Set::Utf8},
+    };
+    for (const auto &[name, set] : sets) {
+        QAction *again = addItem(Otwrzponownie1, name, CodePage(set).name(), {}, &TForm1::Otwrzponownie1Click);
+        again->setData(int(set));
+    }
     addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &TForm1::Zapisz1Click);
     addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
+    addSeparator(m, "Konwersja1");
+    KonwertujUTF1 = addItem(m, "KonwertujUTF1", QStringLiteral("Konwertuj na UTF-8"), {}, &TForm1::KonwertujUTF1Click);
+    KonwertujISO1
+        = addItem(m, "KonwertujISO1", QStringLiteral("Konwertuj na ISO-8859-2"), {}, &TForm1::KonwertujISO1Click);
+    addSeparator(m, "Podgld1");
     addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
             &TForm1::Podgldwprzegldarce1Click);
     addSeparator(m, "N20");

@@ -26,6 +26,12 @@ public:
     // The keys of every item, which the editor must leave to the menu.
     QList<QKeySequence> shortcuts() const;
 
+    QMenu *Plik1 = nullptr;
+    // The document's file read again in another set; the page converted.
+    QMenu *Otwrzponownie1 = nullptr;
+    QAction *KonwertujUTF1 = nullptr;
+    QAction *KonwertujISO1 = nullptr;
+
     QMenu *Edycja1 = nullptr;
     QAction *Cofnij1 = nullptr;
     QAction *Ponw1 = nullptr;

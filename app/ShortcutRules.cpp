@@ -71,6 +71,14 @@ void ShortcutRules::updateHeadItems()
         item->setEnabled(hasHead);
 }
 
+void ShortcutRules::updateFileItems(bool hasFile)
+{
+    m_menus.Otwrzponownie1->setEnabled(hasFile);
+    const CodePage::Set set = m_editor.codePage().set();
+    m_menus.KonwertujUTF1->setEnabled(set != CodePage::Set::Utf8);
+    m_menus.KonwertujISO1->setEnabled(set != CodePage::Set::Iso8859_2);
+}
+
 bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)
 {
     // A closed dialog gives the activation back to the window it was shown

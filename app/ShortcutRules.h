@@ -21,6 +21,8 @@ public:
     void updateEditItems();
     // The head items need both a HEAD start and end tag.
     void updateHeadItems();
+    // Reading the file again needs a file; converting, another set.
+    void updateFileItems(bool hasFile);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -14,6 +14,8 @@ void openSave(BenchSupport::Table &table, const BenchSupport::Options &options);
 void startUp(BenchSupport::Table &table, const BenchSupport::Options &options);
 void find(BenchSupport::Table &table, const BenchSupport::Options &options);
 void commands(BenchSupport::Table &table, const BenchSupport::Options &options);
+// The character set guess over 64 MiB pages against their opening.
+void charsetGuess(BenchSupport::Table &table, const BenchSupport::Options &options);
 // Checking a page and typing with spelling on.
 void tools(BenchSupport::Table &table, const BenchSupport::Options &options);
 

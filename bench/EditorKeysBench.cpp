@@ -11,8 +11,10 @@
 #include "bench/BenchSupport.h"
 #include "bench/BenchText.h"
 #include "bench/Benches.h"
+#include "engine/CurrentLineHighlight.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlColouring.h"
+#include "engine/LineNumberGutter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -177,6 +179,38 @@ void measure(BenchSupport::Table &table, const char *label, const QString &text,
     }
 }
 
+// The same editor with and without the line-number gutter and the caret
+// line's band, typing the same rounds in turn.
+void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds)
+{
+    THTMLCodeEdit plain, aided;
+    new LineNumberGutter(aided);
+    new CurrentLineHighlight(aided);
+    prepare(plain, text, false);
+    prepare(aided, text, false);
+    finishIdleColouring(plain);
+    finishIdleColouring(aided);
+    typeRound(plain);
+    typeRound(aided);
+    std::vector<double> ratios;
+    qint64 plainTotal = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const bool aidedFirst = r % 2 == 0;
+        const qint64 first = typeRound(aidedFirst ? static_cast<QWidget &>(aided) : plain);
+        const qint64 second = typeRound(aidedFirst ? static_cast<QWidget &>(plain) : aided);
+        const qint64 withAids = aidedFirst ? first : second;
+        const qint64 without = aidedFirst ? second : first;
+        plainTotal += without;
+        ratios.push_back(double(withAids) / double(without));
+    }
+    const double keys = double(rounds) * double(roundKeys().size());
+    const double plainMs = double(plainTotal) / keys / 1e6;
+    std::printf("%-28s line numbers and caret line: ratio %.3f\n", label, median(ratios));
+    table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", line numbers and caret line"),
+               plainMs * median(ratios), plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"),
+               1.02});
+}
+
 } // namespace
 
 void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &options)
@@ -187,4 +221,6 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "100,000 lines", BenchText::markupLines(100000), false, options.roundsOr(60, 5));
     measure(table, "400,000 lines", BenchText::markupLines(400000), false, options.roundsOr(40, 3));
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
+    measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(200, 10));
+    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(40, 3));
 }

@@ -1,14 +1,19 @@
 // "Znajdź następny" for a word at the end of a long document, from the
-// start, against QTextDocument::find of the same word from the same caret.
+// start, against QTextDocument::find of the same word from the same caret;
+// "Zamień wszystko" of 100,000 matches in 400,000 lines against a loop over
+// QTextDocument::find that replaces each hit inside one edit block.
 
+#include "app/EditCommands.h"
 #include "app/FindDialog.h"
 #include "app/MainForm.h"
+#include "app/ReplaceDialog.h"
 #include "bench/Benches.h"
 #include "engine/HTMLCodeEdit.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -22,6 +27,75 @@ void caretToStart(QPlainTextEdit &edit)
 {
     QTextCursor c(edit.document());
     edit.setTextCursor(c);
+}
+
+// 400,000 lines, every fourth with the word to replace.
+QString replaceLines()
+{
+    const QStringList other = markupLines(12).split(u'\n').mid(5, 3);
+    QStringList lines;
+    lines.reserve(400000);
+    for (int i = 0; i < 400000; ++i)
+        lines << (i % 4 == 0 ? QStringLiteral("  <P>Stary wyraz w akapicie.</P>") : other.at(i % 3));
+    return lines.join(u'\n');
+}
+
+// The bare loop: each hit of QTextDocument::find replaced, one edit block.
+int bareReplaceAll(QTextDocument &doc, const QString &word, const QString &with)
+{
+    int count = 0;
+    QTextCursor block(&doc);
+    block.beginEditBlock();
+    for (QTextCursor hit = doc.find(word, 0); !hit.isNull(); hit = doc.find(word, hit)) {
+        hit.insertText(with);
+        ++count;
+    }
+    block.endEditBlock();
+    return count;
+}
+
+void replaceAll(Table &table, const Options &options)
+{
+    const QString text = replaceLines();
+    TForm1 form;
+    QPlainTextEdit bare;
+    bare.setFont(form.HTMLCode->font());
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(form.HTMLCode->size());
+    form.show();
+    bare.show();
+    form.completeMenus();
+    TReplaceDialog &dialog = form.editCommands().replaceDialog();
+    dialog.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Stary"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Nowy"));
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("Button3"));
+    std::vector<double> ours, other;
+    int oursCount = 0, bareCount = 0;
+    for (int r = 0; r < options.roundsOr(5, 2); ++r) {
+        form.HTMLCode->loadText(text);
+        bare.setPlainText(text);
+        caretToStart(*form.HTMLCode);
+        pump();
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer clock;
+            if ((i + r) % 2 == 0) {
+                clock.start();
+                button->click();
+                pump();
+                ours.push_back(double(clock.nsecsElapsed()) / 1e6);
+                oursCount = form.HTMLCode->document()->toRawText().count(QStringLiteral("Nowy"));
+            } else {
+                clock.start();
+                bareCount = bareReplaceAll(*bare.document(), QStringLiteral("Stary"), QStringLiteral("Nowy"));
+                pump();
+                other.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    if (oursCount != 100000 || bareCount != 100000)
+        std::printf("  replace all: %d and %d replacements, expected 100,000\n", oursCount, bareCount);
+    table.add({QStringLiteral("replace"), QStringLiteral("all 100,000 in 400,000 lines"), median(ours),
+               median(other), QStringLiteral("ms"), QStringLiteral("QTextDocument::find loop"), 1.5});
 }
 
 } // namespace
@@ -83,4 +157,6 @@ void Benches::find(Table &table, const Options &options)
         table.add({QStringLiteral("find"), QString::fromLatin1(c.label), median(ours), median(bare),
                    QStringLiteral("ms"), QStringLiteral("QTextDocument::find"), 1.25});
     }
+    dialog->close();
+    replaceAll(table, options);
 }

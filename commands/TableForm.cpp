@@ -257,7 +257,7 @@ void TTableDialog::RadioButton1Click(bool checked)
         setCellControlsEnabled(false);
         return;
     }
-    // One record per cell: a size past the bounds goes back to whole-table mode.
+    // Attributes for every cell: a size past the bounds goes back to whole-table mode.
     if (refuseTooLarge()) {
         RadioButton1->setChecked(true);
         return;
@@ -272,7 +272,7 @@ void TTableDialog::RadioButton1Click(bool checked)
         ComboBox2->addItem(QStringLiteral("komórka ") + QString::number(k));
         m_cells.append(TagMarkup::TableCell());
     }
-    // The fields keep what they show: it becomes the first cell's record.
+    // The fields keep what they show: it becomes the first cell's attributes.
     ComboBox2->setCurrentIndex(cells > 0 ? 0 : -1);
     ComboBox2->blockSignals(false);
     m_shownCell = ComboBox2->currentIndex();

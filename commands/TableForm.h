@@ -86,6 +86,6 @@ private:
     TFileChooser *OpenDialog1 = nullptr; // the picture chooser of both "..." picture buttons
     // The cells' attributes, row by row.
     QList<TagMarkup::TableCell> m_cells;
-    // The cell whose record the cell fields show (-1: none).
+    // The cell whose attributes the cell fields show (-1: none).
     int m_shownCell = -1;
 };

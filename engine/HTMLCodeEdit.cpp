@@ -145,9 +145,12 @@ void THTMLCodeEdit::changeCodePage(CodePage codePage, const QString &declared)
 
 void THTMLCodeEdit::applyCodePage(CodePage codePage, const QString &declared)
 {
+    const bool changed = !(codePage == m_codePage);
     m_codePage = codePage;
     m_declaredName = declared;
     emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+    if (changed)
+        emit codePageChanged();
 }
 
 bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const

@@ -27,6 +27,8 @@ public:
     // Keys of menu items: they never reach the text, also while their item
     // is disabled, and the editor does not claim them before the menu.
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
+    // Room at the left of the text for the line-number gutter.
+    void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
 
     // Replaces the whole text (line breaks CR LF or LF), held in the
     // document's character set; declared is the set's name as the page
@@ -51,6 +53,9 @@ public:
 signals:
     void caretPositionShown(const QString &text);
     void characterSetShown(const QString &name);
+    // The set changed with the text kept: by a command, its undoing, or the
+    // declaration typed into a page that holds only ASCII.
+    void codePageChanged();
 
 protected:
     bool event(QEvent *e) override;

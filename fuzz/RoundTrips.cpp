@@ -1,6 +1,7 @@
 #include "RoundTrips.h"
 
 #include "app/DocumentFile.h"
+#include "engine/CharsetDeclaration.h"
 #include "engine/CharsetGuess.h"
 #include "engine/CodePage.h"
 #include "engine/EditorText.h"
@@ -164,10 +165,34 @@ QString codePageFault(const QByteArray &bytes, const CodePage &set)
     return {};
 }
 
+// The declaration reads the same from the bytes and from the editor text
+// that shows them one for one, stands within the first bytes, and, when it
+// names a set of ours, is the set the page opens in.
+QString declarationFault(const QByteArray &bytes)
+{
+    const auto found = CharsetDeclaration::find(QByteArrayView(bytes));
+    const QByteArray first = bytes.first(qMin(bytes.size(), CharsetDeclaration::PrescanBytes));
+    const auto inText = CharsetDeclaration::find(QString::fromLatin1(first));
+    if (bool(found) != bool(inText))
+        return QStringLiteral("the declaration is found in the bytes or in the text only");
+    if (!found)
+        return {};
+    if (found->at != inText->at || found->length != inText->length || found->set != inText->set)
+        return QStringLiteral("the declaration reads otherwise in the text");
+    if (found->at < 0 || found->at + found->length > first.size())
+        return QStringLiteral("the declaration stands past the first bytes");
+    const CharsetGuess::Choice choice = CharsetGuess::forDocument(bytes);
+    if (found->set && !bytes.startsWith(CodePage::ByteOrderMark) && choice.page.set() != *found->set)
+        return QStringLiteral("the page does not open in the set it declares");
+    return {};
+}
+
 } // namespace
 
 QString codePageFault(const QByteArray &bytes)
 {
+    if (QString fault = declarationFault(bytes); !fault.isEmpty())
+        return fault;
     for (const CodePage set : {CodePage(CodePage::Set::Iso8859_2), CodePage(CodePage::Set::Windows1250),
                                CodePage(CodePage::Set::Utf8)}) {
         if (QString fault = codePageFault(bytes, set); !fault.isEmpty())

@@ -404,6 +404,7 @@ struct Snapshot {
     bool modified = false;
     QString fileName;
     QString clipboard;
+    CodePage codePage;
 
     bool sameDocument(const Snapshot &o) const
     {
@@ -488,7 +489,7 @@ private:
     {
         const QTextCursor c = edit().textCursor();
         return {text(), c.anchor(), c.position(), m_form->Modified, m_form->CurrentFileName,
-                QGuiApplication::clipboard()->text()};
+                QGuiApplication::clipboard()->text(), edit().codePage()};
     }
 
     QWindow *window() const { return m_form->windowHandle(); }
@@ -813,7 +814,8 @@ private:
         case Act::New:
             return true;
         default:
-            for (const char *name : {"Nowy1", "Otwrz1", "Zapisz1", "Zapiszjako1"}) {
+            for (const char *name : {"Nowy1", "Otwrz1", "Zapisz1", "Zapiszjako1", "PonownieISO1", "PonownieWindows1",
+                                     "PonownieUTF1"}) {
                 if (m_chosen == QLatin1String(name))
                     return true;
             }
@@ -975,12 +977,14 @@ private:
     {
         edit().undo();
         const QString undone = text();
+        const bool undoneSet = edit().codePage() == before.codePage;
         edit().redo();
         const QString redone = text();
+        const bool redoneSet = edit().codePage() == after.codePage;
         restore(after);
-        if (undone != before.text)
+        if (undone != before.text || !undoneSet)
             return QStringLiteral("one undo does not take the command back");
-        if (redone != after.text)
+        if (redone != after.text || !redoneSet)
             return QStringLiteral("one redo does not do the command again");
         return {};
     }
@@ -994,12 +998,18 @@ private:
             edit().undo();
             ++undone;
         }
+        // Read in the set it is then in: a conversion's undoing gives the
+        // set back too.
         const QString start = text();
+        const bool startReads = shownBytes(edit(), bytesOf(edit(), start)) == start;
         while (doc.isRedoAvailable() && undone-- > 0)
             edit().redo();
         const QString end = text();
+        const bool sameSet = edit().codePage() == now.codePage;
         restore(now);
-        if (shownBytes(edit(), bytesOf(edit(), start)) != start || start != m_baseline)
+        if (!sameSet)
+            return QStringLiteral("redoing everything does not give the character set back");
+        if (!startReads || start != m_baseline)
             return QStringLiteral("undoing everything does not give the starting text (%1 characters, want %2)")
                 .arg(start.size())
                 .arg(m_baseline.size());

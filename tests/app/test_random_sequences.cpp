@@ -208,6 +208,22 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"PasteAfterPasteIsItsOwnUndoStep",
                    {{Act::TypeAscii, 580160555u}, {Act::Move, 54600486u}, {Act::Move, 4071501053u},
                     {Act::Cut, 1435314593u}, {Act::Paste, 3054247681u}, {Act::MenuItem, 1136230645u}}},
+        // A page switched to Windows-1250 by its declaration, pasted together
+        // with C1 characters it then could not hold (U+0080, U+009C): the
+        // steps as they failed before the set had to hold the paste.
+        Regression{"DeclarationPastedWithCharactersItsSetLacks",
+                   {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::Paste, 1u},
+                    {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
+        // The same with the page of every byte read again in ISO-8859-2, as
+        // the weighing now opens it in Windows-1250 (menu item 141 is
+        // PonownieISO1 while the menus hold the items they hold now): the
+        // paste keeps the set.
+        Regression{"DeclarationPastedWithCharactersItsSetLacksAfterReopening",
+                   {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::MenuItem, 141u},
+                    {Act::Paste, 1u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
+        // Converting a dropped Windows-1250 page to ISO-8859-2 is undone
+        // with its set: undone, the page reads in the set it had.
+        Regression{"ConversionIsUndoneWithItsSet", {{Act::Drop, 1192995257u}, {Act::MenuItem, 2889806253u}}},
         // A paste merged with the letters typed just before it.
         Regression{"PasteAfterTypingIsItsOwnUndoStep",
                    {{Act::TypePolish, 1838911639u}, {Act::MenuItem, 3154735853u}, {Act::Copy, 3202191167u},

@@ -169,7 +169,7 @@ TEST_F(TableTest, CellsAreStoredAndReloadOnChoice)
         chooseCell(m, 1);
         EXPECT_EQ(storedCell(dialog, 1), (TableCell{"5", "", "navy", "c.jpg", "", "top"}));
         EXPECT_EQ(storedCell(dialog, 2), TableCell());
-        // The chosen cell's empty record is shown.
+        // The chosen cell's empty attributes are shown.
         EXPECT_TRUE(Modal::child<QLineEdit>(m, "Edit7")->text().isEmpty());
         EXPECT_TRUE(Modal::child<QComboBox>(m, "ComboBox3")->currentText().isEmpty());
         chooseCell(m, 0);
@@ -264,7 +264,7 @@ TEST_F(TableTest, ColumnsRaisedLaterReaddressTheRecords)
         QTest::keyClick(Modal::child<QLineEdit>(m, "Edit2"), Qt::Key_Backspace);
         type(m, "Edit2", QStringLiteral("2"));
     });
-    // Record 2 is now row 1, column 2; records 3 and 4 do not exist.
+    // Cell 2 is now row 1, column 2; cells 3 and 4 were never stored.
     EXPECT_EQ(text(), lines({QStringLiteral("<TABLE>"), QStringLiteral("  <TR>"),
                              QStringLiteral("    <TD>"), QStringLiteral("    </TD>"),
                              QStringLiteral("    <TD Width=\"50\">"), QStringLiteral("    </TD>"),

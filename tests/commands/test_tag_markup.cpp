@@ -63,80 +63,12 @@ TableFields sized(const char *rows, const char *columns)
     return f;
 }
 
-TableFields wholeTableLooks()
+// The rows and cells of "Indywidualne" mode.
+TableFields individual(const char *rows, const char *columns, const QList<TableCell> &cells)
 {
-    TableFields f = sized("0", "");
-    f.height = QStringLiteral("100%");
-    f.color = QStringLiteral("red");
-    f.border = QStringLiteral("1");
-    return f;
-}
-
-TableFields everyTableAttribute()
-{
-    TableFields f = sized("1", "1");
-    f.height = QStringLiteral("10");
-    f.width = QStringLiteral("90%");
-    f.color = QStringLiteral("#00FF00");
-    f.background = QStringLiteral("t.gif");
-    f.border = QStringLiteral("2");
-    return f;
-}
-
-TableFields secondCellOnly()
-{
-    TableFields f = sized("1", "2");
+    TableFields f = sized(rows, columns);
     f.individualCells = true;
-    f.cells = {TableCell(), {"", "50", "", "", "center", "bottom"}};
-    return f;
-}
-
-// Cells stored for one column, read with two: cell 2 lands in row 1.
-TableFields cellsReaddressed()
-{
-    TableFields f = sized("2", "2");
-    f.individualCells = true;
-    f.cells = {TableCell(), {"", "50", "", "", "", ""}};
-    return f;
-}
-
-TableFields cellsInWholeTableMode()
-{
-    TableFields f = sized("1", "1");
-    f.cells = {{"5", "", "", "", "", ""}};
-    return f;
-}
-
-InputFields input(const char *type, const char *name, const char *value)
-{
-    InputFields f;
-    f.type = QString::fromLatin1(type);
-    f.name = QString::fromLatin1(name);
-    f.value = QString::fromLatin1(value);
-    return f;
-}
-
-InputFields checkedBox()
-{
-    InputFields f = input("CHECKBOX", "a", "1");
-    f.checked = true;
-    return f;
-}
-
-InputFields textWithSize()
-{
-    InputFields f = input("TEXT", "t", "");
-    f.size = QStringLiteral("20");
-    return f;
-}
-
-InputFields everyAttribute()
-{
-    InputFields f = input("IMAGE", "n", "v");
-    f.checked = true;
-    f.maxLength = QStringLiteral("8");
-    f.size = QStringLiteral("4");
-    f.picture = QStringLiteral("C:\\a b.gif");
+    f.cells = cells;
     return f;
 }
 
@@ -216,25 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
          "</TABLE>"},
         {"RowsWithoutColumns", sized("2", "x"),
          "<TABLE>\r\n  <TR>\r\n  </TR>\r\n  <TR>\r\n  </TR>\r\n</TABLE>"},
-        {"TableAttributesInTheirOrder", wholeTableLooks(),
+        {"TableAttributesInTheirOrder", {"0", "", "100%", "", "red", "", "1", false, {}},
          "<TABLE Height=\"100%\" bgColor=\"red\" Border=\"1\">\r\n</TABLE>"},
-        {"EveryTableAttributeIndented", everyTableAttribute(),
+        {"EveryTableAttributeIndented", {"1", "1", "10", "90%", "#00FF00", "t.gif", "2", false, {}},
          "<TABLE Height=\"10\" Width=\"90%\" bgColor=\"#00FF00\" Background=\"t.gif\""
          " Border=\"2\">\r\n"
          "    <TR>\r\n      <TD>\r\n      </TD>\r\n    </TR>\r\n"
          "  </TABLE>",
          "  "},
-        {"IndividualSecondCell", secondCellOnly(),
+        {"IndividualSecondCell", individual("1", "2", {{}, {"", "50", "", "", "center", "bottom"}}),
          "<TABLE>\r\n  <TR>\r\n"
          "    <TD>\r\n    </TD>\r\n"
          "    <TD Width=\"50\" align=\"center\" valign=\"bottom\">\r\n    </TD>\r\n"
          "  </TR>\r\n</TABLE>"},
-        {"CellsPastTheStoredOnesHaveNone", cellsReaddressed(),
+        // Cells stored for one column, read with two: cell 2 lands in row 1.
+        {"CellsPastTheStoredOnesHaveNone", individual("2", "2", {{}, {"", "50", "", "", "", ""}}),
          "<TABLE>\r\n"
          "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD Width=\"50\">\r\n    </TD>\r\n  </TR>\r\n"
          "  <TR>\r\n    <TD>\r\n    </TD>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n"
          "</TABLE>"},
-        {"WholeTableModeIgnoresTheCells", cellsInWholeTableMode(),
+        {"WholeTableModeIgnoresTheCells",
+         {"1", "1", "", "", "", "", "", false, {{"5", "", "", "", "", ""}}},
          "<TABLE>\r\n  <TR>\r\n    <TD>\r\n    </TD>\r\n  </TR>\r\n</TABLE>"}}),
     PrintedName());
 
@@ -268,11 +202,13 @@ TEST_P(InputTag, NameAndValueAlwaysThenTheUsedFields)
 INSTANTIATE_TEST_SUITE_P(
     Fields, InputTag,
     testing::ValuesIn(Rows<InputFields>{
-        {"EmptyNameAndValue", input("SUBMIT", "", ""),
+        {"EmptyNameAndValue", {"SUBMIT", "", "", false, "", "", ""},
          "<INPUT Type=\"SUBMIT\" Name=\"\" Value=\"\">"},
-        {"CheckedBox", checkedBox(), "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
-        {"TextWithSizeOnly", textWithSize(), "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
-        {"EveryAttributeInOrder", everyAttribute(),
+        {"CheckedBox", {"CHECKBOX", "a", "1", true, "", "", ""},
+         "<INPUT Type=\"CHECKBOX\" Name=\"a\" Value=\"1\" Checked>"},
+        {"TextWithSizeOnly", {"TEXT", "t", "", false, "", "20", ""},
+         "<INPUT Type=\"TEXT\" Name=\"t\" Value=\"\" Size=20>"},
+        {"EveryAttributeInOrder", {"IMAGE", "n", "v", true, "8", "4", "C:\\a b.gif"},
          "<INPUT Type=\"IMAGE\" Name=\"n\" Value=\"v\" Checked maxLength=8 Size=4"
          " Src=\"C:\\a b.gif\">"}}),
     PrintedName());

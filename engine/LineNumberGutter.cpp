@@ -1,0 +1,121 @@
+#include "engine/LineNumberGutter.h"
+
+#include "engine/HTMLCodeEdit.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+namespace {
+
+constexpr int Padding = 4;
+
+int digitsOf(int count)
+{
+    int digits = 1;
+    for (; count >= 10; count /= 10)
+        ++digits;
+    return qMax(digits, 3);
+}
+
+} // namespace
+
+LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
+    : QWidget(&editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("LineNumbers"));
+    setFont(editor.font());
+    connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::updateWidth);
+    connect(&editor, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followView);
+    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
+    // The view takes its size after the editor's own resize.
+    editor.installEventFilter(this);
+    editor.viewport()->installEventFilter(this);
+    updateWidth();
+    place();
+    show();
+}
+
+int LineNumberGutter::neededWidth() const
+{
+    return 2 * Padding + fontMetrics().horizontalAdvance(QLatin1Char('9')) * m_digits;
+}
+
+QSize LineNumberGutter::sizeHint() const
+{
+    return {neededWidth(), 0};
+}
+
+void LineNumberGutter::updateWidth()
+{
+    const int digits = digitsOf(m_editor.blockCount());
+    if (digits == m_digits)
+        return;
+    m_digits = digits;
+    m_editor.setLeftMargin(neededWidth());
+    place();
+}
+
+void LineNumberGutter::followView(const QRect &rect, int dy)
+{
+    if (dy != 0) {
+        scroll(0, dy);
+        m_caretBand.translate(0, dy);
+    } else
+        update(0, rect.y(), width(), rect.height());
+}
+
+void LineNumberGutter::followCaret()
+{
+    // Only the old and the new caret line change their colour.
+    const int line = m_editor.textCursor().blockNumber();
+    if (line == m_caretLine)
+        return;
+    m_caretLine = line;
+    const QRect caret = m_editor.cursorRect();
+    update(m_caretBand);
+    m_caretBand = QRect(0, caret.top(), width(), caret.height());
+    update(m_caretBand);
+}
+
+void LineNumberGutter::place()
+{
+    const QRect view = m_editor.viewport()->geometry();
+    setGeometry(m_editor.contentsRect().left(), view.top(), neededWidth(), view.height());
+}
+
+bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
+{
+    const bool ours = watched == &m_editor || watched == m_editor.viewport();
+    if (ours && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange)) {
+        if (e->type() == QEvent::FontChange && watched == &m_editor) {
+            setFont(m_editor.font());
+            m_digits = 0;
+            updateWidth();
+        }
+        place();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void LineNumberGutter::paintEvent(QPaintEvent *e)
+{
+    QPainter painter(this);
+    painter.fillRect(e->rect(), palette().color(QPalette::Window));
+    const QColor quiet = palette().color(QPalette::PlaceholderText);
+    const QColor caret = palette().color(QPalette::WindowText);
+    const int caretLine = m_editor.textCursor().blockNumber();
+    const int lineHeight = fontMetrics().height();
+    // From the line at the top of the view down to the first one below it.
+    QTextBlock block = m_editor.cursorForPosition(QPoint(0, 0)).block();
+    for (; block.isValid(); block = block.next()) {
+        const QRect line = m_editor.cursorRect(QTextCursor(block));
+        if (line.top() > e->rect().bottom())
+            break;
+        if (line.bottom() < e->rect().top())
+            continue;
+        painter.setPen(block.blockNumber() == caretLine ? caret : quiet);
+        painter.drawText(QRect(0, line.top(), width() - Padding, qMax(line.height(), lineHeight)),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+    }
+}

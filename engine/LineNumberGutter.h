@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class THTMLCodeEdit;
+
+// The line numbers at the left of the editor, in the palette's quiet text
+// colour (the caret's line in the text colour). Only the lines on the
+// screen are drawn, each time only the part of the view that changed; the
+// document is never read.
+class LineNumberGutter : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LineNumberGutter(THTMLCodeEdit &editor);
+
+    // The width the numbers of the document's lines need.
+    int neededWidth() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void updateWidth();
+    void followView(const QRect &rect, int dy);
+    void place();
+    void followCaret();
+
+    THTMLCodeEdit &m_editor;
+    int m_digits = 0;
+    int m_caretLine = -1;
+    QRect m_caretBand;
+};
