@@ -34,6 +34,12 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
+DocumentManager::~DocumentManager()
+{
+    if (!Modified)
+        m_recovery->discard();
+}
+
 void DocumentManager::HTMLCodeChange()
 {
     setModified(true);
@@ -178,7 +184,7 @@ void DocumentManager::openWithChooser()
                            QStringLiteral("wszystkie pliki (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    openDocument(dialog.selectedFiles().first(), false);
+    openDocument(FilePath::fromQtName(dialog.selectedFiles().first()), false);
 }
 
 bool DocumentManager::writeTo(const QString &path)
@@ -368,7 +374,7 @@ bool DocumentManager::saveAs()
     saveDialog().propose(CurrentFileName);
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return false;
-    const QString path = SaveDialog1->selectedFiles().first();
+    const QString path = FilePath::fromQtName(SaveDialog1->selectedFiles().first());
     if (!writeTo(path))
         return false;
     QDir::setCurrent(QFileInfo(path).absolutePath());
@@ -380,7 +386,7 @@ bool DocumentManager::saveAs()
 
 bool DocumentManager::mayReplace(const QString &path)
 {
-    if (::access(FilePath::toBytes(path).constData(), F_OK) != 0)
+    if (::access(FilePath::toBytes(FilePath::fromQtName(path)).constData(), F_OK) != 0)
         return true;
     const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
                          + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?");

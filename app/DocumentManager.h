@@ -29,6 +29,8 @@ public:
 
     // window parents the question boxes and the file choosers.
     DocumentManager(THTMLCodeEdit &editor, QWidget *window);
+    // A document without unsaved changes leaves no recovery file behind.
+    ~DocumentManager() override;
 
     QString CurrentFileName; // empty for an untitled document
     bool Modified = false;

@@ -7,8 +7,11 @@
 #include "bench/Utf8PageBench.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -39,6 +42,14 @@ int main(int argc, char **argv)
     qInstallMessageHandler(quietPlatform);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows' recovery files go to a folder of this run's own, never
+    // the user's; the child processes are given the parent's.
+    std::unique_ptr<QTemporaryDir> state;
+    if (qEnvironmentVariableIsEmpty("VELTRANE_BENCH_STATE")) {
+        state = std::make_unique<QTemporaryDir>();
+        qputenv("VELTRANE_BENCH_STATE", QFile::encodeName(state->path()));
+    }
+    qputenv("XDG_STATE_HOME", qgetenv("VELTRANE_BENCH_STATE"));
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--child"))

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -28,8 +30,26 @@ namespace {
 
 constexpr qint64 PageBytes = 9LL * 1024 * 1024;
 
+// The window's recovery files go to a folder of this run's own, so that
+// text another run left behind asks nothing.
+class PrivateState
+{
+public:
+    PrivateState()
+        : m_old(qgetenv("XDG_STATE_HOME"))
+    {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.path()));
+    }
+    ~PrivateState() { qputenv("XDG_STATE_HOME", m_old); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
 void validation(Table &table)
 {
+    const PrivateState state;
     const QByteArray bytes = markupFile(1000, PageBytes);
     QElapsedTimer clock;
     clock.start();

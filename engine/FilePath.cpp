@@ -1,5 +1,8 @@
 #include "engine/FilePath.h"
 
+#include <QFile>
+
+#include <dirent.h>
 #include <unistd.h>
 
 #include <climits>
@@ -116,4 +119,29 @@ QString FilePath::absolute(const QString &path)
     if (!base.endsWith(u'/'))
         base += u'/';
     return base + path;
+}
+
+QString FilePath::fromQtName(const QString &path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return path;
+    const QString folder = folderOf(path);
+    const QString name = path.sliced(path.lastIndexOf(u'/') + 1);
+    const QByteArray folderBytes = toBytes(folder);
+    DIR *dir = ::opendir(folderBytes.constData());
+    if (!dir)
+        return path;
+    QByteArray found;
+    int matches = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        if (QFile::decodeName(entryName) == name) {
+            found = entryName;
+            ++matches;
+        }
+    }
+    ::closedir(dir);
+    if (matches != 1)
+        return path;
+    return fromBytes(folderBytes + (folderBytes.endsWith('/') ? "" : "/") + found);
 }

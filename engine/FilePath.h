@@ -17,5 +17,9 @@ QString shown(const QString &path);
 QString folderOf(const QString &path);
 // An absolute path, made against the working folder; no link is followed.
 QString absolute(const QString &path);
+// A path as Qt's own widgets give it (the file chooser lists names through
+// QFile::decodeName): a last name whose stray bytes became U+FFFD is found
+// again among its folder's names when just one of them reads so.
+QString fromQtName(const QString &path);
 
 } // namespace FilePath

@@ -172,7 +172,8 @@ QByteArray sampleDocument(int which)
     case 6:
         return "\xef\xbb\xbf<P>\xc4\x85\xc4\x99</P>\n";
     case 4: {
-        QByteArray all;
+        // Declared, so that its C1 bytes stay C1 characters.
+        QByteArray all = "<META charset=\"iso-8859-2\">";
         for (int b = 0; b < 256; ++b)
             all += char(b);
         return all;

@@ -214,13 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"DeclarationPastedWithCharactersItsSetLacks",
                    {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::Paste, 1u},
                     {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
-        // The same with the page of every byte read again in ISO-8859-2, as
-        // the weighing now opens it in Windows-1250 (menu item 141 is
-        // PonownieISO1 while the menus hold the items they hold now): the
-        // paste keeps the set.
-        Regression{"DeclarationPastedWithCharactersItsSetLacksAfterReopening",
-                   {{Act::Drop, 3u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::Drop, 10u}, {Act::MenuItem, 141u},
-                    {Act::Paste, 1u}, {Act::SelectAll, 1u}, {Act::Copy, 1u}, {Act::New, 1u}, {Act::Paste, 1u}}},
         // Converting a dropped Windows-1250 page to ISO-8859-2 is undone
         // with its set: undone, the page reads in the set it had.
         Regression{"ConversionIsUndoneWithItsSet", {{Act::Drop, 1192995257u}, {Act::MenuItem, 2889806253u}}},

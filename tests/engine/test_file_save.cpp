@@ -270,3 +270,17 @@ TEST(ContentHashes, DoNotDependOnHowTheBytesArrive)
     EXPECT_EQ(pieces.result(), ContentHash::of(bytes));
     EXPECT_NE(ContentHash::of(bytes.first(100)), ContentHash::of(bytes.first(101)));
 }
+
+TEST_F(Saving, ANameTheFileChooserSpoiltIsFoundAgainInItsFolder)
+{
+    const QByteArray bytes = name("plik ") + "\xB1\xEA\xB3.htm";
+    put(name("other.htm"), "x");
+    ASSERT_EQ(save(bytes, "abc").ok(), true);
+    // What the chooser hands over: the stray bytes as U+FFFD.
+    const QString spoilt = QFile::decodeName(bytes);
+    ASSERT_TRUE(spoilt.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(FilePath::toBytes(FilePath::fromQtName(spoilt)), bytes);
+    EXPECT_EQ(FilePath::fromQtName(dir.filePath(QStringLiteral("other.htm"))), dir.filePath(QStringLiteral("other.htm")));
+    ::unlink(bytes.constData());
+    EXPECT_EQ(FilePath::fromQtName(spoilt), spoilt); // no such name: left as it was
+}
