@@ -193,11 +193,12 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     typeRound(plain);
     typeRound(aided);
     std::vector<double> ratios;
+    std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
     qint64 plainTotal = 0;
     for (int r = 0; r < rounds; ++r) {
         const bool aidedFirst = r % 2 == 0;
-        const qint64 first = typeRound(aidedFirst ? static_cast<QWidget &>(aided) : plain);
-        const qint64 second = typeRound(aidedFirst ? static_cast<QWidget &>(plain) : aided);
+        const qint64 first = aidedFirst ? typeRound(aided, &aidedKeys) : typeRound(plain, &plainKeys);
+        const qint64 second = aidedFirst ? typeRound(plain, &plainKeys) : typeRound(aided, &aidedKeys);
         const qint64 withAids = aidedFirst ? first : second;
         const qint64 without = aidedFirst ? second : first;
         plainTotal += without;
@@ -205,7 +206,12 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     }
     const double keys = double(rounds) * double(roundKeys().size());
     const double plainMs = double(plainTotal) / keys / 1e6;
-    std::printf("%-28s line numbers and caret line: ratio %.3f\n", label, median(ratios));
+    std::printf("%-28s line numbers and caret line: ratio %.3f   by key:", label, median(ratios));
+    for (size_t i = 0; i < roundKeys().size(); ++i) {
+        const QString name = roundKeys()[i].qtKey == Qt::Key_Return ? QStringLiteral("Enter") : roundKeys()[i].text;
+        std::printf(" %s %.2f", name.toUtf8().constData(), double(aidedKeys[i]) / double(plainKeys[i]));
+    }
+    std::printf("\n");
     table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", line numbers and caret line"),
                plainMs * median(ratios), plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"),
                1.02});

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
@@ -63,9 +64,17 @@ void LineNumberGutter::followView(const QRect &rect, int dy)
     if (dy != 0) {
         scroll(0, dy);
         m_caretBand.translate(0, dy);
-    } else if (rect.contains(m_editor.viewport()->rect())) {
+    } else if (rect.contains(m_editor.viewport()->rect()) && shownLinesMoved()) {
         update();
     }
+}
+
+bool LineNumberGutter::shownLinesMoved() const
+{
+    // Without wrapping the view scrolls by lines: its top line is the
+    // scroll bar's value.
+    return m_editor.verticalScrollBar()->value() != m_paintedTop || m_editor.blockCount() != m_paintedCount
+           || height() != m_paintedHeight;
 }
 
 void LineNumberGutter::linesChanged()
@@ -111,6 +120,9 @@ bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
 
 void LineNumberGutter::paintEvent(QPaintEvent *e)
 {
+    m_paintedTop = m_editor.verticalScrollBar()->value();
+    m_paintedCount = m_editor.blockCount();
+    m_paintedHeight = height();
     QPainter painter(this);
     painter.fillRect(e->rect(), palette().color(QPalette::Window));
     const QColor quiet = palette().color(QPalette::PlaceholderText);

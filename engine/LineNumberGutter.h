@@ -28,9 +28,14 @@ private:
     void place();
     void followCaret();
     void linesChanged();
+    bool shownLinesMoved() const;
 
     THTMLCodeEdit &m_editor;
     int m_digits = 0;
     int m_caretLine = -1;
     QRect m_caretBand;
+    // What the last paint showed: the top line, the count of lines, the height.
+    int m_paintedTop = -1;
+    int m_paintedCount = -1;
+    int m_paintedHeight = -1;
 };
