@@ -17,6 +17,9 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 bool isEnterKey(const QKeyEvent &e)
@@ -81,6 +84,17 @@ std::optional<CharsetDeclaration::Found> leadingDeclaration(const QTextDocument 
     return CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
 }
 
+// The lines of a text whose breaks are CR LF, CR or LF: exact for each kind
+// alone, near enough for a mix.
+int lineCount(const QString &text)
+{
+    const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = begin + text.size();
+    const auto feeds = std::count(begin, end, u'\n');
+    const auto returns = std::count(begin, end, u'\r');
+    return int(qMin<qsizetype>(qMax(feeds, returns), INT_MAX - 1)) + 1;
+}
+
 } // namespace
 
 THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
@@ -103,6 +117,7 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QStri
     m_codePage = codePage;
     m_followsDeclaration = false;
     m_marks->beginLoad();
+    emit aboutToLoad(lineCount(text));
     setPlainText(text);
     m_marks->endLoad(text);
     m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);

@@ -56,6 +56,10 @@ signals:
     // The set changed with the text kept: by a command, its undoing, or the
     // declaration typed into a page that holds only ASCII.
     void codePageChanged();
+    // A whole new text of that many lines is about to replace the old one:
+    // whatever depends on the count of lines can take its size before the
+    // view lays the lines out.
+    void aboutToLoad(int lines);
 
 protected:
     bool event(QEvent *e) override;

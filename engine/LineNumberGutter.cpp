@@ -22,16 +22,17 @@ int digitsOf(int count)
 } // namespace
 
 LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
-    : QWidget(&editor), m_editor(editor)
+    : QWidget(&editor), m_editor(editor), m_viewport(editor.viewport())
 {
     setObjectName(QStringLiteral("LineNumbers"));
     setFont(editor.font());
     connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::linesChanged);
     connect(&editor, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followView);
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
+    connect(&editor, &THTMLCodeEdit::aboutToLoad, this, &LineNumberGutter::prepareForLoad);
     // The view takes its size after the editor's own resize.
     editor.installEventFilter(this);
-    editor.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     updateWidth();
     place();
     show();
@@ -49,7 +50,16 @@ QSize LineNumberGutter::sizeHint() const
 
 void LineNumberGutter::updateWidth()
 {
-    const int digits = digitsOf(m_editor.blockCount());
+    setDigits(digitsOf(m_editor.blockCount()));
+}
+
+void LineNumberGutter::prepareForLoad(int lines)
+{
+    setDigits(digitsOf(lines));
+}
+
+void LineNumberGutter::setDigits(int digits)
+{
     if (digits == m_digits)
         return;
     m_digits = digits;
@@ -64,7 +74,7 @@ void LineNumberGutter::followView(const QRect &rect, int dy)
     if (dy != 0) {
         scroll(0, dy);
         m_caretBand.translate(0, dy);
-    } else if (rect.contains(m_editor.viewport()->rect()) && shownLinesMoved()) {
+    } else if (rect.contains(m_viewport->rect()) && shownLinesMoved()) {
         update();
     }
 }
@@ -100,14 +110,14 @@ void LineNumberGutter::followCaret()
 
 void LineNumberGutter::place()
 {
-    const QRect view = m_editor.viewport()->geometry();
+    const QRect view = m_viewport->geometry();
     setGeometry(m_editor.contentsRect().left(), view.top(), neededWidth(), view.height());
 }
 
 bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
 {
-    const bool ours = watched == &m_editor || watched == m_editor.viewport();
-    if (ours && (e->type() == QEvent::Resize || e->type() == QEvent::FontChange)) {
+    const bool sized = e->type() == QEvent::Resize || e->type() == QEvent::FontChange;
+    if (sized && (watched == &m_editor || watched == m_viewport)) {
         if (e->type() == QEvent::FontChange && watched == &m_editor) {
             setFont(m_editor.font());
             m_digits = 0;

@@ -24,6 +24,10 @@ protected:
 
 private:
     void updateWidth();
+    // Takes the width for a text about to be loaded, before its lines are
+    // laid out: a later change of the view's width would lay out every line.
+    void prepareForLoad(int lines);
+    void setDigits(int digits);
     void followView(const QRect &rect, int dy);
     void place();
     void followCaret();
@@ -31,6 +35,8 @@ private:
     bool shownLinesMoved() const;
 
     THTMLCodeEdit &m_editor;
+    // Kept from the start: while the editor is destroyed it cannot be asked.
+    QWidget *m_viewport;
     int m_digits = 0;
     int m_caretLine = -1;
     QRect m_caretBand;
