@@ -75,7 +75,11 @@ qint64 prepare(QPlainTextEdit &editor, const QString &text, bool middleOfLine)
     editor.resize(900, 600);
     QElapsedTimer clock;
     clock.start();
-    editor.setPlainText(text);
+    // The editor loads as the program loads a page; the bare one as it can.
+    if (auto *ours = qobject_cast<THTMLCodeEdit *>(&editor))
+        ours->loadText(text);
+    else
+        editor.setPlainText(text);
     QTextDocument *doc = editor.document();
     QTextCursor cursor(doc);
     if (middleOfLine) {
