@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark: this program against a bare QPlainTextEdit, side by side in
 // one run, printed as one table of ratios.
 

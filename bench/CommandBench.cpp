@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu command of the tag, letter and document menus on a 1,000- and a
 // 400,000-line document, the caret at the end of the same kind of line; the
 // time a command's dialog is up is left out. Also the menus' enabling rules

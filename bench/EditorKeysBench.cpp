@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-key cost of the document editor against a bare QPlainTextEdit holding
 // the same text: letters, Enter on an indented list item line and a Polish
 // letter, for documents of growing size and one very long line. A second

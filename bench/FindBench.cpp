@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Znajdź następny" for a word at the end of a long document, from the
 // start, against QTextDocument::find of the same word from the same caret;
 // "Zamień wszystko" of 100,000 matches in 400,000 lines against a loop over

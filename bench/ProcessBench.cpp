@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and save, and start-up: each case runs in a child process of this
 // benchmark, ours and the bare editor's in turns, so that each has its own
 // peak memory and neither profits from the other's warm caches in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Narzędzia menu's cost: checking a 9 MB page (the whole time until its
 // report, against the library checking the same bytes with nothing else
 // running, and the longest pause of the window's event loop meanwhile),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and save of a 9 MB UTF-8 page through the program's own road (read,
 // choose the set, decode, hand to the editor; encode, write) against a bare
 // QPlainTextEdit that reads the file with QString::fromUtf8 and writes it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refuses an include that climbs out of a folder with "..": headers are
 # named from their layer's root ("engine/TextScan.h"), and a relative path
 # would reach a layer that the including folder may not see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every byte survives the code page both ways, and any text made fit for
 // the editor has a byte for each of its characters.
 

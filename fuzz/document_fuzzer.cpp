@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a document come back byte for byte when written.
 
 #include "RoundTrips.h"

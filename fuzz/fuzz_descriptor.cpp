@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a descriptor: a value, with the caption one character a byte.
 #include "addins/AddinDescriptor.h"
 

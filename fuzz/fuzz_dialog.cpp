@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a dialog definition: a definition whose controls have valid,
 // distinct names and bounded geometry, or an error on an existing line.
 #include "addins/DialogDefinition.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a template filled from fields whose texts name each other:
 // the passes end, and the indentation adds exactly its spaces.
 #include "addins/AddinPlaceholders.h"

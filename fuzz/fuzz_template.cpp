@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a template file: the joined text has no lone CR, keeps every
 // byte of its lines and never starts with a line break.
 #include "addins/AddinTemplate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened as a UTF-8 page are saved back unchanged, line breaks
 // aside (they become CR LF): through the code page alone, and through the
 // real editor as a file is opened and saved.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of scripts/run, scripts/test, scripts/bench,
 # scripts/screenshot, scripts/package and scripts/soak (sourced, not run):
 # installs the Debian packages the build and the tests need, then

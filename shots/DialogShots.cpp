@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every dialog of the program, the shipped add-ins' too, and the
 // Polish letters menu into PNG pictures, once on a light desktop and once
 // on a dark one: veltrane-shots FOLDER ADDS_FOLDER. Runs offscreen.

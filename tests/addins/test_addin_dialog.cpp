@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "addins/AddinDialog.h"
 #include "addins/AddinFit.h"
 #include "addins/AddinRun.h"

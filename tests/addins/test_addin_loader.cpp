@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "addins/AddinDescriptor.h"
 #include "addins/AddinLoader.h"
 #include "addins/AddinRun.h"

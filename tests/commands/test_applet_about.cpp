@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/AppletForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/FormCommands.h"
 #include "commands/FormInputForm.h"
 #include "commands/TextareaForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/StyleBlock.h"
 #include "document/StyleProperties.h"
 #include "document/StyleRows.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared harness of the end-to-end scenarios: a private Xvfb, the real
 # program driven with xdotool, the clipboard through xclip, byte checks.
 # A scenario sources this file with the program's path as its first argument

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dialogs in the end-to-end scenarios: a dialog opened from the keyboard is
 # waited for by its caption and given the keys; when it closes, the keyboard
 # focus goes back to the window below it. Xvfb runs without a window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Add-in files written beside a copy of the program: the items come in
 # number order at the end of Wstaw (add-in 16 from add10.hep); a missing
 # template shows one error box at start-up, its add-in works with an empty

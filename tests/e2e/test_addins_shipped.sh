@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The five add-ins shipped beside the program, by keyboard alone from the
 # Wstaw menu: the META pair, an e-mail link, an image (a letter refused by
 # its width field, alignment from the list), a coloured text whose colour

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+B wraps a selection made with Shift+arrows in <B></B> and selects it
 # again; the text or the picture that the clipboard held before is on the
 # clipboard afterwards.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Commands and Enter leave the clipboard to the program that set it: with a
 # text and then a picture held by xclip, fifty commands and fifty Enters on
 # <LI> lines later the clipboard still holds it, and still does after the

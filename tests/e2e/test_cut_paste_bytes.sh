@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file holding every byte value but CR and LF, selected whole, cut,
 # pasted back and saved, is byte for byte the file it was (the no-break
 # space 0xA0 included).

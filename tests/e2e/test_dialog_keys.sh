@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dialog keys under a real X server: a colour typed into a colour box is
 # written as typed and the first Enter presses OK; Enter on a focused "..."
 # opens the colour picker, whose OK puts the focus back on the colour box,

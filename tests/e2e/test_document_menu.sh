@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The "Dokument HTML" menu from the keyboard: the plain page with a
 # background colour, the title, version, base and charset lines newest
 # first, Esc changing nothing, the page in front of existing text, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor under real keys: Enter continues a list item line, the first
 # Polish letter after "<HEAD>" brings the charset line once and is written
 # in ISO-8859-2, Ctrl+Shift+C writes "&copy;" and keeps the clipboard, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another program's change of the open file: a line appended from a shell is
 # asked about at the next Ctrl+S, edited or not, and two windows on one file
 # never silently wipe each other's save.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file whose name is not valid UTF-8 (ISO-8859-2 bytes), named on the
 # command line, opens and saves under the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

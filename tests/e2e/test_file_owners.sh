@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saving keeps what a file is: both names of a hard-linked file hold the new
 # text, a group-shared file saved by a member of its group keeps its owner,
 # group and ACL, and a writable file in a folder the user cannot write in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A crash loses little: text typed and then left for a few seconds is in the
 # recovery folder; after kill -9 the next start offers it, and "Odzyskaj"
 # brings it back byte for byte, under the document's own name.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Insert commands from the keyboard: a 2 x 3 table on an empty line, a
 # ticked checkbox, a text area after text on an indented line, an applet
 # after one; Esc in a dialog leaves the document and the caret as they were.

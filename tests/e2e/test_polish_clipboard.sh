@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Polish letters between the editor and other programs: typed "ąśź" shows
 # and copies as itself and is saved in ISO-8859-2; "ąść" copied in another
 # program and pasted into a new document (after one in Windows-1250) is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Preview in the browser: F9 hands the page, with a table written by the
 # table dialog and a picture that lies beside the document, to headless
 # Chromium as $BROWSER; its screenshot shows the table's colour and the

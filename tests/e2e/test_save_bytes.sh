@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Document files: a document named on the command line opens, typed text is
 # saved with Ctrl+S, every byte value but CR and LF survives a load and a
 # save, and lone LF or CR line breaks are written as CR LF.

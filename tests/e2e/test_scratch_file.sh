@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the window removes "tmp.html" beside the program, also when the
 # question about unsaved changes is answered with Cancel and the window
 # stays. A copy of the program runs from a folder of the scenario's own, so

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Search and the Edit menu under real keys: Enter in the find dialog goes
 # from hit to hit and types nothing; Ctrl+H replaces every match and one
 # Ctrl+Z gives the bytes back; Ctrl+G goes to line 50; Ctrl+Y redoes a

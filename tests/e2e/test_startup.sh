@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: the main window appears with its caption and designed size. Then the sample page opens in colour: its screenshot goes
 # into the build folder (main-window.png beside the program), and
 # scripts/screenshot puts it into docs/ for the README.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Format and Insert commands from the keyboard: the font dialog with a typed
 # colour and with one picked in the colour picker, a numbered list that
 # takes the indentation of its line and goes on with Enter, a link around a

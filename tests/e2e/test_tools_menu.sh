@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Narzędzia: F7 lists the page's one error and Enter puts the caret at it;
 # with spelling on, the context menu's suggestion replaces "błąt" by "błąd"
 # in the page's bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A device or a pipe named on the command line: the error box comes up at
 # once (the read neither runs for ever nor blocks), and after it the window
 # takes typing and saves as usual.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # UTF-8 pages: a page in UTF-8 shows its Polish letters and copies them as
 # themselves, a typed "ą" goes in as its UTF-8 bytes without an ISO-8859-2
 # charset line, and every other byte, a stray one included, stays; a new

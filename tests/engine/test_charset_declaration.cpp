@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CharsetDeclaration.h"
 
 #include "support/QtPrinters.h"

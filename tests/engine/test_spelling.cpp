@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CodePage.h"
 #include "engine/HtmlColouring.h"
 #include "engine/SpellChecker.h"

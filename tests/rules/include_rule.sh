@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build's include rule refuses every include that climbs with ".." and
 # takes the rooted ones; it reads probe files in a temporary folder.
 #   include_rule.sh PATH_TO_IncludeRule.cmake
