@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 class HtmlColouring;
 
@@ -30,6 +31,15 @@ public:
     void setReservedShortcuts(const QList<QKeySequence> &keys) { m_reserved = keys; }
     // Room at the left of the text for the line-number gutter.
     void setLeftMargin(int width) { setViewportMargins(width, 0, 0, 0); }
+    // The first line in the view and where it stands in the view: the
+    // gutter walks down from it by line heights instead of asking where
+    // each line is.
+    QTextBlock firstShownLine() const { return firstVisibleBlock(); }
+    QRectF shownLineRect(const QTextBlock &line) const
+    {
+        return blockBoundingGeometry(line).translated(contentOffset());
+    }
+    qreal lineHeight(const QTextBlock &line) const { return blockBoundingRect(line).height(); }
 
     // Replaces the whole text (line breaks CR LF or LF), held in the
     // document's character set; declared is the set's name as the page

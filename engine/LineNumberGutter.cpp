@@ -141,15 +141,15 @@ void LineNumberGutter::paintEvent(QPaintEvent *e)
     const int caretLine = m_editor.textCursor().blockNumber();
     const int lineHeight = fontMetrics().height();
     // From the line at the top of the view down to the first one below it.
-    QTextBlock block = m_editor.cursorForPosition(QPoint(0, 0)).block();
-    for (; block.isValid(); block = block.next()) {
-        const QRect line = m_editor.cursorRect(QTextCursor(block));
-        if (line.top() > e->rect().bottom())
-            break;
-        if (line.bottom() < e->rect().top())
-            continue;
-        painter.setPen(block.blockNumber() == caretLine ? caret : quiet);
-        painter.drawText(QRect(0, line.top(), width() - Padding, qMax(line.height(), lineHeight)),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+    QTextBlock block = m_editor.firstShownLine();
+    qreal top = block.isValid() ? m_editor.shownLineRect(block).top() : 0;
+    for (; block.isValid() && top <= e->rect().bottom(); block = block.next()) {
+        const qreal height = m_editor.lineHeight(block);
+        if (block.isVisible() && top + height >= e->rect().top()) {
+            painter.setPen(block.blockNumber() == caretLine ? caret : quiet);
+            painter.drawText(QRect(0, int(top), width() - Padding, qMax(int(height), lineHeight)),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+        }
+        top += height;
     }
 }
