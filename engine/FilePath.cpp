@@ -109,6 +109,14 @@ QString FilePath::folderOf(const QString &path)
     return path.first(slash);
 }
 
+QByteArray FilePath::folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.first(slash);
+}
+
 QString FilePath::absolute(const QString &path)
 {
     if (path.startsWith(u'/') || path.isEmpty())

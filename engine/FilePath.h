@@ -16,6 +16,7 @@ QByteArray toBytes(const QString &path);
 QString shown(const QString &path);
 // The folder part of an absolute or relative path ("." for a bare name).
 QString folderOf(const QString &path);
+QByteArray folderOf(const QByteArray &path);
 // An absolute path, made against the working folder; no link is followed.
 QString absolute(const QString &path);
 // A path as Qt's own widgets give it (the file chooser lists names through

@@ -76,14 +76,6 @@ private:
     ContentHash m_hash;
 };
 
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : path.first(slash);
-}
-
 QByteArray baseOf(const QByteArray &path)
 {
     return path.sliced(path.lastIndexOf('/') + 1);
@@ -148,7 +140,7 @@ FileError folderError(const QString &path, const QByteArray &folder)
 FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &target, const SaveFacts &facts,
                                     const FileSave::Producer &produce)
 {
-    const QByteArray folder = folderOf(target);
+    const QByteArray folder = FilePath::folderOf(target);
     QByteArray temporary = folder + "/." + baseOf(target);
     const int fd = makeUnique(temporary);
     if (fd < 0) {
@@ -193,7 +185,7 @@ FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &targ
 // spare; returns its name, or empty with errno set.
 QByteArray keepCopy(int fd, const QByteArray &target, const QByteArray &spare, int &error)
 {
-    QList<QByteArray> places{folderOf(target) + "/." + baseOf(target) + ".kopia"};
+    QList<QByteArray> places{FilePath::folderOf(target) + "/." + baseOf(target) + ".kopia"};
     if (!spare.isEmpty())
         places << spare + "/kopia-" + baseOf(target);
     for (QByteArray name : places) {
@@ -303,7 +295,7 @@ QByteArray FileSave::followLinks(const QByteArray &path)
         if (size < 0)
             return at;
         target.truncate(size);
-        at = target.startsWith('/') ? target : folderOf(at) + '/' + target;
+        at = target.startsWith('/') ? target : FilePath::folderOf(at) + '/' + target;
     }
     return at;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/SaveMethod.h"
 
+#include "engine/FilePath.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,14 +11,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : path.first(slash);
-}
 
 // Attributes other than the security label every file gets from its folder.
 bool hasOwnAttributes(const QByteArray &path)
@@ -40,7 +34,7 @@ bool hasOwnAttributes(const QByteArray &path)
 SaveFacts SaveFacts::of(const QByteArray &path)
 {
     SaveFacts facts;
-    const QByteArray folder = folderOf(path);
+    const QByteArray folder = FilePath::folderOf(path);
     facts.folderWritable = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
     struct stat st;
     if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
