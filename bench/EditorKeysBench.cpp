@@ -184,8 +184,22 @@ void measure(BenchSupport::Table &table, const char *label, const QString &text,
     }
 }
 
+// Lets the editors finish what a change of focus started: repaints and the
+// timers they start.
+void settle()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // The same editor with and without the line-number gutter and the caret
-// line's band, typing the same rounds in turn.
+// line's band, typing the same rounds in turn. The editor typed into holds
+// the focus in an active window, as in the program (the focused editor does
+// more for each key: the input method follows its caret), and both wait
+// alike before their keys: a key after a pause costs more than one after
+// another key.
 void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds)
 {
     THTMLCodeEdit plain, aided;
@@ -195,15 +209,21 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     prepare(aided, text, false);
     finishIdleColouring(plain);
     finishIdleColouring(aided);
-    typeRound(plain);
-    typeRound(aided);
+    const auto typeFocused = [](THTMLCodeEdit &editor, std::vector<qint64> *perKey) {
+        editor.activateWindow();
+        editor.setFocus();
+        settle();
+        return typeRound(editor, perKey);
+    };
+    typeFocused(plain, nullptr);
+    typeFocused(aided, nullptr);
     std::vector<double> ratios;
     std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
     qint64 plainTotal = 0;
     for (int r = 0; r < rounds; ++r) {
         const bool aidedFirst = r % 2 == 0;
-        const qint64 first = aidedFirst ? typeRound(aided, &aidedKeys) : typeRound(plain, &plainKeys);
-        const qint64 second = aidedFirst ? typeRound(plain, &plainKeys) : typeRound(aided, &aidedKeys);
+        const qint64 first = aidedFirst ? typeFocused(aided, &aidedKeys) : typeFocused(plain, &plainKeys);
+        const qint64 second = aidedFirst ? typeFocused(plain, &plainKeys) : typeFocused(aided, &aidedKeys);
         const qint64 withAids = aidedFirst ? first : second;
         const qint64 without = aidedFirst ? second : first;
         plainTotal += without;

@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CurrentLineHighlight.h"
 
+#include "engine/HTMLCodeEdit.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 
-CurrentLineHighlight::CurrentLineHighlight(QPlainTextEdit &editor)
-    : QObject(&editor), m_editor(editor)
+CurrentLineHighlight::CurrentLineHighlight(THTMLCodeEdit &editor)
+    : QObject(&editor), m_editor(editor), m_viewport(editor.viewport())
 {
     setObjectName(QStringLiteral("CurrentLineHighlight"));
-    editor.viewport()->installEventFilter(this);
+    // The view's background is painted here, in the one painter that also
+    // paints the band, instead of by Qt before it.
+    m_viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_viewport->installEventFilter(this);
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &CurrentLineHighlight::followCaret);
-    connect(&editor, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
-        // A scroll moves the band; a repaint of the whole view (a load, a
-        // change of many lines) finds the caret's line anew.
-        if (dy != 0)
-            m_shown.translate(0, dy);
-        else if (rect.contains(m_editor.viewport()->rect()))
-            m_shown = QRect();
-    });
+    connect(&editor, &QPlainTextEdit::updateRequest, this, &CurrentLineHighlight::followView);
+}
+
+CurrentLineHighlight::~CurrentLineHighlight()
+{
+    if (m_viewport) {
+        m_viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_viewport->update();
+    }
 }
 
 QColor CurrentLineHighlight::colour() const
@@ -33,35 +39,77 @@ QColor CurrentLineHighlight::colour() const
                             float(base.blueF() * (1 - Share) + mark.blueF() * Share));
 }
 
-QRect CurrentLineHighlight::caretLine() const
+bool CurrentLineHighlight::caretLineMoved() const
 {
-    const QRect caret = m_editor.cursorRect();
-    return {0, caret.top(), m_editor.viewport()->width(), caret.height()};
+    // Without wrapping every line is one row and the view scrolls by lines:
+    // the band stands where the caret's line and the top line say, and a
+    // typed letter moves neither.
+    if (m_shown.isNull() || m_editor.lineWrapMode() != QPlainTextEdit::NoWrap)
+        return true;
+    return m_editor.textCursor().blockNumber() != m_shownLine
+           || m_editor.verticalScrollBar()->value() != m_shownTop;
 }
 
 void CurrentLineHighlight::followCaret()
 {
-    const QRect line = caretLine();
+    if (!caretLineMoved())
+        return;
+    const QRect line = m_editor.caretLineRect();
+    m_shownLine = m_editor.textCursor().blockNumber();
+    m_shownTop = m_editor.verticalScrollBar()->value();
     if (line == m_shown)
         return;
-    m_editor.viewport()->update(m_shown);
-    m_editor.viewport()->update(line);
+    m_viewport->update(m_shown);
+    m_viewport->update(line);
     m_shown = line;
+}
+
+void CurrentLineHighlight::followView(const QRect &rect, int dy)
+{
+    // A scroll moves the band; a repaint of the whole view (a load, a
+    // change of many lines) finds the caret's line anew.
+    if (dy != 0) {
+        m_shown.translate(0, dy);
+        m_shownTop = m_editor.verticalScrollBar()->value();
+    } else if (rect.contains(m_viewport->rect())) {
+        m_shown = QRect();
+    }
+}
+
+void CurrentLineHighlight::paintBackground(const QPaintEvent &e)
+{
+    // The band as the caret's last move left it, across today's width.
+    if (m_shown.isNull()) {
+        m_shown = m_editor.caretLineRect();
+        m_shownLine = m_editor.textCursor().blockNumber();
+        m_shownTop = m_editor.verticalScrollBar()->value();
+    }
+    const int bandTop = m_shown.top();
+    const int bandBottom = m_shown.bottom();
+    const QBrush base = m_viewport->palette().brush(m_viewport->backgroundRole());
+    const QColor band = colour();
+    QPainter painter(m_viewport);
+    // Each dirty rectangle is cut across into the rows above, on and below
+    // the band.
+    for (const QRect &dirty : e.region()) {
+        QRect above = dirty, on = dirty, below = dirty;
+        above.setBottom(qMin(dirty.bottom(), bandTop - 1));
+        on.setTop(qMax(dirty.top(), bandTop));
+        on.setBottom(qMin(dirty.bottom(), bandBottom));
+        below.setTop(qMax(dirty.top(), bandBottom + 1));
+        if (above.isValid())
+            painter.fillRect(above, base);
+        if (on.isValid())
+            painter.fillRect(on, band);
+        if (below.isValid())
+            painter.fillRect(below, base);
+    }
 }
 
 bool CurrentLineHighlight::eventFilter(QObject *watched, QEvent *e)
 {
-    // Runs before the editor paints its text over the band.
-    if (e->type() == QEvent::Paint && watched == m_editor.viewport()) {
-        // The band as the caret's last move left it, across today's width.
-        if (m_shown.isNull())
-            m_shown = caretLine();
-        const QRect line(0, m_shown.top(), m_editor.viewport()->width(), m_shown.height());
-        const QRect dirty = static_cast<QPaintEvent *>(e)->rect();
-        if (line.intersects(dirty)) {
-            QPainter painter(m_editor.viewport());
-            painter.fillRect(line.intersected(dirty), colour());
-        }
-    }
+    // Runs before the editor paints its text over the background.
+    if (e->type() == QEvent::Paint && watched == m_viewport)
+        paintBackground(*static_cast<QPaintEvent *>(e));
     return QObject::eventFilter(watched, e);
 }

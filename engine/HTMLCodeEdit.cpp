@@ -113,6 +113,40 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
 }
 
+qreal THTMLCodeEdit::lineHeight(const QTextBlock &line) const
+{
+    // A laid-out line of one row answers from its layout, which costs a
+    // fraction of asking the document's layout for the line's box; the last
+    // line's box also holds the document's margin.
+    const QTextLayout *layout = line.layout();
+    if (line.isVisible() && layout->lineCount() == 1 && line.next().isValid())
+        return layout->lineAt(0).height();
+    return blockBoundingRect(line).height();
+}
+
+QRect THTMLCodeEdit::caretLineRect() const
+{
+    if (lineWrapMode() != NoWrap) {
+        const QRect caret = cursorRect();
+        return {0, caret.top(), viewport()->width(), caret.height()};
+    }
+    const QTextBlock caret = textCursor().block();
+    const int caretNumber = caret.blockNumber();
+    QTextBlock block = firstVisibleBlock();
+    int number = block.blockNumber();
+    // From the top line down, as far as a view's height below the view.
+    if (block.isValid() && caretNumber >= number) {
+        qreal top = shownLineRect(block).top();
+        const int limit = 2 * viewport()->height();
+        for (; number < caretNumber && top < limit; ++number, block = block.next())
+            top += lineHeight(block);
+        if (number == caretNumber)
+            return {0, qRound(top), viewport()->width(), qRound(lineHeight(caret))};
+    }
+    const QRectF line = shownLineRect(caret);
+    return {0, qRound(line.top()), viewport()->width(), qRound(line.height())};
+}
+
 void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared)
 {
     m_codePage = codePage;

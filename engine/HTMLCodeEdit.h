@@ -39,7 +39,10 @@ public:
     {
         return blockBoundingGeometry(line).translated(contentOffset());
     }
-    qreal lineHeight(const QTextBlock &line) const { return blockBoundingRect(line).height(); }
+    qreal lineHeight(const QTextBlock &line) const;
+    // The caret's line across the view. Without wrapping a line is its
+    // block, placed by walking down from the top line.
+    QRect caretLineRect() const;
 
     // Replaces the whole text (line breaks CR LF or LF), held in the
     // document's character set; declared is the set's name as the page

@@ -4,9 +4,12 @@
 #include "engine/HTMLCodeEdit.h"
 
 #include <QEvent>
+#include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QtMath>
 
 namespace {
 
@@ -26,10 +29,12 @@ LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
     : QWidget(&editor), m_editor(editor), m_viewport(editor.viewport())
 {
     setObjectName(QStringLiteral("LineNumbers"));
-    setFont(editor.font());
+    // Every paint fills what it repaints: a scroll then moves the numbers
+    // already drawn and paints only the new row.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    takeFont();
     connect(&editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::linesChanged);
     connect(&editor, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followView);
-    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
     connect(&editor, &THTMLCodeEdit::aboutToLoad, this, &LineNumberGutter::prepareForLoad);
     // The view takes its size after the editor's own resize.
     editor.installEventFilter(this);
@@ -41,12 +46,33 @@ LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
 
 int LineNumberGutter::neededWidth() const
 {
-    return 2 * Padding + fontMetrics().horizontalAdvance(QLatin1Char('9')) * m_digits;
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(QLatin1Char(digit)));
+    return 2 * Padding + widest * m_digits;
 }
 
 QSize LineNumberGutter::sizeHint() const
 {
     return {neededWidth(), 0};
+}
+
+void LineNumberGutter::takeFont()
+{
+    setFont(m_editor.font());
+    // A number is drawn from the digits' glyphs: shaping each number as
+    // text would cost more than the rest of the gutter's paint.
+    m_rawFont = QRawFont::fromFont(font());
+    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(QStringLiteral("0123456789"));
+    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs);
+    if (glyphs.size() != 10 || advances.size() != 10 || glyphs.contains(0u)) {
+        m_rawFont = QRawFont();
+        return;
+    }
+    for (int i = 0; i < 10; ++i) {
+        m_digitGlyphs[size_t(i)] = glyphs[i];
+        m_digitAdvances[size_t(i)] = advances[i].x();
+    }
 }
 
 void LineNumberGutter::updateWidth()
@@ -72,41 +98,52 @@ void LineNumberGutter::followView(const QRect &rect, int dy)
 {
     // A typed character changes no number: only a scroll, a new or removed
     // line and a repaint of the whole view touch the gutter.
-    if (dy != 0) {
+    if (dy != 0)
         scroll(0, dy);
-        m_caretBand.translate(0, dy);
-    } else if (rect.contains(m_viewport->rect()) && shownLinesMoved()) {
+    else if (rect.contains(m_viewport->rect()) && shownLinesMoved())
         update();
-    }
 }
 
 bool LineNumberGutter::shownLinesMoved() const
 {
-    // Without wrapping the view scrolls by lines: its top line is the
-    // scroll bar's value.
-    return m_editor.verticalScrollBar()->value() != m_paintedTop || m_editor.blockCount() != m_paintedCount
-           || height() != m_paintedHeight;
+    if (m_editor.verticalScrollBar()->value() != m_paintedTop || height() != m_paintedHeight
+        || topLineHeight() != m_paintedLineHeight)
+        return true;
+    return m_editor.blockCount() != m_paintedCount && (!scrollsByLines() || endShown());
+}
+
+qreal LineNumberGutter::topLineHeight() const
+{
+    const QTextBlock top = m_editor.firstShownLine();
+    return top.isValid() ? m_editor.lineHeight(top) : 0;
+}
+
+bool LineNumberGutter::scrollsByLines() const
+{
+    return m_editor.lineWrapMode() == QPlainTextEdit::NoWrap;
+}
+
+bool LineNumberGutter::endShown() const
+{
+    // The rows the view holds below its top line, the last one cut or not.
+    const int rows = height() / qMax(1, fontMetrics().height()) + 1;
+    const int top = m_editor.verticalScrollBar()->value();
+    return top + rows >= qMin(m_editor.blockCount(), qMax(0, m_paintedCount));
 }
 
 void LineNumberGutter::linesChanged()
 {
     updateWidth();
-    // The numbers from the caret's line (the old one or the new) down move.
-    const int top = qMin(m_caretBand.isNull() ? 0 : m_caretBand.top(), m_editor.cursorRect().top());
-    update(0, qMax(0, top), width(), height());
-}
-
-void LineNumberGutter::followCaret()
-{
-    // Only the old and the new caret line change their colour.
-    const int line = m_editor.textCursor().blockNumber();
-    if (line == m_caretLine)
+    if (!scrollsByLines()) {
+        update();
         return;
-    m_caretLine = line;
-    const QRect caret = m_editor.cursorRect();
-    update(m_caretBand);
-    m_caretBand = QRect(0, caret.top(), width(), caret.height());
-    update(m_caretBand);
+    }
+    // Without wrapping the view scrolls by lines and each row shows the top
+    // line's number plus its place: a new or removed line changes no number
+    // on the screen unless the end of the text is in view, and the end is
+    // never above the caret.
+    if (endShown())
+        update(0, qMax(0, m_editor.caretLineRect().top()), width(), height());
 }
 
 void LineNumberGutter::place()
@@ -120,7 +157,7 @@ bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
     const bool sized = e->type() == QEvent::Resize || e->type() == QEvent::FontChange;
     if (sized && (watched == &m_editor || watched == m_viewport)) {
         if (e->type() == QEvent::FontChange && watched == &m_editor) {
-            setFont(m_editor.font());
+            takeFont();
             m_digits = 0;
             updateWidth();
         }
@@ -129,26 +166,56 @@ bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+void LineNumberGutter::drawNumber(QPainter &painter, int number, qreal right, qreal baseline) const
+{
+    const QString text = QString::number(number);
+    if (!m_rawFont.isValid()) {
+        painter.drawText(QPointF(right - fontMetrics().horizontalAdvance(text), baseline), text);
+        return;
+    }
+    QList<quint32> glyphs(text.size());
+    QList<QPointF> positions(text.size());
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto digit = size_t(text[i].unicode() - u'0');
+        glyphs[i] = m_digitGlyphs[digit];
+        positions[i] = QPointF(x, 0);
+        x += m_digitAdvances[digit];
+    }
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(right - x, baseline), run);
+}
+
 void LineNumberGutter::paintEvent(QPaintEvent *e)
 {
     m_paintedTop = m_editor.verticalScrollBar()->value();
     m_paintedCount = m_editor.blockCount();
     m_paintedHeight = height();
+    m_paintedLineHeight = topLineHeight();
     QPainter painter(this);
-    painter.fillRect(e->rect(), palette().color(QPalette::Window));
-    const QColor quiet = palette().color(QPalette::PlaceholderText);
-    const QColor caret = palette().color(QPalette::WindowText);
-    const int caretLine = m_editor.textCursor().blockNumber();
-    const int lineHeight = fontMetrics().height();
-    // From the line at the top of the view down to the first one below it.
+    for (const QRect &r : e->region())
+        painter.fillRect(r, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = metrics.height();
+    // A number stands at the right, centred on its line's height.
+    const qreal right = width() - Padding;
+    const qreal centre = (metrics.ascent() - metrics.descent()) / 2.0;
+    // From the line at the top of the view down to the first one below it;
+    // only the rows in the repainted region (a scroll's new rows) are drawn.
+    const QRegion &dirty = e->region();
+    const int bottom = e->rect().bottom();
     QTextBlock block = m_editor.firstShownLine();
     qreal top = block.isValid() ? m_editor.shownLineRect(block).top() : 0;
-    for (; block.isValid() && top <= e->rect().bottom(); block = block.next()) {
+    int number = block.isValid() ? block.blockNumber() : 0;
+    for (; block.isValid() && top <= bottom; block = block.next(), ++number) {
         const qreal height = m_editor.lineHeight(block);
-        if (block.isVisible() && top + height >= e->rect().top()) {
-            painter.setPen(block.blockNumber() == caretLine ? caret : quiet);
-            painter.drawText(QRect(0, int(top), width() - Padding, qMax(int(height), lineHeight)),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+        const QRect row(0, qFloor(top), width(), qCeil(top + height) - qFloor(top));
+        if (block.isVisible() && height > 0 && dirty.intersects(row)) {
+            drawNumber(painter, number + 1, right, top + qMax(height, qreal(lineHeight)) / 2 + centre);
         }
         top += height;
     }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRawFont>
 #include <QWidget>
+
+#include <array>
 
 class THTMLCodeEdit;
 
 // The line numbers at the left of the editor, in the palette's quiet text
-// colour (the caret's line in the text colour). Only the lines on the
-// screen are drawn, each time only the part of the view that changed; the
-// document is never read.
+// colour. Only the lines on the screen are drawn, each time only the rows
+// that changed; the document is never read. The caret's line is marked by
+// the band across the text, so a caret move costs the gutter nothing.
 class LineNumberGutter : public QWidget
 {
     Q_OBJECT
@@ -29,20 +32,29 @@ private:
     // laid out: a later change of the view's width would lay out every line.
     void prepareForLoad(int lines);
     void setDigits(int digits);
+    void takeFont();
     void followView(const QRect &rect, int dy);
     void place();
-    void followCaret();
     void linesChanged();
     bool shownLinesMoved() const;
+    bool scrollsByLines() const;
+    qreal topLineHeight() const;
+    // Whether the last line, now or at the last paint, is in the view.
+    bool endShown() const;
+    void drawNumber(QPainter &painter, int number, qreal right, qreal baseline) const;
 
     THTMLCodeEdit &m_editor;
     // Kept from the start: while the editor is destroyed it cannot be asked.
     QWidget *m_viewport;
     int m_digits = 0;
-    int m_caretLine = -1;
-    QRect m_caretBand;
-    // What the last paint showed: the top line, the count of lines, the height.
+    // What the last paint showed: the top line, the count of lines, the
+    // height, and the top line's height (a new font changes it).
     int m_paintedTop = -1;
     int m_paintedCount = -1;
     int m_paintedHeight = -1;
+    qreal m_paintedLineHeight = -1;
+    // The digits' glyphs, drawn without shaping; empty when the font lacks one.
+    QRawFont m_rawFont;
+    std::array<quint32, 10> m_digitGlyphs{};
+    std::array<qreal, 10> m_digitAdvances{};
 };

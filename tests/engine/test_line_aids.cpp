@@ -6,6 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -38,6 +41,39 @@ protected:
         const QImage shot = edit.viewport()->grab().toImage();
         const QRect r = edit.cursorRect(QTextCursor(edit.document()->findBlockByNumber(line)));
         return shot.pixelColor(shot.width() - 4, r.center().y()).rgb();
+    }
+
+    // What the window shows of a widget now, and what a paint of the whole
+    // widget gives: the gutter repaints only the rows that change, and what
+    // it leaves must still be right.
+    QImage shown(QWidget &w, QRect part = {})
+    {
+        QTest::qWait(20);
+        if (part.isNull())
+            part = w.rect();
+        const QPoint origin = w.mapTo(w.window(), part.topLeft());
+        const QPixmap shot = w.screen()->grabWindow(w.window()->winId(), origin.x(), origin.y(), part.width(),
+                                                    part.height());
+        return shot.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage painted(QWidget &w, QRect part = {})
+    {
+        return w.grab(part.isNull() ? w.rect() : part).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The view's right end, where the caret never is: the band or the base.
+    QRect rightEnd() { return {edit.viewport()->width() - 6, 0, 4, edit.viewport()->height()}; }
+    void expectShownAsPainted(const char *step)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(shown(*gutter), painted(*gutter));
+        EXPECT_EQ(shown(*edit.viewport(), rightEnd()), painted(*edit.viewport(), rightEnd()));
+    }
+    void caretTo(int line)
+    {
+        QTextCursor caret(edit.document()->findBlockByNumber(line));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        edit.setTextCursor(caret);
+        edit.ensureCursorVisible();
     }
 
     THTMLCodeEdit edit;
@@ -85,4 +121,67 @@ TEST_F(LineAids, NeitherChangesTheDocument)
     EXPECT_EQ(edit.document()->toRawText(), before);
     EXPECT_FALSE(edit.document()->isUndoAvailable());
     EXPECT_FALSE(edit.document()->isModified());
+}
+
+TEST_F(LineAids, WhatEachEditLeavesOnScreenIsWhatAWholePaintShows)
+{
+    lines(5);
+    edit.setFocus();
+    caretTo(1);
+    expectShownAsPainted("a short page");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    expectShownAsPainted("a new line on a short page");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    expectShownAsPainted("a line removed from a short page");
+    lines(200);
+    edit.setFocus();
+    caretTo(40);
+    expectShownAsPainted("caret below the first view");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&edit, Qt::Key_Return);
+    expectShownAsPainted("Enter on the last row");
+    caretTo(edit.verticalScrollBar()->value() + 5);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    expectShownAsPainted("Enter and Backspace in the middle");
+    QTextCursor(edit.document()).insertText(QStringLiteral("above\r\nthe view\r\n"));
+    expectShownAsPainted("lines put in above the view");
+    QTest::keyClick(&edit, Qt::Key_PageDown);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    expectShownAsPainted("a page down");
+    edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+    caretTo(edit.blockCount() - 3);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    expectShownAsPainted("Enter with the end in view");
+    QTextCursor lastLines(edit.document()->findBlockByNumber(edit.blockCount() - 6));
+    lastLines.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    edit.setTextCursor(lastLines);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    expectShownAsPainted("the last lines removed");
+    QFont bigger = edit.font();
+    bigger.setPointSize(bigger.pointSize() + 4);
+    edit.setFont(bigger);
+    expectShownAsPainted("a larger font");
+}
+
+TEST_F(LineAids, CaretLineStandsWhereTheCaretIs)
+{
+    lines(300);
+    const int rows = edit.viewport()->height() / edit.fontMetrics().height();
+    // In view, on the last row, just below the view, far below and above it.
+    for (const int offset : {0, 3, rows - 1, rows, rows + 2, 120, -5}) {
+        SCOPED_TRACE(offset);
+        edit.verticalScrollBar()->setValue(50);
+        QTextCursor caret(edit.document()->findBlockByNumber(50 + offset));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        edit.setTextCursor(caret);
+        edit.verticalScrollBar()->setValue(50);
+        const QRect line = edit.caretLineRect();
+        const QRect cursor = edit.cursorRect();
+        EXPECT_EQ(line.top(), cursor.top());
+        EXPECT_EQ(line.height(), cursor.height());
+        EXPECT_EQ(line.width(), edit.viewport()->width());
+    }
 }
