@@ -194,52 +194,87 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The same editor with and without the line-number gutter and the caret
-// line's band, typing the same rounds in turn. The editor typed into holds
-// the focus in an active window, as in the program (the focused editor does
-// more for each key: the input method follows its caret), and both wait
-// alike before their keys: a key after a pause costs more than one after
-// another key.
+// Types into the editor in focus in an active window, as in the program: the
+// focused editor does more for each key (the input method follows its
+// caret). Every round waits alike before its keys: a key after a pause costs
+// more than one after another key.
+qint64 typeFocused(THTMLCodeEdit &editor, std::vector<qint64> *perKey)
+{
+    editor.activateWindow();
+    editor.setFocus();
+    settle();
+    return typeRound(editor, perKey);
+}
+
+// Two editors holding the same text type the same rounds in turn, one with
+// the line-number gutter and the caret line's band and one without. The aids
+// move from one editor to the other every few rounds, so that what sets one
+// editor apart from the other (where its text lies in memory, which came
+// first) and the machine's slow swings weigh on both sides alike. Both keep
+// the room the gutter takes at the left, which costs a key nothing.
+class LineAidsRun
+{
+public:
+    explicit LineAidsRun(const QString &text)
+    {
+        // The gutter takes its width before the load, as in the program.
+        for (THTMLCodeEdit *editor : {&m_editors[0], &m_editors[1]}) {
+            auto *loading = new LineNumberGutter(*editor);
+            prepare(*editor, text, false);
+            delete loading;
+            finishIdleColouring(*editor);
+        }
+    }
+
+    // Rounds with the aids on editor `aided`, each paired with one without
+    // them on the other.
+    void segment(int aided, int rounds)
+    {
+        THTMLCodeEdit &with = m_editors[aided], &without = m_editors[1 - aided];
+        auto *gutter = new LineNumberGutter(with);
+        auto *band = new CurrentLineHighlight(with);
+        typeFocused(with, nullptr);
+        typeFocused(without, nullptr);
+        for (int r = 0; r < rounds; ++r) {
+            const bool aidedFirst = r % 2 == 0;
+            const qint64 first = aidedFirst ? typeFocused(with, &aidedKeys) : typeFocused(without, &plainKeys);
+            const qint64 second = aidedFirst ? typeFocused(without, &plainKeys) : typeFocused(with, &aidedKeys);
+            const qint64 withAids = aidedFirst ? first : second;
+            const qint64 plain = aidedFirst ? second : first;
+            plainTotal += plain;
+            ratios.push_back(double(withAids) / double(plain));
+        }
+        delete gutter;
+        delete band;
+    }
+
+    std::vector<double> ratios;
+    std::vector<qint64> plainKeys = std::vector<qint64>(roundKeys().size());
+    std::vector<qint64> aidedKeys = std::vector<qint64>(roundKeys().size());
+    qint64 plainTotal = 0;
+
+private:
+    THTMLCodeEdit m_editors[2];
+};
+
 void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds)
 {
-    THTMLCodeEdit plain, aided;
-    new LineNumberGutter(aided);
-    new CurrentLineHighlight(aided);
-    prepare(plain, text, false);
-    prepare(aided, text, false);
-    finishIdleColouring(plain);
-    finishIdleColouring(aided);
-    const auto typeFocused = [](THTMLCodeEdit &editor, std::vector<qint64> *perKey) {
-        editor.activateWindow();
-        editor.setFocus();
-        settle();
-        return typeRound(editor, perKey);
-    };
-    typeFocused(plain, nullptr);
-    typeFocused(aided, nullptr);
-    std::vector<double> ratios;
-    std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
-    qint64 plainTotal = 0;
-    for (int r = 0; r < rounds; ++r) {
-        const bool aidedFirst = r % 2 == 0;
-        const qint64 first = aidedFirst ? typeFocused(aided, &aidedKeys) : typeFocused(plain, &plainKeys);
-        const qint64 second = aidedFirst ? typeFocused(plain, &plainKeys) : typeFocused(aided, &aidedKeys);
-        const qint64 withAids = aidedFirst ? first : second;
-        const qint64 without = aidedFirst ? second : first;
-        plainTotal += without;
-        ratios.push_back(double(withAids) / double(without));
-    }
-    const double keys = double(rounds) * double(roundKeys().size());
-    const double plainMs = double(plainTotal) / keys / 1e6;
-    std::printf("%-28s line numbers and caret line: ratio %.3f   by key:", label, median(ratios));
+    LineAidsRun run(text);
+    constexpr int Segments = 8;
+    const int perSegment = qMax(1, rounds / Segments);
+    for (int s = 0; s < Segments; ++s)
+        run.segment(s % 2, perSegment);
+    const double ratio = median(run.ratios);
+    const double keys = double(run.ratios.size()) * double(roundKeys().size());
+    const double plainMs = double(run.plainTotal) / keys / 1e6;
+    std::printf("%-28s line numbers and caret line: ratio %.3f   by key:", label, ratio);
     for (size_t i = 0; i < roundKeys().size(); ++i) {
         const QString name = roundKeys()[i].qtKey == Qt::Key_Return ? QStringLiteral("Enter") : roundKeys()[i].text;
-        std::printf(" %s %.2f", name.toUtf8().constData(), double(aidedKeys[i]) / double(plainKeys[i]));
+        std::printf(" %s %.2f", name.toUtf8().constData(), double(run.aidedKeys[i]) / double(run.plainKeys[i]));
     }
     std::printf("\n");
     table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", line numbers and caret line"),
-               plainMs * median(ratios), plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"),
-               1.02});
+               plainMs * ratio, plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"), 1.02});
 }
 
 } // namespace
@@ -252,6 +287,6 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "100,000 lines", BenchText::markupLines(100000), false, options.roundsOr(60, 5));
     measure(table, "400,000 lines", BenchText::markupLines(400000), false, options.roundsOr(40, 3));
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
-    measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(200, 10));
-    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(40, 3));
+    measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(400, 16));
+    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(160, 16));
 }

@@ -4,9 +4,9 @@
 #include "engine/HTMLCodeEdit.h"
 
 #include <QEvent>
-#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
@@ -46,10 +46,7 @@ LineNumberGutter::LineNumberGutter(THTMLCodeEdit &editor)
 
 int LineNumberGutter::neededWidth() const
 {
-    int widest = 0;
-    for (char digit = '0'; digit <= '9'; ++digit)
-        widest = qMax(widest, fontMetrics().horizontalAdvance(QLatin1Char(digit)));
-    return 2 * Padding + widest * m_digits;
+    return 2 * Padding + digitWidth() * m_digits;
 }
 
 QSize LineNumberGutter::sizeHint() const
@@ -60,19 +57,46 @@ QSize LineNumberGutter::sizeHint() const
 void LineNumberGutter::takeFont()
 {
     setFont(m_editor.font());
-    // A number is drawn from the digits' glyphs: shaping each number as
-    // text would cost more than the rest of the gutter's paint.
-    m_rawFont = QRawFont::fromFont(font());
-    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(QStringLiteral("0123456789"));
-    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs);
-    if (glyphs.size() != 10 || advances.size() != 10 || glyphs.contains(0u)) {
-        m_rawFont = QRawFont();
-        return;
+    m_tiles = {};
+}
+
+int LineNumberGutter::digitWidth() const
+{
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(QLatin1Char(digit)));
+    return widest;
+}
+
+void LineNumberGutter::makeTiles()
+{
+    // Each digit drawn once, opaque on the gutter's background: a number is
+    // then a copy of its digits' pixels, with no text to lay out or blend.
+    const qreal ratio = devicePixelRatioF();
+    const QFontMetrics metrics = fontMetrics();
+    const QSize size(digitWidth(), metrics.height());
+    for (int digit = 0; digit < 10; ++digit) {
+        QPixmap tile(size * ratio);
+        tile.setDevicePixelRatio(ratio);
+        tile.fill(palette().color(QPalette::Window));
+        QPainter painter(&tile);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const QString text(QChar(u'0' + digit));
+        const qreal x = (size.width() - metrics.horizontalAdvance(text)) / 2.0;
+        painter.drawText(QPointF(x, metrics.ascent()), text);
+        m_tiles[size_t(digit)] = tile;
     }
-    for (int i = 0; i < 10; ++i) {
-        m_digitGlyphs[size_t(i)] = glyphs[i];
-        m_digitAdvances[size_t(i)] = advances[i].x();
+    m_tileRatio = ratio;
+}
+
+void LineNumberGutter::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::PaletteChange) {
+        m_tiles = {};
+        update();
     }
+    QWidget::changeEvent(e);
 }
 
 void LineNumberGutter::updateWidth()
@@ -166,27 +190,15 @@ bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
-void LineNumberGutter::drawNumber(QPainter &painter, int number, qreal right, qreal baseline) const
+void LineNumberGutter::drawNumber(QPainter &painter, int number, int right, int top) const
 {
-    const QString text = QString::number(number);
-    if (!m_rawFont.isValid()) {
-        painter.drawText(QPointF(right - fontMetrics().horizontalAdvance(text), baseline), text);
-        return;
-    }
-    QList<quint32> glyphs(text.size());
-    QList<QPointF> positions(text.size());
-    qreal x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto digit = size_t(text[i].unicode() - u'0');
-        glyphs[i] = m_digitGlyphs[digit];
-        positions[i] = QPointF(x, 0);
-        x += m_digitAdvances[digit];
-    }
-    QGlyphRun run;
-    run.setRawFont(m_rawFont);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(right - x, baseline), run);
+    const int width = m_tiles[0].width() / qMax(1, qRound(m_tileRatio));
+    int x = right;
+    do {
+        x -= width;
+        painter.drawPixmap(x, top, m_tiles[size_t(number % 10)]);
+        number /= 10;
+    } while (number > 0);
 }
 
 void LineNumberGutter::paintEvent(QPaintEvent *e)
@@ -195,27 +207,27 @@ void LineNumberGutter::paintEvent(QPaintEvent *e)
     m_paintedCount = m_editor.blockCount();
     m_paintedHeight = height();
     m_paintedLineHeight = topLineHeight();
+    if (m_tiles[0].isNull() || m_tileRatio != devicePixelRatioF())
+        makeTiles();
     QPainter painter(this);
     for (const QRect &r : e->region())
         painter.fillRect(r, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::PlaceholderText));
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = metrics.height();
-    // A number stands at the right, centred on its line's height.
-    const qreal right = width() - Padding;
-    const qreal centre = (metrics.ascent() - metrics.descent()) / 2.0;
+    const int tileHeight = fontMetrics().height();
+    const int right = width() - Padding;
     // From the line at the top of the view down to the first one below it;
-    // only the rows in the repainted region (a scroll's new rows) are drawn.
+    // only the rows in the repainted region (a scroll's new rows) are drawn,
+    // each number centred on its line's height.
     const QRegion &dirty = e->region();
-    const int bottom = e->rect().bottom();
+    const QRect bounds = e->rect();
     QTextBlock block = m_editor.firstShownLine();
     qreal top = block.isValid() ? m_editor.shownLineRect(block).top() : 0;
     int number = block.isValid() ? block.blockNumber() : 0;
-    for (; block.isValid() && top <= bottom; block = block.next(), ++number) {
+    for (; block.isValid() && top <= bounds.bottom(); block = block.next(), ++number) {
         const qreal height = m_editor.lineHeight(block);
-        const QRect row(0, qFloor(top), width(), qCeil(top + height) - qFloor(top));
-        if (block.isVisible() && height > 0 && dirty.intersects(row)) {
-            drawNumber(painter, number + 1, right, top + qMax(height, qreal(lineHeight)) / 2 + centre);
+        if (top + height > bounds.top() && block.isVisible() && height > 0) {
+            const QRect row(0, qFloor(top), width(), qCeil(top + height) - qFloor(top));
+            if (dirty.intersects(row))
+                drawNumber(painter, number + 1, right, qRound(top + (height - tileHeight) / 2));
         }
         top += height;
     }

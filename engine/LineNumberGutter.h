@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRawFont>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -33,6 +34,8 @@ private:
     void prepareForLoad(int lines);
     void setDigits(int digits);
     void takeFont();
+    int digitWidth() const;
+    void makeTiles();
     void followView(const QRect &rect, int dy);
     void place();
     void linesChanged();
@@ -41,7 +44,7 @@ private:
     qreal topLineHeight() const;
     // Whether the last line, now or at the last paint, is in the view.
     bool endShown() const;
-    void drawNumber(QPainter &painter, int number, qreal right, qreal baseline) const;
+    void drawNumber(QPainter &painter, int number, int right, int top) const;
 
     THTMLCodeEdit &m_editor;
     // Kept from the start: while the editor is destroyed it cannot be asked.
@@ -53,8 +56,7 @@ private:
     int m_paintedCount = -1;
     int m_paintedHeight = -1;
     qreal m_paintedLineHeight = -1;
-    // The digits' glyphs, drawn without shaping; empty when the font lacks one.
-    QRawFont m_rawFont;
-    std::array<quint32, 10> m_digitGlyphs{};
-    std::array<qreal, 10> m_digitAdvances{};
+    // The ten digits, drawn in the font and the palette at this pixel ratio.
+    std::array<QPixmap, 10> m_tiles;
+    qreal m_tileRatio = 0;
 };

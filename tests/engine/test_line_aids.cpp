@@ -185,3 +185,20 @@ TEST_F(LineAids, CaretLineStandsWhereTheCaretIs)
         EXPECT_EQ(line.width(), edit.viewport()->width());
     }
 }
+
+TEST_F(LineAids, GutterTakesANewPalette)
+{
+    lines(30);
+    QPalette dark = edit.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::PlaceholderText, Qt::white);
+    edit.setPalette(dark);
+    const QImage after = shown(*gutter);
+    EXPECT_EQ(after.pixelColor(1, 1), QColor(Qt::black));
+    int light = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            light += after.pixelColor(x, y).lightness() > 200;
+    EXPECT_GT(light, 30);
+    EXPECT_EQ(after, painted(*gutter));
+}
