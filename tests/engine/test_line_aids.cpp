@@ -189,16 +189,21 @@ TEST_F(LineAids, CaretLineStandsWhereTheCaretIs)
 TEST_F(LineAids, GutterTakesANewPalette)
 {
     lines(30);
+    const QColor before = gutter->palette().color(QPalette::Window);
     QPalette dark = edit.palette();
     dark.setColor(QPalette::Window, Qt::black);
     dark.setColor(QPalette::PlaceholderText, Qt::white);
     edit.setPalette(dark);
     const QImage after = shown(*gutter);
     EXPECT_EQ(after.pixelColor(1, 1), QColor(Qt::black));
-    int light = 0;
+    // The digits come in the new colours, not on tiles of the old background.
+    int light = 0, old = 0;
     for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
+        for (int x = 0; x < after.width(); ++x) {
             light += after.pixelColor(x, y).lightness() > 200;
+            old += after.pixelColor(x, y) == before;
+        }
     EXPECT_GT(light, 30);
+    EXPECT_LT(old, 50); // an edge of a digit may blend to it
     EXPECT_EQ(after, painted(*gutter));
 }
