@@ -259,18 +259,33 @@ private:
 
 void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds)
 {
-    LineAidsRun run(text);
+    // Fresh pairs of editors, one after another: a pair keeps some state of
+    // its own for all its rounds (where its text lies in memory, the heap
+    // around it), which weighs on the ratio the less the more pairs there are.
+    constexpr int Pairs = 3;
     constexpr int Segments = 8;
-    const int perSegment = qMax(1, rounds / Segments);
-    for (int s = 0; s < Segments; ++s)
-        run.segment(s % 2, perSegment);
-    const double ratio = median(run.ratios);
-    const double keys = double(run.ratios.size()) * double(roundKeys().size());
-    const double plainMs = double(run.plainTotal) / keys / 1e6;
+    const int perSegment = qMax(1, rounds / (Pairs * Segments));
+    std::vector<double> ratios;
+    std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
+    qint64 plainTotal = 0;
+    for (int p = 0; p < Pairs; ++p) {
+        LineAidsRun run(text);
+        for (int s = 0; s < Segments; ++s)
+            run.segment(s % 2, perSegment);
+        ratios.insert(ratios.end(), run.ratios.begin(), run.ratios.end());
+        for (size_t i = 0; i < roundKeys().size(); ++i) {
+            plainKeys[i] += run.plainKeys[i];
+            aidedKeys[i] += run.aidedKeys[i];
+        }
+        plainTotal += run.plainTotal;
+    }
+    const double ratio = median(ratios);
+    const double keys = double(ratios.size()) * double(roundKeys().size());
+    const double plainMs = double(plainTotal) / keys / 1e6;
     std::printf("%-28s line numbers and caret line: ratio %.3f   by key:", label, ratio);
     for (size_t i = 0; i < roundKeys().size(); ++i) {
         const QString name = roundKeys()[i].qtKey == Qt::Key_Return ? QStringLiteral("Enter") : roundKeys()[i].text;
-        std::printf(" %s %.2f", name.toUtf8().constData(), double(run.aidedKeys[i]) / double(run.plainKeys[i]));
+        std::printf(" %s %.2f", name.toUtf8().constData(), double(aidedKeys[i]) / double(plainKeys[i]));
     }
     std::printf("\n");
     table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", line numbers and caret line"),
@@ -287,6 +302,6 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "100,000 lines", BenchText::markupLines(100000), false, options.roundsOr(60, 5));
     measure(table, "400,000 lines", BenchText::markupLines(400000), false, options.roundsOr(40, 3));
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
-    measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(400, 16));
-    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(160, 16));
+    measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(480, 24));
+    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24));
 }
