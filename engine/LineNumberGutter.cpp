@@ -88,6 +88,7 @@ void LineNumberGutter::makeTiles()
         m_tiles[size_t(digit)] = tile;
     }
     m_tileRatio = ratio;
+    m_tileWidth = size.width();
 }
 
 void LineNumberGutter::changeEvent(QEvent *e)
@@ -192,10 +193,9 @@ bool LineNumberGutter::eventFilter(QObject *watched, QEvent *e)
 
 void LineNumberGutter::drawNumber(QPainter &painter, int number, int right, int top) const
 {
-    const int width = m_tiles[0].width() / qMax(1, qRound(m_tileRatio));
     int x = right;
     do {
-        x -= width;
+        x -= m_tileWidth;
         painter.drawPixmap(x, top, m_tiles[size_t(number % 10)]);
         number /= 10;
     } while (number > 0);

@@ -59,4 +59,5 @@ private:
     // The ten digits, drawn in the font and the palette at this pixel ratio.
     std::array<QPixmap, 10> m_tiles;
     qreal m_tileRatio = 0;
+    int m_tileWidth = 0;
 };
