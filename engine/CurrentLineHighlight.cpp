@@ -50,13 +50,18 @@ bool CurrentLineHighlight::caretLineMoved() const
            || m_editor.verticalScrollBar()->value() != m_shownTop;
 }
 
+QRect CurrentLineHighlight::takeCaretLine()
+{
+    m_shownLine = m_editor.textCursor().blockNumber();
+    m_shownTop = m_editor.verticalScrollBar()->value();
+    return m_editor.caretLineRect();
+}
+
 void CurrentLineHighlight::followCaret()
 {
     if (!caretLineMoved())
         return;
-    const QRect line = m_editor.caretLineRect();
-    m_shownLine = m_editor.textCursor().blockNumber();
-    m_shownTop = m_editor.verticalScrollBar()->value();
+    const QRect line = takeCaretLine();
     if (line == m_shown)
         return;
     m_viewport->update(m_shown);
@@ -79,11 +84,8 @@ void CurrentLineHighlight::followView(const QRect &rect, int dy)
 void CurrentLineHighlight::paintBackground(const QPaintEvent &e)
 {
     // The band as the caret's last move left it, across today's width.
-    if (m_shown.isNull()) {
-        m_shown = m_editor.caretLineRect();
-        m_shownLine = m_editor.textCursor().blockNumber();
-        m_shownTop = m_editor.verticalScrollBar()->value();
-    }
+    if (m_shown.isNull())
+        m_shown = takeCaretLine();
     const int bandTop = m_shown.top();
     const int bandBottom = m_shown.bottom();
     const QBrush base = m_viewport->palette().brush(m_viewport->backgroundRole());

@@ -29,6 +29,8 @@ protected:
 
 private:
     bool caretLineMoved() const;
+    // The caret's line now, noting the line and the top line it stands for.
+    QRect takeCaretLine();
     void followCaret();
     void followView(const QRect &rect, int dy);
     void paintBackground(const QPaintEvent &e);
