@@ -150,7 +150,8 @@ Result innermost(QStringView text, bool fromStart)
             // Raw text is skipped whole: its start tag is the one before.
             if (same(tag.name, u"script") || same(tag.name, u"style")) {
                 const QString opening = QLatin1Char('<') + tag.name.toString();
-                const int open = int(text.lastIndexOf(opening, lt - 1, Qt::CaseInsensitive));
+                // A negative start would search the whole text again.
+                const int open = lt > 0 ? int(text.lastIndexOf(opening, lt - 1, Qt::CaseInsensitive)) : -1;
                 if (open < 0)
                     return needMore;
                 i = open - 1;
