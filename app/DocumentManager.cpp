@@ -277,7 +277,7 @@ void DocumentManager::checkDisk()
     // A change answered once is not asked about again each time the window
     // comes back; a save still asks.
     const DiskState now = DiskState::ofPath(name);
-    if (now.sameFacts(m_dismissed))
+    if (m_dismissed && now.sameFacts(*m_dismissed))
         return;
     m_dismissed = now;
     m_checking = true;
@@ -287,7 +287,9 @@ void DocumentManager::checkDisk()
                              tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
                                 "Tekst zostaje w edytorze; zapisanie utworzy plik na nowo.")
                                  .arg(shown));
+        // The text is the page's only copy now: kept like typed text.
         setModified(true);
+        m_recovery->changed(CurrentFileName);
     } else {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
                         tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),

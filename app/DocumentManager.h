@@ -108,8 +108,9 @@ private:
     // The file as the editor last read or wrote it, and its path.
     QString m_diskPath;
     DiskState m_disk;
-    // A change the user already answered when the window came back.
-    DiskState m_dismissed;
+    // A change the user already answered when the window came back; none
+    // while nothing was answered (a missing file's state is all zero too).
+    std::optional<DiskState> m_dismissed;
     bool m_checking = false;
     bool m_recoveryOffered = false;
 };

@@ -167,6 +167,64 @@ TEST_F(FileSafety, TheWindowComingBackOffersToReadTheChangedFile)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+namespace {
+
+// A page removed on disk while open, its text typed into or not.
+class DeletedPage : public FileSafety, public testing::WithParamInterface<bool>
+{
+protected:
+    void activate()
+    {
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(form.get(), &activation);
+    }
+};
+
+} // namespace
+
+TEST_P(DeletedPage, IsNotedWhenTheWindowComesBackAndCountsAsModified)
+{
+    const bool typed = GetParam();
+    const QString file = path("page.htm");
+    writeBytes(file, "old");
+    ASSERT_TRUE(form->openDocument(file, false));
+    if (typed)
+        key(Qt::Key_X);
+    ASSERT_TRUE(QFile::remove(file));
+    QString shown;
+    {
+        ModalAnswer note(standard(QMessageBox::Ok, &shown));
+        activate();
+        ASSERT_TRUE(QTest::qWaitFor([&note] { return note.answered(); }));
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Pliku %1 nie ma już na dysku").arg(file))) << shown.toStdString();
+    EXPECT_TRUE(form->Modified);
+    // Noted once: coming back again asks nothing.
+    activate();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Closing asks; Cancel keeps the window and its text.
+    {
+        ModalAnswer cancel(standard(QMessageBox::Cancel));
+        form->close();
+    }
+    EXPECT_TRUE(form->isVisible());
+    // Saving asks before it makes the file again.
+    shown.clear();
+    {
+        ModalAnswer yes(standard(QMessageBox::Yes, &shown));
+        EXPECT_TRUE(form->Zapisz1Click());
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("tworząc plik na nowo"))) << shown.toStdString();
+    EXPECT_EQ(readBytes(file), typed ? "xold" : "old");
+    EXPECT_FALSE(form->Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedOrNot, DeletedPage, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Typed" : "Untouched");
+                         });
+
 TEST_F(FileSafety, TheSecondOfTwoWindowsIsAskedBeforeItWipesTheFirstsSave)
 {
     const QString file = path("page.htm");
