@@ -19,16 +19,26 @@
 namespace {
 
 constexpr QByteArrayView Magic = "VELTRANE-RECOVERY 1\n";
+constexpr mode_t PrivateFolder = 0700;
+constexpr mode_t PrivateFile = 0600;
 
-QByteArray processStart(qint64 pid)
+// The fields of /proc/PID/stat after the command's name in parentheses (which
+// may hold blanks): the state first, the start time at index 19.
+QList<QByteArray> statFields(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return {};
     const QByteArray line = stat.readAll();
-    // The fields after the command's name in parentheses; the 22nd field
-    // of the line is the start time.
-    const QList<QByteArray> fields = line.sliced(line.lastIndexOf(')') + 2).split(' ');
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 > line.size())
+        return {};
+    return line.sliced(close + 2).split(' ');
+}
+
+QByteArray processStart(qint64 pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
     return fields.size() > 19 ? fields.at(19) : QByteArray();
 }
 
@@ -55,6 +65,23 @@ QString lockName(const QString &documentPath)
            + QStringLiteral(".lock");
 }
 
+// Unsaved text is the user's alone: a folder of ours that is open to others
+// (made so by hand or by an older run) is closed, with the files in it.
+void narrowFolder(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 07777) == PrivateFolder)
+        return;
+    ::chmod(path.constData(), PrivateFolder);
+    const QDir dir(QFile::decodeName(path));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray file = path + '/' + QFile::encodeName(name);
+        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::chmod(file.constData(), PrivateFile);
+    }
+}
+
 } // namespace
 
 RecoveryFiles::Process RecoveryFiles::Process::current()
@@ -69,7 +96,12 @@ bool RecoveryFiles::Process::running() const
         return true; // cannot be told from here
     if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
         return false;
-    return started.isEmpty() || processStart(pid) == started;
+    // A zombie (killed, not yet reaped by its parent) holds its id but
+    // edits nothing any more.
+    const QList<QByteArray> fields = statFields(pid);
+    if (!fields.isEmpty() && (fields.first() == "Z" || fields.first() == "X"))
+        return false;
+    return started.isEmpty() || (fields.size() > 19 && fields.at(19) == started);
 }
 
 QString RecoveryFiles::folder()
@@ -86,7 +118,10 @@ bool RecoveryFiles::makeFolder()
     const QByteArray path = FilePath::toBytes(folder());
     for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
         ::mkdir(path.first(slash).constData(), 0700);
-    return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    narrowFolder(path);
+    return true;
 }
 
 QString RecoveryFiles::ownFile()
@@ -136,8 +171,8 @@ std::optional<RecoveryFiles::Entry> RecoveryFiles::decode(const QByteArray &data
 FileResult<bool> RecoveryFiles::write(const QString &file, const Entry &entry)
 {
     makeFolder();
-    const FileResult<FileSave::Saved> saved
-        = FileSave::save(file, [&entry](ByteSink &sink) { return sink.write(encode(entry)); });
+    const FileResult<FileSave::Saved> saved = FileSave::saveWithMode(
+        file, [&entry](ByteSink &sink) { return sink.write(encode(entry)); }, PrivateFile);
     if (!saved.ok())
         return saved.error();
     return true;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -137,8 +138,9 @@ FileError folderError(const QString &path, const QByteArray &folder)
     return e;
 }
 
+// fixedMode, when given, stands for the old file's mode and the umask's.
 FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &target, const SaveFacts &facts,
-                                    const FileSave::Producer &produce)
+                                    const FileSave::Producer &produce, std::optional<mode_t> fixedMode = {})
 {
     const QByteArray folder = FilePath::folderOf(target);
     QByteArray temporary = folder + "/." + baseOf(target);
@@ -154,7 +156,10 @@ FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &targ
     if (!produce(sink) || !sink.flush())
         error = sink.error() ? sink.error() : EIO;
     struct stat old;
-    if (!error && facts.exists && ::stat(target.constData(), &old) == 0) {
+    if (!error && fixedMode) {
+        if (::fchmod(fd, *fixedMode) != 0)
+            error = errno;
+    } else if (!error && facts.exists && ::stat(target.constData(), &old) == 0) {
         // The owner and group stay where the user may give them; where not,
         // the new file is the user's own.
         [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
@@ -310,4 +315,10 @@ FileResult<FileSave::Saved> FileSave::save(const QString &path, const Producer &
     if (chooseSaveMethod(facts) == SaveMethod::InPlace)
         return inPlace(path, target, FilePath::toBytes(spareFolder), produce);
     return replace(path, target, facts, produce);
+}
+
+FileResult<FileSave::Saved> FileSave::saveWithMode(const QString &path, const Producer &produce, mode_t mode)
+{
+    const QByteArray target = FilePath::toBytes(path);
+    return replace(path, target, SaveFacts::of(target), produce, mode);
 }

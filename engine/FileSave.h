@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
 
 // Takes the bytes of a save piece by piece; a refused piece ends the save.
@@ -36,6 +38,11 @@ struct Saved {
 // in-place save first copies the old bytes beside the file, or into
 // spareFolder when its folder takes no new file.
 FileResult<Saved> save(const QString &path, const Producer &produce, const QString &spareFolder = {});
+
+// The program's own private files (recovery texts, locks): written to path
+// itself (a new file renamed over the old) and given mode, whatever the
+// umask and the old file's mode; user pages go through save.
+FileResult<Saved> saveWithMode(const QString &path, const Producer &produce, mode_t mode);
 
 // The file a path names once its symbolic links are followed, also when
 // that file does not exist yet.
