@@ -225,3 +225,16 @@ FileResult<FileSave::Saved> DocumentFile::write(const QString &path, const QText
         },
         spareFolder);
 }
+
+bool DocumentFile::readOnly(const QString &path)
+{
+    const QByteArray target = FileSave::followLinks(FilePath::toBytes(path));
+    struct stat st;
+    if (::stat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const QByteArray folder = FilePath::folderOf(target);
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false; // the save fails and says so
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 || (st.st_mode & 0222) == 0
+           || (st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0);
+}

@@ -51,4 +51,10 @@ QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePag
 // in front when the page has one.
 QByteArray toBytes(const QString &text, const CodePage &codePage);
 
+// A file (its links followed) that its mode keeps from being written, in a
+// folder that takes a new file, so that a save could replace it all the
+// same: the user may not write it, or no one may (root included), or it is
+// the user's own without the owner's write bit.
+bool readOnly(const QString &path);
+
 } // namespace DocumentFile

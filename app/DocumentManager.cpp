@@ -265,6 +265,17 @@ bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
     return false;
 }
 
+bool DocumentManager::mayReplaceReadOnly()
+{
+    if (!DocumentFile::readOnly(CurrentFileName))
+        return true;
+    return QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
+                                 tr("Plik %1 jest tylko do odczytu. Zapisać go mimo to?")
+                                     .arg(FilePath::shown(CurrentFileName)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 void DocumentManager::checkDisk()
 {
     if (m_checking || QApplication::activeModalWidget() || CurrentFileName.isEmpty()
@@ -354,7 +365,7 @@ bool DocumentManager::save()
 {
     if (CurrentFileName.isEmpty())
         return saveAs();
-    if (!mayOverwriteDisk() || !writeTo(CurrentFileName))
+    if (!mayOverwriteDisk() || !mayReplaceReadOnly() || !writeTo(CurrentFileName))
         return false;
     setModified(false);
     m_recovery->discard();

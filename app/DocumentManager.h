@@ -89,6 +89,9 @@ private:
     // program left it (or has it read again).
     bool mayOverwriteDisk();
     bool askBeforeOverwrite(DiskCheck::Change change);
+    // Right before a save: false when the file is read-only and the user
+    // keeps it so.
+    bool mayReplaceReadOnly();
     // Reads the file again, after a second question when the text has
     // unsaved changes.
     void reloadFromDisk();

@@ -5,6 +5,7 @@
 #include "app/RecoveryKeeper.h"
 #include "engine/FilePath.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -224,6 +225,72 @@ INSTANTIATE_TEST_SUITE_P(TypedOrNot, DeletedPage, testing::Bool(),
                          [](const testing::TestParamInfo<bool> &info) {
                              return std::string(info.param ? "Typed" : "Untouched");
                          });
+
+namespace {
+
+struct ReadOnlyCase {
+    bool beforeOpening; // made read-only before the page was opened, or after
+    bool replace; // the answer
+};
+
+void PrintTo(const ReadOnlyCase &c, std::ostream *os)
+{
+    *os << (c.beforeOpening ? "before opening " : "after opening ") << (c.replace ? "Yes" : "No");
+}
+
+class ReadOnlyPage : public FileSafety, public testing::WithParamInterface<ReadOnlyCase>
+{
+protected:
+    static mode_t modeOf(const QString &file)
+    {
+        struct stat st;
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    static void makeReadOnly(const QString &file)
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    }
+};
+
+} // namespace
+
+TEST_P(ReadOnlyPage, IsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
+{
+    const ReadOnlyCase c = GetParam();
+    const QString file = path("page.htm");
+    writeBytes(file, "old");
+    if (c.beforeOpening)
+        makeReadOnly(file);
+    ASSERT_TRUE(form->openDocument(file, false));
+    key(Qt::Key_X);
+    if (!c.beforeOpening)
+        makeReadOnly(file);
+    QString shown;
+    {
+        ModalAnswer answer(standard(c.replace ? QMessageBox::Yes : QMessageBox::No, &shown));
+        EXPECT_EQ(form->Zapisz1Click(), c.replace);
+    }
+    EXPECT_EQ(shown, QStringLiteral("Plik %1 jest tylko do odczytu. Zapisać go mimo to?").arg(file));
+    EXPECT_EQ(readBytes(file), c.replace ? "xold" : "old");
+    EXPECT_EQ(modeOf(file), mode_t(0444));
+    EXPECT_EQ(form->Modified, !c.replace);
+    if (c.replace)
+        return;
+    // Closing that asked to save stops at the No.
+    {
+        ModalAnswer save(standard(QMessageBox::Yes));
+        ModalAnswer keep(standard(QMessageBox::No));
+        form->close();
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(readBytes(file), "old");
+    form->Modified = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReadOnlyPage,
+                         testing::Values(ReadOnlyCase{true, false}, ReadOnlyCase{true, true},
+                                         ReadOnlyCase{false, false}, ReadOnlyCase{false, true}),
+                         PrintedName());
 
 TEST_F(FileSafety, TheSecondOfTwoWindowsIsAskedBeforeItWipesTheFirstsSave)
 {
