@@ -152,6 +152,18 @@ e2e_wait_main_window() {
   kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended at start-up"
 }
 
+# The main window loses the keyboard focus to the root window and takes it
+# back, as when the user comes back from another program.
+e2e_reactivate() {
+  e2e_require xwininfo
+  local root
+  root="$(timeout 5 xwininfo -root | awk '/Window id:/ { print $4 }')"
+  timeout 10 xdotool windowfocus --sync "$root" || e2e_fail "the root window took no focus"
+  sleep 0.3
+  timeout 10 xdotool windowfocus --sync "$E2E_WINDOW" || e2e_fail "the window took no focus back"
+  sleep 0.3
+}
+
 # Starts the program with the given arguments and waits for its window.
 e2e_start_app() {
   e2e_launch "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Another program's change of the open file: a line appended from a shell is
-# asked about at the next Ctrl+S, edited or not, and two windows on one file
-# never silently wipe each other's save.
+# asked about at the next Ctrl+S, edited or not; a removed page is noted when
+# the window comes back, a read-only one asked about before it is replaced;
+# and two windows on one file never silently wipe each other's save.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib_dialogs.sh"
 e2e_require xwininfo
@@ -34,6 +35,56 @@ e2e_save "$doc"
 printf '<P>abc</P>\r\nmine!' >"$expected"
 e2e_expect_bytes "$doc" "$expected"
 e2e_stop_app
+
+# Removed from a shell while open and untouched: the window coming back
+# says so once, closing asks, and Ctrl+S makes the file again after asking.
+printf '<P>abc</P>\r\n' >"$doc"
+cp "$doc" "$expected"
+e2e_start_app "$doc"
+rm "$doc"
+e2e_reactivate
+e2e_dialog_appears '^Uwaga!$'
+e2e_dialog_close Return
+[[ "$(e2e_window_name)" == "page.html* –"* ]] || e2e_fail "the removed page does not count as modified: $(e2e_window_name)"
+e2e_reactivate
+e2e_no_dialog '^Uwaga!$' "the removed page was noted twice"
+e2e_dialog_open '^Uwaga!$' alt+F4
+e2e_dialog_close Escape
+e2e_window_visible "$E2E_WINDOW" || e2e_fail "the window closed although Cancel was chosen"
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close alt+t
+for _ in $(seq 100); do
+  [[ -e "$doc" ]] && break
+  sleep 0.1
+done
+sleep 0.3
+e2e_expect_bytes "$doc" "$expected"
+e2e_stop_app
+
+# Read-only (444): Ctrl+S asks; No leaves the file and the changes, Tak
+# writes it and it stays read-only.
+printf 'old' >"$doc"
+chmod 444 "$doc"
+cp "$doc" "$expected"
+e2e_start_app "$doc"
+e2e_key ctrl+End
+e2e_type '!'
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close alt+n
+e2e_expect_bytes "$doc" "$expected"
+[[ "$(e2e_window_name)" == "page.html* –"* ]] || e2e_fail "the page no longer counts as modified: $(e2e_window_name)"
+touch -d '2001-01-01 00:00:00' "$doc"
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close alt+t
+for _ in $(seq 100); do
+  [[ "$(stat -c %Y "$doc")" != "$(date -d '2001-01-01 00:00:00' +%s)" ]] && break
+  sleep 0.1
+done
+printf 'old!' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+[[ "$(stat -c %a "$doc")" == 444 ]] || e2e_fail "the saved page is $(stat -c %a "$doc"), not 444"
+e2e_stop_app
+rm -f "$doc"
 
 # Two windows on one file.
 printf 'base' >"$doc"
