@@ -13,6 +13,10 @@ recovery="$XDG_STATE_HOME/veltrane/recovery"
 
 printf '<P>abc</P>\r\n' >"$doc"
 cp "$doc" "$E2E_TMP/original"
+# The text is the user's alone, also under a umask that gives all to all
+# and in a recovery folder that was open to others before.
+mkdir -p -m 755 "$recovery"
+umask 000
 e2e_start_app "$doc"
 e2e_key ctrl+End
 e2e_type $'Zażółć gęślą\njaźń'
@@ -22,6 +26,10 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 compgen -G "$recovery/*.rec" >/dev/null || e2e_fail "no recovery file 10 s after the typing stopped"
+[[ "$(stat -c %a "$recovery")" == 700 ]] || e2e_fail "the recovery folder is $(stat -c %a "$recovery")"
+for file in "$recovery"/*; do
+  [[ "$(stat -c %a "$file")" == 600 ]] || e2e_fail "$(basename "$file") is $(stat -c %a "$file")"
+done
 sleep 0.5
 kill -KILL "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
