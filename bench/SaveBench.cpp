@@ -5,6 +5,7 @@
 // same bytes (which syncs the file before its rename).
 
 #include "app/DocumentFile.h"
+#include "app/InterruptedSaves.h"
 #include "app/RecoveryFiles.h"
 #include "bench/Benches.h"
 
@@ -35,8 +36,9 @@ double msOf(const std::function<bool()> &work)
 
 bool saveOurs(const QString &path, const QTextDocument &document)
 {
-    return DocumentFile::write(path, document, CodePage(CodePage::Set::Iso8859_2), DocumentFile::CopyLimit,
-                               RecoveryFiles::folder())
+    // The journal the program gives a save.
+    const FileSave::Journal journal = InterruptedSaves::journal();
+    return DocumentFile::write(path, document, CodePage(CodePage::Set::Iso8859_2), DocumentFile::CopyLimit, &journal)
         .ok();
 }
 
