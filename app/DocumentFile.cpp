@@ -213,7 +213,7 @@ QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
 
 FileResult<FileSave::Saved> DocumentFile::write(const QString &path, const QTextDocument &document,
                                                 const CodePage &codePage, qsizetype copyLimit,
-                                                const QString &spareFolder)
+                                                const FileSave::Journal *journal)
 {
     return FileSave::save(
         path,
@@ -223,7 +223,7 @@ FileResult<FileSave::Saved> DocumentFile::write(const QString &path, const QText
             return document.characterCount() <= copyLimit ? writeThroughCopy(sink, document, codePage)
                                                            : writeLineByLine(sink, document, codePage);
         },
-        spareFolder);
+        journal);
 }
 
 bool DocumentFile::readOnly(const QString &path)

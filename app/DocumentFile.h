@@ -39,10 +39,10 @@ FileResult<QByteArray> readBytes(const QString &path, DiskState *state = nullptr
 // text: 32 MiB of copy at most, a tenth of what such a document holds.
 constexpr qsizetype CopyLimit = 16 << 20;
 // Writes the document's lines, each ended by CR LF but the last, encoded
-// piece by piece into the file (see FileSave); spareFolder takes the copy of
-// the old bytes of a file written in place when its own folder cannot.
+// piece by piece into the file (see FileSave); journal notes a save in
+// place and takes the copy of the old bytes.
 FileResult<FileSave::Saved> write(const QString &path, const QTextDocument &document, const CodePage &codePage,
-                                  qsizetype copyLimit = CopyLimit, const QString &spareFolder = {});
+                                  qsizetype copyLimit = CopyLimit, const FileSave::Journal *journal = nullptr);
 
 // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
 // the byte order mark of a UTF-8 page that has one is left out.

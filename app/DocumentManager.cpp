@@ -3,6 +3,7 @@
 
 #include "app/BusyNotice.h"
 #include "app/DocumentFile.h"
+#include "app/InterruptedSaves.h"
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
 #include "app/SaveDialog.h"
@@ -133,6 +134,7 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::
         return false;
     }
     m_editor.loadText(read.value().text, read.value().codePage, read.value().declared);
+    InterruptedSaves::removeLeftFiles(path);
     m_recovery->discard();
     setFileName(path);
     remember(path, read.value().state);
@@ -193,13 +195,15 @@ bool DocumentManager::writeTo(const QString &path)
     BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
                     tr("Zapisywanie pliku %1...").arg(FilePath::shown(path)));
     RecoveryFiles::makeFolder();
+    const FileSave::Journal journal = InterruptedSaves::journal();
     const FileResult<FileSave::Saved> saved = DocumentFile::write(
-        path, *m_editor.document(), m_editor.codePage(), DocumentFile::CopyLimit, RecoveryFiles::folder());
+        path, *m_editor.document(), m_editor.codePage(), DocumentFile::CopyLimit, &journal);
     busy.end();
     if (!saved.ok()) {
         showError(saved.error());
         return false;
     }
+    InterruptedSaves::removeLeftFiles(path);
     remember(path, saved.value().state);
     return true;
 }
@@ -322,6 +326,7 @@ void DocumentManager::offerRecovery()
 {
     if (std::exchange(m_recoveryOffered, true))
         return;
+    offerInterruptedSaves();
     for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
         const QString document = entry.originalPath.isEmpty() ? tr("(dokument bez nazwy)")
                                                               : FilePath::shown(entry.originalPath);
@@ -358,6 +363,43 @@ void DocumentManager::offerRecovery()
         setModified(true);
         m_recovery->changed(CurrentFileName);
         return;
+    }
+}
+
+void DocumentManager::offerInterruptedSaves()
+{
+    for (const InterruptedSaves::Note &note : InterruptedSaves::leftovers()) {
+        if (InterruptedSaves::stateOf(note) != InterruptedSaves::State::Torn) {
+            InterruptedSaves::forget(note); // the file is whole: nothing to ask
+            continue;
+        }
+        const QString shown = FilePath::shown(note.path);
+        QMessageBox box(QMessageBox::Warning, tr("Przerwany zapis"),
+                        tr("Zapisywanie pliku %1 zostało przerwane: program zakończył się w trakcie zapisu, "
+                           "więc plik może być niepełny.\nPoprzednia wersja pliku została zachowana "
+                           "i można ją przywrócić.")
+                            .arg(shown),
+                        QMessageBox::NoButton, m_window);
+        QPushButton *restore = box.addButton(tr("Przywróć poprzednią wersję"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(tr("Zostaw plik bez zmian"), QMessageBox::RejectRole);
+        box.setDefaultButton(restore);
+        box.setEscapeButton(keep);
+        box.exec();
+        if (box.clickedButton() != restore) {
+            InterruptedSaves::forget(note);
+            continue;
+        }
+        const FileResult<bool> restored = InterruptedSaves::restore(note);
+        if (!restored.ok()) {
+            showError(tr("Nie udało się przywrócić poprzedniej wersji pliku %1.\n%2.\n\n"
+                         "Jej kopia zostaje w pliku %3; program zapyta o nią przy następnym uruchomieniu.")
+                          .arg(shown, restored.error().causeText(), FilePath::shown(note.copy)));
+            continue;
+        }
+        // The window shows the file as it is now.
+        if (!Modified && !CurrentFileName.isEmpty()
+            && FileSave::followLinks(FilePath::toBytes(CurrentFileName)) == FilePath::toBytes(note.path))
+            openDocument(CurrentFileName, false);
     }
 }
 

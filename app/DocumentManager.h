@@ -56,8 +56,9 @@ public:
     // The window became active again: asks when another program changed or
     // removed the file.
     void checkDisk();
-    // Start-up: offers the text that a window which ended without saving
-    // left in the recovery folder.
+    // Start-up: offers to undo a save in place that was cut short, then the
+    // text that a window which ended without saving left in the recovery
+    // folder.
     void offerRecovery();
     RecoveryKeeper &recovery() { return *m_recovery; }
 
@@ -85,6 +86,7 @@ private:
     void setModified(bool modified);
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
+    void offerInterruptedSaves();
     // Right before a save: false when the user keeps the file as another
     // program left it (or has it read again).
     bool mayOverwriteDisk();

@@ -31,7 +31,7 @@ const char Usage[] =
     "veltrane-bench [--quick] [--rounds=N] [--only=SECTION,...]\n"
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
-    "  --only=...    just those sections: open, guess, start, find, commands, document,\n"
+    "  --only=...    just those sections: open, save, guess, start, find, commands, document,\n"
     "                utf8, autosave, typing, tools; big, or big64 with the 64 MiB document (the big\n"
     "                and odd documents run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
@@ -85,6 +85,8 @@ int main(int argc, char **argv)
         Benches::startUp(table, options);
     if (wanted("open"))
         Benches::openSave(table, options);
+    if (wanted("save"))
+        Benches::save(table, options);
     if (wanted("guess"))
         Benches::charsetGuess(table, options);
     if (wanted("find"))

@@ -12,6 +12,8 @@ namespace Benches {
 
 void typing(BenchSupport::Table &table, const BenchSupport::Options &options);
 void openSave(BenchSupport::Table &table, const BenchSupport::Options &options);
+// The save alone: replaced, in place, and Qt's save file.
+void save(BenchSupport::Table &table, const BenchSupport::Options &options);
 void startUp(BenchSupport::Table &table, const BenchSupport::Options &options);
 void find(BenchSupport::Table &table, const BenchSupport::Options &options);
 void commands(BenchSupport::Table &table, const BenchSupport::Options &options);

@@ -94,6 +94,8 @@ QString FileError::causeText() const
         return tr("Brak uprawnień do zapisu w folderze %1").arg(folder);
     case Cause::Interrupted:
         return tr("Plik skończył się wcześniej, niż podawał jego rozmiar");
+    case Cause::Malformed:
+        return tr("zawartość pliku jest uszkodzona");
     }
     return {};
 }

@@ -17,6 +17,7 @@ struct FileError {
         TooLarge, // size holds the file's size
         FolderNotWritable, // folder holds the folder
         Interrupted, // a pipe or device ended early: fewer bytes than asked
+        Malformed, // not in the form the program writes
     };
 
     Action action = Action::Read;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -131,6 +132,17 @@ bool syncAndClose(int fd, int &error)
     return !error;
 }
 
+// The file is in place whatever this answers: a folder that cannot be
+// synced (some file systems refuse) leaves it to the system.
+void syncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 FileError folderError(const QString &path, const QByteArray &folder)
 {
     FileError e = FileError::of(Action::Write, FileError::Cause::FolderNotWritable, path);
@@ -170,32 +182,42 @@ FileResult<FileSave::Saved> replace(const QString &shown, const QByteArray &targ
         error = errno;
     }
     DiskState state = DiskState::ofOpenFile(fd);
-    // The new file is closed, not synced: a disk flush costs a large page's
-    // save half as much again. Every error the system reports is seen by the
-    // writes and the close, before the rename; ext4 writes out the data of a
-    // file renamed over another before the rename itself.
-    if (::close(fd) != 0 && !error && errno != EINTR)
-        error = errno;
+    // Synced before the rename: many file systems may put the rename on the
+    // disk before the data, and a power cut between them leaves an empty page.
+    if (error)
+        ::close(fd);
+    else
+        syncAndClose(fd, error);
     if (error || ::rename(temporary.constData(), target.constData()) != 0) {
         if (!error)
             error = errno;
         ::unlink(temporary.constData());
         return FileError::system(Action::Write, shown, error);
     }
+    // The rename itself is on the disk only once the folder is synced.
+    syncFolder(folder);
     state.hash = sink.hash();
     return FileSave::Saved{state, SaveMethod::Replace};
 }
 
-// Copies every byte of fd into a new synced file beside target or in
-// spare; returns its name, or empty with errno set.
-QByteArray keepCopy(int fd, const QByteArray &target, const QByteArray &spare, int &error)
+// The copy of an in-place save's old bytes: its name and what it holds.
+struct Copy {
+    QByteArray name; // empty when none could be made
+    FileSave::Sum sum;
+};
+
+// Copies every byte of fd into a new synced file in the journal's folder,
+// where the note can find it, or else beside target; errno-style error.
+Copy keepCopy(int fd, const QByteArray &target, const QByteArray &journalFolder, int &error)
 {
-    QList<QByteArray> places{FilePath::folderOf(target) + "/." + baseOf(target) + ".kopia"};
-    if (!spare.isEmpty())
-        places << spare + "/kopia-" + baseOf(target);
-    for (QByteArray name : places) {
+    const QByteArray name = "/." + baseOf(target) + ".kopia";
+    QList<QByteArray> places;
+    if (!journalFolder.isEmpty())
+        places << journalFolder + name;
+    places << FilePath::folderOf(target) + name;
+    for (QByteArray copyName : places) {
         error = 0;
-        const int copy = makeUnique(name);
+        const int copy = makeUnique(copyName);
         if (copy < 0) {
             error = errno;
             continue;
@@ -216,74 +238,153 @@ QByteArray keepCopy(int fd, const QByteArray &target, const QByteArray &spare, i
             at += got;
         }
         int closeError = sink.flush() ? 0 : sink.error();
-        if (!error && !closeError && syncAndClose(copy, closeError))
-            return name;
+        if (!error && !closeError && syncAndClose(copy, closeError)) {
+            // Its name in its folder is on the disk before the file changes.
+            syncFolder(FilePath::folderOf(copyName));
+            return {copyName, {sink.written(), sink.hash()}};
+        }
         if (closeError)
             error = closeError;
-        ::unlink(name.constData());
+        ::unlink(copyName.constData());
     }
     return {};
 }
 
-// Puts the copy's bytes back after a failed write in place.
-bool restore(int fd, const QByteArray &copyName, qint64 size)
+// Puts the copy's bytes over fd's from its start, cuts what is left over
+// and syncs; 0 or the errno value.
+int restore(int fd, const QByteArray &copyName)
 {
     const int from = ::open(copyName.constData(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
-        return false;
+        return errno;
     if (::lseek(fd, 0, SEEK_SET) != 0) {
+        const int code = errno;
         ::close(from);
-        return false;
+        return code;
     }
     DescriptorSink sink(fd);
     QByteArray buffer(1 << 16, Qt::Uninitialized);
-    bool ok = true;
+    int error = 0;
     for (;;) {
         const ssize_t got = ::read(from, buffer.data(), size_t(buffer.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            ok = false;
+            error = errno;
         if (got <= 0 || !sink.write(buffer.constData(), got))
             break;
     }
     ::close(from);
-    return ok && sink.flush() && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    if (!error && !sink.flush())
+        error = sink.error();
+    if (!error && (::ftruncate(fd, sink.written()) != 0 || ::fsync(fd) != 0))
+        error = errno;
+    return error;
 }
 
-FileResult<FileSave::Saved> inPlace(const QString &shown, const QByteArray &target, const QByteArray &spare,
+FileError journalError(const QString &shown, const FileError &noted)
+{
+    if (noted.cause == FileError::Cause::System && (noted.code == EACCES || noted.code == EPERM))
+        return folderError(shown, FilePath::toBytes(FilePath::folderOf(noted.path)));
+    FileError e = noted;
+    e.path = shown;
+    return e;
+}
+
+FileResult<FileSave::Saved> inPlace(const QString &shown, const QByteArray &target, const FileSave::Journal *journal,
                                     const FileSave::Producer &produce)
 {
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return FileError::system(Action::Write, shown, errno);
-    const qint64 oldSize = DiskState::ofOpenFile(fd).size;
     int error = 0;
-    const QByteArray copyName = keepCopy(fd, target, spare, error);
-    if (copyName.isEmpty()) {
+    const Copy copy = keepCopy(fd, target, journal ? journal->folder : QByteArray(), error);
+    if (copy.name.isEmpty()) {
         ::close(fd);
         return FileError::system(Action::Write, shown, error ? error : EIO);
     }
+    if (journal && journal->begin) {
+        // Without its note a save cut short could not be undone: none begins.
+        const FileResult<bool> noted = journal->begin(target, copy.name, copy.sum);
+        if (!noted.ok()) {
+            ::unlink(copy.name.constData());
+            ::close(fd);
+            return journalError(shown, noted.error());
+        }
+    }
+    const auto ended = [journal] {
+        if (journal && journal->end)
+            journal->end();
+    };
     DescriptorSink sink(fd);
     if (::lseek(fd, 0, SEEK_SET) != 0)
         error = errno;
     else if (!produce(sink) || !sink.flush())
         error = sink.error() ? sink.error() : EIO;
-    else if (::ftruncate(fd, sink.written()) != 0 || ::fsync(fd) != 0)
+    else if (::ftruncate(fd, sink.written()) != 0)
+        error = errno;
+    if (!error && journal && journal->written)
+        journal->written({sink.written(), sink.hash()});
+    if (!error && ::fsync(fd) != 0)
         error = errno;
     if (error) {
-        // The old bytes go back; should that fail too, the copy stays.
-        if (restore(fd, copyName, oldSize))
-            ::unlink(copyName.constData());
+        // The old bytes go back; should that fail too, the copy and its
+        // note stay for the next start.
+        if (restore(fd, copy.name) == 0) {
+            ended();
+            ::unlink(copy.name.constData());
+        }
         ::close(fd);
         return FileError::system(Action::Write, shown, error);
     }
     DiskState state = DiskState::ofOpenFile(fd);
+    ended();
+    ::unlink(copy.name.constData());
     if (::close(fd) != 0 && errno != EINTR)
         return FileError::system(Action::Write, shown, errno);
-    ::unlink(copyName.constData());
     state.hash = sink.hash();
     return FileSave::Saved{state, SaveMethod::InPlace};
+}
+
+// A name that mkostemp could have made from "XXXXXX". Its letters are
+// drawn from upper and lower case and digits alike; six of one kind
+// ("backup", "BACKUP", "202601") are taken for a name the user gave.
+bool madeUnique(QByteArrayView letters)
+{
+    if (letters.size() != 6)
+        return false;
+    bool lower = false, upper = false, digit = false;
+    for (const char c : letters) {
+        if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return int(lower) + int(upper) + int(digit) >= 2;
+}
+
+// The regular files of this user in folder whose names match.
+QList<QByteArray> filesIn(const QByteArray &folder, const std::function<bool(QByteArrayView)> &matches)
+{
+    QList<QByteArray> found;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!matches(name))
+            continue;
+        const QByteArray path = folder + '/' + name.toByteArray();
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            found << path;
+    }
+    ::closedir(dir);
+    return found;
 }
 
 } // namespace
@@ -305,7 +406,7 @@ QByteArray FileSave::followLinks(const QByteArray &path)
     return at;
 }
 
-FileResult<FileSave::Saved> FileSave::save(const QString &path, const Producer &produce, const QString &spareFolder)
+FileResult<FileSave::Saved> FileSave::save(const QString &path, const Producer &produce, const Journal *journal)
 {
     const QByteArray target = followLinks(FilePath::toBytes(path));
     struct stat st;
@@ -313,7 +414,7 @@ FileResult<FileSave::Saved> FileSave::save(const QString &path, const Producer &
         return FileError::of(Action::Write, FileError::Cause::IsFolder, path);
     const SaveFacts facts = SaveFacts::of(target);
     if (chooseSaveMethod(facts) == SaveMethod::InPlace)
-        return inPlace(path, target, FilePath::toBytes(spareFolder), produce);
+        return inPlace(path, target, journal, produce);
     return replace(path, target, facts, produce);
 }
 
@@ -321,4 +422,58 @@ FileResult<FileSave::Saved> FileSave::saveWithMode(const QString &path, const Pr
 {
     const QByteArray target = FilePath::toBytes(path);
     return replace(path, target, SaveFacts::of(target), produce, mode);
+}
+
+FileResult<bool> FileSave::writeBack(const QString &path, const QByteArray &copy)
+{
+    const QByteArray target = followLinks(FilePath::toBytes(path));
+    // A page removed since is made again.
+    const int fd = ::open(target.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return FileError::system(Action::Write, path, errno);
+    int error = restore(fd, copy);
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (error)
+        return FileError::system(Action::Write, path, error);
+    return true;
+}
+
+FileSave::Sum FileSave::sumOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    ContentHash hash;
+    Sum sum{0, 0};
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), size_t(buffer.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            sum.size = -1;
+        if (got <= 0)
+            break;
+        hash.add(buffer.constData(), got);
+        sum.size += got;
+    }
+    ::close(fd);
+    sum.hash = hash.result();
+    return sum.size < 0 ? Sum{} : sum;
+}
+
+QList<QByteArray> FileSave::leftFiles(const QByteArray &target, const QByteArray &folder)
+{
+    const QByteArray stem = '.' + baseOf(target) + '.';
+    const auto copyName = [&stem](QByteArrayView name) {
+        return name.startsWith(stem) && name.sliced(stem.size()).startsWith("kopia.")
+               && madeUnique(name.sliced(stem.size() + 6));
+    };
+    QList<QByteArray> found = filesIn(FilePath::folderOf(target), [&](QByteArrayView name) {
+        return copyName(name) || (name.startsWith(stem) && madeUnique(name.sliced(stem.size())));
+    });
+    if (!folder.isEmpty() && folder != FilePath::folderOf(target))
+        found << filesIn(folder, copyName);
+    return found;
 }

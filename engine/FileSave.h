@@ -6,6 +6,7 @@
 #include "engine/SaveMethod.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <sys/types.h>
@@ -34,10 +35,45 @@ struct Saved {
     SaveMethod method = SaveMethod::Replace;
 };
 
-// Writes to path (a symbolic link is followed to the file it names). An
-// in-place save first copies the old bytes beside the file, or into
-// spareFolder when its folder takes no new file.
-FileResult<Saved> save(const QString &path, const Producer &produce, const QString &spareFolder = {});
+// A file's size and the hash of its bytes: enough to tell one whole
+// version from another.
+struct Sum {
+    qint64 size = -1;
+    quint64 hash = 0;
+    bool operator==(const Sum &other) const = default;
+};
+
+// Where an in-place save notes what it does, so that one cut short can be
+// undone at the next start; given from above (the recovery folder's notes).
+struct Journal {
+    QByteArray folder; // where the copy of the old bytes goes, when it can
+    // Before the file changes: target is about to be rewritten and copy
+    // holds its old bytes, synced; an error stops the save.
+    std::function<FileResult<bool>(const QByteArray &target, const QByteArray &copy, const Sum &old)> begin;
+    // The new bytes are all written, not yet synced.
+    std::function<void(const Sum &written)> written;
+    // The new bytes are synced, or the old ones put back: the note goes.
+    std::function<void()> end;
+};
+
+// Writes to path (a symbolic link is followed to the file it names). A
+// replacing save syncs the new file before its rename and the folder after
+// it. An in-place save first copies the old bytes into the journal's
+// folder, or beside the file, and tells the journal (when given) before the
+// file changes.
+FileResult<Saved> save(const QString &path, const Producer &produce, const Journal *journal = nullptr);
+
+// Writes the bytes of copy over the file at path in place, whole, and syncs
+// it; the copy stays.
+FileResult<bool> writeBack(const QString &path, const QByteArray &copy);
+
+// The size and hash of the file at path; size -1 when it cannot be read.
+Sum sumOf(const QByteArray &path);
+
+// Files that a save of target cut short may have left: ".NAME.XXXXXX" and
+// ".NAME.kopia.XXXXXX" beside it and, in folder, copies ".NAME.kopia.XXXXXX",
+// the six letters as mkostemp makes them; only regular files of this user.
+QList<QByteArray> leftFiles(const QByteArray &target, const QByteArray &folder);
 
 // The program's own private files (recovery texts, locks): written to path
 // itself (a new file renamed over the old) and given mode, whatever the
