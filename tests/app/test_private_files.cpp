@@ -175,16 +175,18 @@ TEST(PrivateCopy, OfAPageWrittenInPlaceIsTheUsersAlone)
     asUser(user, [&] {
         ASSERT_TRUE(RecoveryFiles::makeFolder());
         const QString recovery = RecoveryFiles::folder();
+        FileSave::Journal journal;
+        journal.folder = QFile::encodeName(recovery);
         const auto saved = FileSave::save(
             page,
             [&](ByteSink &sink) {
                 // The copy is there, synced, while the new bytes are written.
-                copies = QDir(recovery).entryList({QStringLiteral("kopia-*")}, QDir::Files | QDir::Hidden);
+                copies = QDir(recovery).entryList({QStringLiteral(".page.htm.kopia.*")}, QDir::Files | QDir::Hidden);
                 for (const QString &copy : copies)
                     modes << mode(recovery + u'/' + copy);
                 return sink.write(QByteArray("new bytes"));
             },
-            recovery);
+            &journal);
         EXPECT_TRUE(saved.ok());
     });
     ::umask(oldUmask);

@@ -224,8 +224,16 @@ TEST_P(SaveAfterAKill, LeavesOneWholeVersion)
         if (GetParam().twoLinks) {
             EXPECT_EQ(readBytes(other), now);
         }
-        // Asked only about a page that is neither version.
-        EXPECT_EQ(wasAsked, left != oldBytes && left != newBytes);
+        // Always asked about a page that is neither version, never about the
+        // old one. A kill after the last new byte but before the note learnt
+        // their sum leaves a page the next start cannot tell from a torn
+        // one: it asks, and either answer leaves a whole version.
+        if (left != oldBytes && left != newBytes) {
+            EXPECT_TRUE(wasAsked) << "a torn page of " << left.size() << " bytes was not asked about";
+        }
+        if (left == oldBytes) {
+            EXPECT_FALSE(wasAsked) << "asked about the old page";
+        }
         if (wasAsked && QByteArray(answer) == Restore)
             EXPECT_TRUE(now == oldBytes) << "not the old version after putting it back";
         else if (wasAsked)
