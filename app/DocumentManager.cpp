@@ -30,9 +30,10 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
-    // A page put into another set writes other bytes, also where its text
-    // stays.
+    // A page put into another set, or given other line breaks, writes other
+    // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
 DocumentManager::~DocumentManager()
@@ -194,7 +195,8 @@ bool DocumentManager::writeTo(const QString &path)
                     tr("Zapisywanie pliku %1...").arg(FilePath::shown(path)));
     RecoveryFiles::makeFolder();
     const FileResult<FileSave::Saved> saved = DocumentFile::write(
-        path, *m_editor.document(), m_editor.codePage(), DocumentFile::CopyLimit, RecoveryFiles::folder());
+        path, *m_editor.document(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
+        RecoveryFiles::folder());
     busy.end();
     if (!saved.ok()) {
         showError(saved.error());
@@ -332,7 +334,8 @@ void DocumentManager::offerRecovery()
             continue;
         if (Modified && AskSaveChanges() == Go::Stop)
             return;
-        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage);
+        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
+                          entry.lineBreak);
         setFileName(entry.originalPath);
         DiskState state;
         if (entry.originalPath.isEmpty() || !DocumentFile::readBytes(entry.originalPath, &state).ok())
