@@ -136,9 +136,9 @@ bool flush(ByteSink &file, QStringView piece, const CodePage &codePage)
 }
 
 // Copies lines (joined by the editor's paragraph separators) into out, each
-// separator made CR LF; returns the characters written. out holds at least
-// twice as many characters as lines.
-qsizetype withCrLf(QStringView lines, char16_t *out)
+// separator made the page's line break; returns the characters written. out
+// holds at least twice as many characters as lines.
+qsizetype withBreaks(QStringView lines, QLatin1StringView lineBreak, char16_t *out)
 {
     qsizetype w = 0;
     for (qsizetype from = 0; from < lines.size();) {
@@ -148,8 +148,8 @@ qsizetype withCrLf(QStringView lines, char16_t *out)
         std::copy(lines.utf16() + from, lines.utf16() + to, out + w);
         w += to - from;
         if (to < lines.size()) {
-            out[w++] = u'\r';
-            out[w++] = u'\n';
+            for (const char c : lineBreak)
+                out[w++] = char16_t(c);
         }
         from = to + 1;
     }
@@ -159,7 +159,8 @@ qsizetype withCrLf(QStringView lines, char16_t *out)
 // Through one copy of the whole text, which costs the editor a few
 // instructions a character, where handing out a line costs it three tree
 // look-ups and an allocation.
-bool writeThroughCopy(ByteSink &file, const QTextDocument &document, const CodePage &codePage)
+bool writeThroughCopy(ByteSink &file, const QTextDocument &document, const CodePage &codePage,
+                      QLatin1StringView lineBreak)
 {
     const QString text = document.toRawText();
     const QStringView all(text);
@@ -172,7 +173,8 @@ bool writeThroughCopy(ByteSink &file, const QTextDocument &document, const CodeP
             to = lineEnd < 0 ? all.size() : lineEnd + 1;
         }
         piece.resize(2 * (to - from));
-        const qsizetype length = withCrLf(all.sliced(from, to - from), reinterpret_cast<char16_t *>(piece.data()));
+        const qsizetype length
+            = withBreaks(all.sliced(from, to - from), lineBreak, reinterpret_cast<char16_t *>(piece.data()));
         if (!flush(file, QStringView(piece).first(length), codePage))
             return false;
         from = to;
@@ -181,7 +183,8 @@ bool writeThroughCopy(ByteSink &file, const QTextDocument &document, const CodeP
 }
 
 // Line by line, without a copy of the whole text.
-bool writeLineByLine(ByteSink &file, const QTextDocument &document, const CodePage &codePage)
+bool writeLineByLine(ByteSink &file, const QTextDocument &document, const CodePage &codePage,
+                     QLatin1StringView lineBreak)
 {
     QString pending;
     pending.reserve(PieceSize + 1024);
@@ -192,7 +195,7 @@ bool writeLineByLine(ByteSink &file, const QTextDocument &document, const CodePa
             pending += block.text();
         block = block.next();
         if (block.isValid())
-            pending += QLatin1String("\r\n");
+            pending += lineBreak;
         if (pending.size() >= PieceSize) {
             if (!flush(file, pending, codePage))
                 return false;
@@ -204,24 +207,29 @@ bool writeLineByLine(ByteSink &file, const QTextDocument &document, const CodePa
 
 } // namespace
 
-QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage)
+QByteArray DocumentFile::toBytes(const QString &text, const CodePage &codePage, LineBreak lineBreak)
 {
+    QString lines = text;
+    if (lineBreak == LineBreak::Lf)
+        lines.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
     if (!codePage.byteOrderMark())
-        return codePage.encode(text);
-    return CodePage::ByteOrderMark.toByteArray() + codePage.encode(text);
+        return codePage.encode(lines);
+    return CodePage::ByteOrderMark.toByteArray() + codePage.encode(lines);
 }
 
 FileResult<FileSave::Saved> DocumentFile::write(const QString &path, const QTextDocument &document,
-                                                const CodePage &codePage, qsizetype copyLimit,
-                                                const FileSave::Journal *journal)
+                                                const CodePage &codePage, LineBreak lineBreak,
+                                                qsizetype copyLimit, const FileSave::Journal *journal)
 {
+    const QLatin1StringView breakCharacters = LineEnds::characters(lineBreak);
     return FileSave::save(
         path,
         [&](ByteSink &sink) {
             if (codePage.byteOrderMark() && !sink.write(CodePage::ByteOrderMark.data(), CodePage::ByteOrderMark.size()))
                 return false;
-            return document.characterCount() <= copyLimit ? writeThroughCopy(sink, document, codePage)
-                                                           : writeLineByLine(sink, document, codePage);
+            return document.characterCount() <= copyLimit
+                       ? writeThroughCopy(sink, document, codePage, breakCharacters)
+                       : writeLineByLine(sink, document, codePage, breakCharacters);
         },
         journal);
 }

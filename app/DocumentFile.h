@@ -5,6 +5,7 @@
 #include "engine/DiskState.h"
 #include "engine/FileResult.h"
 #include "engine/FileSave.h"
+#include "engine/LineEnds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,8 @@
 class QTextDocument;
 
 // Reading and writing document files: every byte kept through the
-// document's character set, line breaks made CR LF on reading, the text
+// document's character set, the lines written with the page's line breaks
+// (those of its file: LF where it had only LF, else CR LF), the text
 // written byte for byte so that a failed save leaves the old file whole.
 namespace DocumentFile {
 
@@ -23,7 +25,8 @@ constexpr qint64 MaxBytes = 64LL * 1024 * 1024;
 
 struct Read {
     // Editor text, line breaks as the file has them (the editor's
-    // setPlainText breaks lines at CR LF, CR and LF alike).
+    // setPlainText breaks lines at CR LF, CR and LF alike, and its loadText
+    // tells the page's line breaks from them).
     QString text;
     CodePage codePage; // the set the file is shown in
     DiskState state; // what the file was when it was read
@@ -38,18 +41,19 @@ FileResult<QByteArray> readBytes(const QString &path, DiskState *state = nullptr
 // Documents of more characters are written without a copy of their whole
 // text: 32 MiB of copy at most, a tenth of what such a document holds.
 constexpr qsizetype CopyLimit = 16 << 20;
-// Writes the document's lines, each ended by CR LF but the last, encoded
+// Writes the document's lines, each ended by lineBreak but the last, encoded
 // piece by piece into the file (see FileSave); journal notes a save in
 // place and takes the copy of the old bytes.
 FileResult<FileSave::Saved> write(const QString &path, const QTextDocument &document, const CodePage &codePage,
-                                  qsizetype copyLimit = CopyLimit, const FileSave::Journal *journal = nullptr);
+                                  LineBreak lineBreak, qsizetype copyLimit = CopyLimit,
+                                  const FileSave::Journal *journal = nullptr);
 
 // Bytes to editor text: every line break (CR LF, CR, LF) becomes one "\n";
 // the byte order mark of a UTF-8 page that has one is left out.
 QString toEditorText(const QByteArray &bytes, const CodePage &codePage = CodePage());
-// Editor text (CR LF line breaks) to the file's bytes, the byte order mark
-// in front when the page has one.
-QByteArray toBytes(const QString &text, const CodePage &codePage);
+// Editor text (CR LF line breaks) to the file's bytes, each break written
+// as lineBreak, the byte order mark in front when the page has one.
+QByteArray toBytes(const QString &text, const CodePage &codePage, LineBreak lineBreak = LineBreak::CrLf);
 
 // A file (its links followed) that its mode keeps from being written, in a
 // folder that takes a new file, so that a save could replace it all the

@@ -31,9 +31,10 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
-    // A page put into another set writes other bytes, also where its text
-    // stays.
+    // A page put into another set, or given other line breaks, writes other
+    // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
 DocumentManager::~DocumentManager()
@@ -197,7 +198,8 @@ bool DocumentManager::writeTo(const QString &path)
     RecoveryFiles::makeFolder();
     const FileSave::Journal journal = InterruptedSaves::journal();
     const FileResult<FileSave::Saved> saved = DocumentFile::write(
-        path, *m_editor.document(), m_editor.codePage(), DocumentFile::CopyLimit, &journal);
+        path, *m_editor.document(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
+        &journal);
     busy.end();
     if (!saved.ok()) {
         showError(saved.error());
@@ -350,7 +352,8 @@ void DocumentManager::offerRecovery()
             continue;
         if (Modified && AskSaveChanges() == Go::Stop)
             return;
-        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage);
+        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
+                          entry.lineBreak);
         setFileName(entry.originalPath);
         DiskState state;
         if (entry.originalPath.isEmpty() || !DocumentFile::readBytes(entry.originalPath, &state).ok())

@@ -35,6 +35,7 @@
 #include "engine/EditorText.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/HtmlValidator.h"
+#include "engine/LineEnds.h"
 #include "engine/LineNumberGutter.h"
 #include "engine/PageConversion.h"
 #include "engine/SpellChecker.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       statusPanel0(new QLabel(QStringLiteral("1: 1"), this)),
       statusPanel1(new QLabel(this)),
       statusPanel2(new QLabel(HTMLCode->codePage().name(), this)),
+      statusLineBreaks(new QLabel(LineEnds::name(HTMLCode->lineBreak()), this)),
       statusPanel3(new QLabel(this)),
       statusNote(new QLabel(this)),
       m_document(new DocumentManager(*HTMLCode, this)),
@@ -94,6 +96,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
 
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
+    connect(HTMLCode, &THTMLCodeEdit::lineBreakShown, statusLineBreaks, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, this, &TForm1::showCaption);
     connect(m_document, &DocumentManager::modifiedChanged, this, &TForm1::showCaption);
@@ -120,12 +123,14 @@ void TForm1::createStatusBar()
     statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     statusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
     statusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
+    statusLineBreaks->setObjectName(QStringLiteral("StatusLineBreaks"));
     statusNote->setObjectName(QStringLiteral("StatusNote"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
     statusBar()->addWidget(statusNote);
     statusBar()->addWidget(statusPanel3);
     statusBar()->addWidget(statusPanel2);
+    statusBar()->addWidget(statusLineBreaks);
 }
 
 void TForm1::showCaption()
@@ -220,6 +225,11 @@ void TForm1::KonwertujISO1Click()
     PageConversion::convert(*HTMLCode, CodePage::Set::Iso8859_2);
 }
 
+void TForm1::Koncewierszy1Click(QAction *item)
+{
+    HTMLCode->setLineBreak(LineBreak(item->data().toInt()));
+}
+
 bool TForm1::Zapisz1Click()
 {
     return m_document->save();
@@ -232,7 +242,8 @@ bool TForm1::Zapiszjako1Click()
 
 void TForm1::Podgldwprzegldarce1Click()
 {
-    // The bytes a save would write, as the editor holds them now.
+    // The bytes a save would write, as the editor holds them now, but for
+    // the line breaks: CR LF whatever the page's, which a browser reads alike.
     if (!m_preview)
         m_preview = std::make_unique<Preview>();
     const Preview::Written written

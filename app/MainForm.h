@@ -52,6 +52,8 @@ public:
     QLabel *statusPanel1;
     // The document's character set.
     QLabel *statusPanel2;
+    // The page's line breaks ("CR LF", "LF").
+    QLabel *statusLineBreaks;
     // "Zmieniony" while the document is modified.
     QLabel *statusPanel3;
     // A search's note: a wrap round the text, the count replaced.
@@ -87,6 +89,8 @@ public:
     void Otwrzponownie1Click(QAction *item);
     void KonwertujUTF1Click();
     void KonwertujISO1Click();
+    // The line breaks the item names, for the page's next save.
+    void Koncewierszy1Click(QAction *item);
     Go AskSaveChanges();
     // Opens path into the editor; false (after the error box) when it failed.
     bool openDocument(const QString &path, bool changeFolder);

@@ -5,8 +5,11 @@
 #include "app/MenuIcons.h"
 #include "app/MenuRows.h"
 #include "engine/CodePage.h"
+#include "engine/HTMLCodeEdit.h"
+#include "engine/LineEnds.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -135,11 +138,38 @@ void MenuTree::buildFileMenu(QMenu *m)
     KonwertujUTF1 = addItem(m, "KonwertujUTF1", QStringLiteral("Konwertuj na UTF-8"), {}, &TForm1::KonwertujUTF1Click);
     KonwertujISO1
         = addItem(m, "KonwertujISO1", QStringLiteral("Konwertuj na ISO-8859-2"), {}, &TForm1::KonwertujISO1Click);
+    buildLineBreakMenu(m);
     addSeparator(m, "Podgld1");
     addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
             &TForm1::Podgldwprzegldarce1Click);
     addSeparator(m, "N20");
     addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Koniec1Click);
+}
+
+void MenuTree::buildLineBreakMenu(QMenu *m)
+{
+    Koncewierszy1 = addSubmenu(m, "Koncewierszy1", QStringLiteral("Końce &wierszy"));
+    auto *group = new QActionGroup(Koncewierszy1);
+    const std::pair<const char *, LineBreak> kinds[] = {
+        {"WierszeWindows1", LineBreak::CrLf},
+        {"WierszeUnix1", LineBreak::Lf},
+    };
+    const auto captionOf = [](LineBreak kind) {
+        return kind == LineBreak::Lf ? QStringLiteral("Unix (LF)") : QStringLiteral("Windows (CR LF)");
+    };
+    for (const auto &[name, kind] : kinds) {
+        QAction *item = addItem(Koncewierszy1, name, captionOf(kind), {}, &TForm1::Koncewierszy1Click);
+        item->setData(int(kind));
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    // The check follows the page: a load, a reload and the choice itself.
+    const auto showChecked = [group, editor = m_form.HTMLCode] {
+        for (QAction *item : group->actions())
+            item->setChecked(LineBreak(item->data().toInt()) == editor->lineBreak());
+    };
+    showChecked();
+    QObject::connect(m_form.HTMLCode, &THTMLCodeEdit::lineBreakShown, group, showChecked);
 }
 
 void MenuTree::buildEditMenu(QMenu *m)

@@ -32,6 +32,8 @@ public:
     QMenu *Otwrzponownie1 = nullptr;
     QAction *KonwertujUTF1 = nullptr;
     QAction *KonwertujISO1 = nullptr;
+    // How the page's lines end when it is saved; its items show the page's.
+    QMenu *Koncewierszy1 = nullptr;
 
     QMenu *Edycja1 = nullptr;
     QAction *Cofnij1 = nullptr;
@@ -52,6 +54,7 @@ public:
 
 private:
     void buildFileMenu(QMenu *m);
+    void buildLineBreakMenu(QMenu *m);
     void buildEditMenu(QMenu *m);
     void buildAboutMenu(QMenu *m);
     void buildToolsMenu(QMenu *m);

@@ -138,6 +138,7 @@ QByteArray RecoveryFiles::encode(const Entry &entry)
     out += "path " + FilePath::toBytes(entry.originalPath).toHex() + '\n';
     out += "set " + QByteArray::number(int(entry.codePage.set())) + '\n';
     out += "mark " + QByteArray(entry.codePage.byteOrderMark() ? "1" : "0") + '\n';
+    out += "breaks " + QByteArray(entry.lineBreak == LineBreak::Lf ? "lf" : "crlf") + '\n';
     out += "length " + QByteArray::number(entry.bytes.size()) + "\n\n";
     out += entry.bytes;
     return out;
@@ -164,6 +165,8 @@ std::optional<RecoveryFiles::Entry> RecoveryFiles::decode(const QByteArray &data
     entry.owner.started = field(header, "started");
     entry.originalPath = FilePath::fromBytes(QByteArray::fromHex(field(header, "path")));
     entry.codePage = CodePage(CodePage::Set(set), field(header, "mark") == "1");
+    // Entries written before the field existed hold CR LF.
+    entry.lineBreak = field(header, "breaks") == "lf" ? LineBreak::Lf : LineBreak::CrLf;
     entry.bytes = data.sliced(end + 2);
     return entry;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/CodePage.h"
 #include "engine/FileResult.h"
+#include "engine/LineEnds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,6 +34,7 @@ struct Entry {
     Process owner;
     QString originalPath; // empty for an untitled document
     CodePage codePage;
+    LineBreak lineBreak = LineBreak::CrLf; // CR LF for an entry that names none
     QByteArray bytes; // the document's bytes as a save would write them
     QString file; // where the entry was read from
 };

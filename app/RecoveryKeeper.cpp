@@ -16,10 +16,12 @@ constexpr int LongestMs = 30000;
 constexpr int CopyAtOnce = 1 << 20;
 constexpr qint64 SliceMs = 3;
 
-// The editor's lines as the file's bytes, line breaks CR LF; a part may hold
-// several lines, between them the document's paragraph separators.
-QByteArray fileBytes(const QStringList &parts, const CodePage &codePage)
+// The editor's lines as the file's bytes, with the page's line breaks; a
+// part may hold several lines, between them the document's paragraph
+// separators.
+QByteArray fileBytes(const QStringList &parts, const CodePage &codePage, LineBreak lineBreak)
 {
+    const QLatin1StringView breakCharacters = LineEnds::characters(lineBreak);
     QByteArray bytes = codePage.byteOrderMark() ? CodePage::ByteOrderMark.toByteArray() : QByteArray();
     QString piece;
     const auto flush = [&] {
@@ -32,14 +34,14 @@ QByteArray fileBytes(const QStringList &parts, const CodePage &codePage)
         for (qsizetype at = part.indexOf(QChar::ParagraphSeparator); at >= 0;
              at = part.indexOf(QChar::ParagraphSeparator, from)) {
             piece += part.sliced(from, at - from);
-            piece += QLatin1String("\r\n");
+            piece += breakCharacters;
             from = at + 1;
             if (piece.size() > (1 << 18))
                 flush();
         }
         piece += part.sliced(from);
         if (i + 1 < parts.size())
-            piece += QLatin1String("\r\n");
+            piece += breakCharacters;
         if (piece.size() > (1 << 18))
             flush();
     }
@@ -205,11 +207,12 @@ void RecoveryKeeper::startWrite(QStringList lines)
     entry.owner = RecoveryFiles::Process::current();
     entry.originalPath = m_path;
     entry.codePage = m_editor.codePage();
+    entry.lineBreak = m_editor.lineBreak();
     const QString file = RecoveryFiles::ownFile();
     const auto observe = observer;
     // The window waits for this job before it goes, so this outlives it.
     m_worker.start([this, entry, lines = std::move(lines), file, observe]() mutable {
-        entry.bytes = fileBytes(lines, entry.codePage);
+        entry.bytes = fileBytes(lines, entry.codePage, entry.lineBreak);
         const quint64 hash = observe ? ContentHash::of(entry.bytes) : 0;
         if (observe)
             observe(hash, false);

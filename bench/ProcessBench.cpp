@@ -263,17 +263,21 @@ void Benches::openSave(Table &table, const Options &options)
         qint64 size;
         int rounds;
         bool fromCommandLineToo; // also timed from the window's building, for scale
+        bool lf = false; // LF line breaks, which a save keeps, in place of CR LF
     };
     const Case cases[] = {
         {"1,000 lines", 1000, 0, options.roundsOr(21, 3), true},
         {"100,000 lines", 100000, 0, options.roundsOr(7, 3), false},
         {"400,000 lines", 400000, 0, options.roundsOr(5, 1), true},
+        {"400,000 LF lines", 400000, 0, options.roundsOr(5, 1), false, true},
         {"64 MiB", 1000, 64LL * 1024 * 1024, options.roundsOr(3, 1), false},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
-        // Both read the same CR LF bytes, each from a copy of its own.
-        const QByteArray bytes = markupFile(c.lines, c.size);
+        // Both read the same bytes, each from a copy of its own.
+        QByteArray bytes = markupFile(c.lines, c.size);
+        if (c.lf)
+            bytes.replace("\r\n", "\n");
         const QString oursPath = dir.filePath(QStringLiteral("ours.html"));
         const QString barePath = dir.filePath(QStringLiteral("bare.txt"));
         if (!writeFile(oursPath, bytes) || !writeFile(barePath, bytes))

@@ -38,7 +38,8 @@ bool saveOurs(const QString &path, const QTextDocument &document)
 {
     // The journal the program gives a save.
     const FileSave::Journal journal = InterruptedSaves::journal();
-    return DocumentFile::write(path, document, CodePage(CodePage::Set::Iso8859_2), DocumentFile::CopyLimit, &journal)
+    return DocumentFile::write(path, document, CodePage(CodePage::Set::Iso8859_2), LineBreak::CrLf,
+                               DocumentFile::CopyLimit, &journal)
         .ok();
 }
 

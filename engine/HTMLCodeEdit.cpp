@@ -85,17 +85,6 @@ std::optional<CharsetDeclaration::Found> leadingDeclaration(const QTextDocument 
     return CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
 }
 
-// The lines of a text whose breaks are CR LF, CR or LF: exact for each kind
-// alone, near enough for a mix.
-int lineCount(const QString &text)
-{
-    const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *end = begin + text.size();
-    const auto feeds = std::count(begin, end, u'\n');
-    const auto returns = std::count(begin, end, u'\r');
-    return int(qMin<qsizetype>(qMax(feeds, returns), INT_MAX - 1)) + 1;
-}
-
 } // namespace
 
 THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
@@ -147,12 +136,16 @@ QRect THTMLCodeEdit::caretLineRect() const
     return {0, qRound(line.top()), viewport()->width(), qRound(line.height())};
 }
 
-void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared)
+void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared,
+                             std::optional<LineBreak> lineBreak)
 {
     m_codePage = codePage;
     m_followsDeclaration = false;
     m_marks->beginLoad();
-    emit aboutToLoad(lineCount(text));
+    // One pass gives both the count of lines and the page's line breaks.
+    const LineEnds::Count breaks = LineEnds::count(text);
+    m_lineBreak = lineBreak.value_or(breaks.kind());
+    emit aboutToLoad(int(qMin<qsizetype>(breaks.lines(), INT_MAX)));
     setPlainText(text);
     m_marks->endLoad(text);
     m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
@@ -163,6 +156,16 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QStri
         m_declared = found ? found->set : std::nullopt;
     }
     emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+    emit lineBreakShown(LineEnds::name(m_lineBreak));
+}
+
+void THTMLCodeEdit::setLineBreak(LineBreak lineBreak)
+{
+    if (lineBreak == m_lineBreak)
+        return;
+    m_lineBreak = lineBreak;
+    emit lineBreakShown(LineEnds::name(m_lineBreak));
+    emit lineBreakChanged();
 }
 
 class CodePageStep : public QAbstractUndoItem

@@ -4,11 +4,14 @@
 #include "engine/CodePage.h"
 #include "engine/HeadMarks.h"
 #include "engine/InsertionRoad.h"
+#include "engine/LineEnds.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+
+#include <optional>
 
 class HtmlColouring;
 
@@ -51,7 +54,10 @@ public:
     // declaration (CharsetDeclaration) as it is typed or removed (none:
     // ISO-8859-2), when the new set holds every character of the change;
     // from the first other character on it stays until the next load.
-    void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {});
+    // The page's line breaks are those of text (LineEnds), or lineBreak
+    // where the text cannot tell them (a recovered text).
+    void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {},
+                  std::optional<LineBreak> lineBreak = std::nullopt);
     const CodePage &codePage() const { return m_codePage; }
     // The set's name as the page declares it; empty when it declares none.
     const QString &declaredName() const { return m_declaredName; }
@@ -59,6 +65,10 @@ public:
     // undone and redone with the edit block it is part of. The caller has
     // made the text fit for the set.
     void changeCodePage(CodePage codePage, const QString &declared);
+    // How a save ends the page's lines. The user's choice changes no text,
+    // so it is no step of the undo history.
+    LineBreak lineBreak() const { return m_lineBreak; }
+    void setLineBreak(LineBreak lineBreak);
 
     // Pastes text that is not on the system clipboard, the way a user's
     // paste goes.
@@ -67,6 +77,9 @@ public:
 signals:
     void caretPositionShown(const QString &text);
     void characterSetShown(const QString &name);
+    void lineBreakShown(const QString &name);
+    // The line breaks were chosen anew with the text kept.
+    void lineBreakChanged();
     // The set changed with the text kept: by a command, its undoing, or the
     // declaration typed into a page that holds only ASCII.
     void codePageChanged();
@@ -107,6 +120,7 @@ private:
     bool typeText(const QString &text, bool mayDefer);
 
     CodePage m_codePage;
+    LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_followsDeclaration = true;
     // The set the declaration named at the last change.
     std::optional<CodePage::Set> m_declared;

@@ -87,6 +87,13 @@ QByteArray crLfBreaks(const QByteArray &bytes)
     return out;
 }
 
+QByteArray savedBreaks(const QByteArray &bytes)
+{
+    if (!bytes.contains('\r') && bytes.contains('\n'))
+        return bytes;
+    return crLfBreaks(bytes);
+}
+
 QString documentFault(const QByteArray &bytes)
 {
     // As a file opens: the set chosen for the bytes, the bytes after a byte
@@ -109,8 +116,8 @@ QString documentFault(const QByteArray &bytes)
                 .arg(set.name());
     }
     const QString whole = EditorText::wholeText(edit);
-    const QByteArray got = DocumentFile::toBytes(whole, set);
-    const QByteArray want = crLfBreaks(bytes);
+    const QByteArray got = DocumentFile::toBytes(whole, set, edit.lineBreak());
+    const QByteArray want = savedBreaks(bytes);
     if (got != want)
         return QStringLiteral("read and written back: ") + firstDifference(want, got);
     // The text a paste of the file's bytes would make is the same.

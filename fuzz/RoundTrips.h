@@ -14,8 +14,7 @@
 namespace RoundTrips {
 
 // A document's bytes read into the editor in the set chosen for them and
-// written back give the same bytes, every line break (CR LF, CR, LF) made
-// CR LF.
+// written back give the same bytes, line breaks as savedBreaks says.
 QString documentFault(const QByteArray &bytes);
 
 // Bytes decode and encode back to themselves in every character set, and
@@ -29,5 +28,8 @@ qsizetype unheldAt(QStringView line, const CodePage &set);
 
 // The bytes with every line break made CR LF.
 QByteArray crLfBreaks(const QByteArray &bytes);
+// The bytes as a save writes them back: a page whose every line break is a
+// lone LF unchanged, any other page's breaks (CR LF, CR, LF) made CR LF.
+QByteArray savedBreaks(const QByteArray &bytes);
 
 } // namespace RoundTrips

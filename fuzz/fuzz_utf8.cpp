@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes opened as a UTF-8 page are saved back unchanged, line breaks
-// aside (they become CR LF): through the code page alone, and through the
-// real editor as a file is opened and saved.
+// aside (those of a page with LF alone stay, all others become CR LF):
+// through the code page alone, and through the real editor as a file is
+// opened and saved.
 
 #include "app/DocumentFile.h"
 #include "engine/CodePage.h"
@@ -16,9 +17,12 @@
 
 namespace {
 
-// The bytes as a save writes them: every line break (CR LF, CR, LF) CR LF.
-QByteArray withCrLf(const QByteArray &bytes)
+// The bytes as a save writes them: a page's lone LFs kept when it has no
+// other break, else every line break (CR LF, CR, LF) CR LF.
+QByteArray savedBreaks(const QByteArray &bytes)
 {
+    if (!bytes.contains('\r') && bytes.contains('\n'))
+        return bytes;
     QByteArray out;
     out.reserve(bytes.size() * 2);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -73,8 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const CodePage page(CodePage::Set::Utf8, bytes.startsWith(CodePage::ByteOrderMark));
     THTMLCodeEdit &edit = editor();
-    edit.loadText(DocumentFile::toEditorText(bytes, page), page);
-    expectSame(DocumentFile::toBytes(EditorText::wholeText(edit), edit.codePage()), withCrLf(bytes),
-               "open and save");
+    QByteArrayView content(bytes);
+    if (page.byteOrderMark())
+        content = content.sliced(CodePage::ByteOrderMark.size());
+    edit.loadText(page.decode(content), page);
+    expectSame(DocumentFile::toBytes(EditorText::wholeText(edit), edit.codePage(), edit.lineBreak()),
+               savedBreaks(bytes), "open and save");
     return 0;
 }

@@ -168,7 +168,7 @@ TEST_F(DocumentFiles, CopyAndLineByLineWriteTheSameBytes)
         document.setPlainText(c.text);
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
-            ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, c.codePage, limit).ok());
+            ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, c.codePage, LineBreak::CrLf, limit).ok());
             EXPECT_TRUE(readBytes(path("out.htm")) == c.bytes) << c.text.left(40).toStdString();
         }
     }

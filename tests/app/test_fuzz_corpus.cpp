@@ -66,3 +66,11 @@ TEST(RoundTripChecks, ExpectEveryLineBreakAsCrLf)
     // LF CR is two breaks; CR LF is one.
     EXPECT_EQ(RoundTrips::crLfBreaks("a\rb\nc\r\nd\n\r"), QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n"));
 }
+
+TEST(RoundTripChecks, ExpectLfPagesKeptAndOthersMadeCrLf)
+{
+    EXPECT_EQ(RoundTrips::savedBreaks("a\nb\n\n"), QByteArray("a\nb\n\n"));
+    EXPECT_EQ(RoundTrips::savedBreaks("a\nb\r\n"), QByteArray("a\r\nb\r\n"));
+    EXPECT_EQ(RoundTrips::savedBreaks("a\rb"), QByteArray("a\r\nb"));
+    EXPECT_EQ(RoundTrips::savedBreaks("ab"), QByteArray("ab"));
+}

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Document files: a document named on the command line opens, typed text is
 # saved with Ctrl+S, every byte value but CR and LF survives a load and a
-# save, and lone LF or CR line breaks are written as CR LF.
+# save, a page of LF line breaks is written with LF, edited lines too, and
+# lone CR line breaks are written as CR LF.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 doc="$E2E_TMP/doc.html"
@@ -31,7 +32,8 @@ e2e_save "$doc"
 e2e_expect_bytes "$doc" "$expected"
 e2e_stop_app
 
-# Lone LF and lone CR line breaks come back as CR LF.
+# A page of LF line breaks, with a line typed at its end, comes back with
+# LF; lone CR line breaks come back as CR LF.
 for breaks in LF CR; do
   if [[ $breaks == LF ]]; then
     printf '<HTML>\n<BODY>\n\nTekst\n</BODY>' >"$doc"
@@ -39,9 +41,13 @@ for breaks in LF CR; do
     printf '<HTML>\r<BODY>\r\rTekst\r</BODY>\r' >"$doc"
   fi
   e2e_start_app "$doc"
+  if [[ $breaks == LF ]]; then
+    e2e_key ctrl+End
+    e2e_type $'\nKoniec'
+  fi
   e2e_save "$doc"
   if [[ $breaks == LF ]]; then
-    printf '<HTML>\r\n<BODY>\r\n\r\nTekst\r\n</BODY>' >"$expected"
+    printf '<HTML>\n<BODY>\n\nTekst\n</BODY>\nKoniec' >"$expected"
   else
     printf '<HTML>\r\n<BODY>\r\n\r\nTekst\r\n</BODY>\r\n' >"$expected"
   fi
