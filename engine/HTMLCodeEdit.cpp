@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -426,14 +427,34 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    // An edit block of its own: a paste is one undo step and never merges
-    // with the typing just before it, nor with the paste before it.
+    if (!m_dropping) {
+        // One undo step of its own, the declaration its Polish letters
+        // need included; it never merges with the typing just before it,
+        // nor with the paste before it.
+        m_road.PasteFrom(*source);
+        return;
+    }
+    // The toolkit's drop holds an edit block open around this paste: the
+    // declaration waits until it is closed (dropEvent).
+    m_dropDeclares = m_road.mayDeclare(source->text());
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(m_codePage.toEditorText(source->text()));
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void THTMLCodeEdit::dropEvent(QDropEvent *e)
+{
+    m_dropping = true;
+    m_dropDeclares = false;
+    QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
+    if (std::exchange(m_dropDeclares, false)) {
+        EditBlock block(m_road, EditBlock::Join::PreviousStep);
+        m_road.declareLetters();
+    }
 }
 
 void THTMLCodeEdit::pasteFrom(const QMimeData &source)

@@ -84,6 +84,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *e) override;
     // Cut, Copy and drag export every character as it stands (Qt's own
     // export turns the no-break space into a blank).
     QMimeData *createMimeDataFromSelection() const override;
@@ -115,4 +116,7 @@ private:
     HeadMarks *m_marks;
     HtmlColouring *m_colouring;
     QList<QKeySequence> m_reserved;
+    // A drop is under way; its text needs the charset declaration after it.
+    bool m_dropping = false;
+    bool m_dropDeclares = false;
 };
