@@ -129,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"RegexInTheSelectionGoingUp", u"a1 a2 a3", 3, 5, u"a\\d", u"-", true, true, true,
                     Press::ReplaceAll, 1, u"a1 - -", 3, 3},
         ReplaceCase{"PolishCapitalFoundBySmallLetter", u"Żaba i żaba", 0, 0, u"żaba", u"ropucha", false, false,
-                    false, Press::ReplaceAll, 1, u"ropucha i ropucha", 7, 0}),
+                    false, Press::ReplaceAll, 1, u"ropucha i ropucha", 7, 0},
+        // A replacement's Polish letters declare the page as typed ones do.
+        ReplaceCase{"PolishReplacementDeclaresThePage", u"<HEAD>\r\nab ab", 8, 0, u"ab", u"łą", false, false,
+                    false, Press::Replace, 2,
+                    u"<HEAD>\r\n    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"
+                    u"\r\nłą ab", 89, 2},
+        ReplaceCase{"PolishReplaceAllDeclaresThePage", u"<HEAD>\r\nab ab", 8, 0, u"ab", u"ł", false, false,
+                    false, Press::ReplaceAll, 1,
+                    u"<HEAD>\r\n    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"
+                    u"\r\nł ł", 87, 0}),
     replaceName);
 
 TEST_F(MainFormFixture, ReplaceAllIsOneUndoStepByKey)
