@@ -30,6 +30,7 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
+#include "engine/CaretGeometry.h"
 #include "engine/CodePage.h"
 #include "engine/CurrentLineHighlight.h"
 #include "engine/EditorText.h"
@@ -93,6 +94,10 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setAcceptDrops(true);
 
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
+    // Also the caret's moves that no key or click of the editor makes: a
+    // search from its dialog, a command, a new text.
+    connect(HTMLCode, &QPlainTextEdit::cursorPositionChanged, statusPanel0,
+            [this] { statusPanel0->setText(CaretGeometry::caretPositionText(*HTMLCode)); });
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, this, &TForm1::showCaption);

@@ -2,6 +2,7 @@
 #include "app/TextSearch.h"
 
 #include "app/FindDialog.h"
+#include "app/HitClearance.h"
 #include "engine/EditBlock.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/TextReplace.h"
@@ -80,6 +81,7 @@ void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
     }
     dialog.setFoundBefore(true);
     selectHit(edit, hit);
+    HitClearance::keepClear(dialog, edit);
 }
 
 TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchFields &fields)
