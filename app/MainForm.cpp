@@ -168,6 +168,11 @@ void TForm1::buildMenuItems()
         m_menus->Pisownia1->setEnabled(false);
     }
     HTMLCode->setReservedShortcuts(m_menus->shortcuts());
+    // The context menu holds Edycja's items, enabled by their rules.
+    HTMLCode->setContextMenuMaker([this] {
+        m_rules->updateEditItems();
+        return m_menus->editingMenu(HTMLCode);
+    });
     LoadAddins();
     AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
 }

@@ -11,6 +11,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -333,6 +334,18 @@ void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
     QPlainTextEdit::inputMethodEvent(&rest);
     ensureCursorVisible();
     e->accept();
+}
+
+QMenu *THTMLCodeEdit::createContextMenu()
+{
+    return m_contextMenu ? m_contextMenu() : createStandardContextMenu();
+}
+
+void THTMLCodeEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <functional>
+
 class HtmlColouring;
 
 // The document editor: one character per document byte, shown through the
@@ -60,6 +62,11 @@ public:
     // made the text fit for the set.
     void changeCodePage(CodePage codePage, const QString &declared);
 
+    // The context menu, built anew for each showing; the caller owns it.
+    // Without a maker of its own set, the toolkit's menu.
+    void setContextMenuMaker(std::function<QMenu *()> make) { m_contextMenu = std::move(make); }
+    QMenu *createContextMenu();
+
     // Pastes text that is not on the system clipboard, the way a user's
     // paste goes.
     void pasteFrom(const QMimeData &source);
@@ -82,6 +89,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void dropEvent(QDropEvent *e) override;
@@ -116,6 +124,7 @@ private:
     HeadMarks *m_marks;
     HtmlColouring *m_colouring;
     QList<QKeySequence> m_reserved;
+    std::function<QMenu *()> m_contextMenu;
     // A drop is under way; its text needs the charset declaration after it.
     bool m_dropping = false;
     bool m_dropDeclares = false;

@@ -138,6 +138,8 @@ TEST_F(ToolsMenu, SpellingStartsOffAndASuggestionReplacesTheWord)
         }
     }
     EXPECT_LE(suggestions, 8);
+    // Below them stand Edycja's own items.
+    EXPECT_TRUE(menu->actions().contains(form->item("Ponw1")));
     ASSERT_NE(suggestion, nullptr);
     suggestion->trigger();
     EXPECT_EQ(text(), QStringLiteral("<P>To jest b\u0142\u0105d.</P>"));
