@@ -552,14 +552,41 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
         addDockWidget(Qt::BottomDockWidgetArea, m_validationPanel);
         connect(m_validationPanel, &ValidationPanel::placeChosen, this, &TForm1::goToPlace);
         connect(m_validationPanel, &ValidationPanel::closedByKey, HTMLCode, [this] { HTMLCode->setFocus(); });
+        m_validationPanel->closesOnEscapeIn(*HTMLCode);
+        keepCheckSummary();
     }
-    // The counts stay a while; the panel keeps them in its list.
-    statusBar()->showMessage(ValidationPanel::summary(report), 15000);
+    showCheckSummary(ValidationPanel::summary(report));
     if (report.messages.isEmpty()) {
         m_validationPanel->hide();
         return;
     }
     m_validationPanel->showReport(report);
+}
+
+// The counts stay until the next edit: a menu's tips or a passing note
+// take the status bar's line only for their while.
+void TForm1::keepCheckSummary()
+{
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty() && !m_checkSummary.isEmpty())
+            statusBar()->showMessage(m_checkSummary);
+    });
+    connect(HTMLCode->document(), &QTextDocument::contentsChange, this, [this] {
+        // Laying out a line touches the document without changing its text.
+        if (m_checkSummary.isEmpty() || HTMLCode->document()->revision() == m_checkedRevision)
+            return;
+        const bool shown = statusBar()->currentMessage() == m_checkSummary;
+        m_checkSummary.clear();
+        if (shown)
+            statusBar()->clearMessage();
+    });
+}
+
+void TForm1::showCheckSummary(const QString &summary)
+{
+    m_checkSummary = summary;
+    m_checkedRevision = m_validatedRevision;
+    statusBar()->showMessage(summary);
 }
 
 void TForm1::goToPlace(int line, int column)
