@@ -107,6 +107,13 @@ TEST_F(ToolsMenu, CountsStayUntilTheNextEdit)
     form->HTMLCode->setFocus();
     key(Qt::Key_X);
     EXPECT_TRUE(status().isEmpty()) << status().toStdString();
+    // A new text, too.
+    form->Modified = false;
+    setText(QString::fromLatin1(OneError));
+    validate();
+    ASSERT_EQ(status(), counts);
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(status().isEmpty()) << status().toStdString();
 }
 
 TEST_F(ToolsMenu, CleanPageSaysSo)
