@@ -9,12 +9,13 @@ QString answer(const QStringList &arguments)
         return {};
     if (arguments.first() == QLatin1String("--version"))
         return QStringLiteral("HTML Veltrane " VELTRANE_VERSION "\n");
-    if (arguments.first() == QLatin1String("--help")) {
+    // "-h" as the programs of the desktop take it, never a document's name.
+    if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
         return QStringLiteral("Użycie: veltrane [PLIK]\n"
                               "HTML Veltrane, edytor kodu stron HTML. Otwiera PLIK, gdy go podano.\n"
                               "\n"
-                              "  --help     pokazuje tę pomoc i kończy pracę\n"
-                              "  --version  pokazuje wersję programu i kończy pracę\n");
+                              "  -h, --help     pokazuje tę pomoc i kończy pracę\n"
+                              "      --version  pokazuje wersję programu i kończy pracę\n");
     }
     return {};
 }

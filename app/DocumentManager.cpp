@@ -10,6 +10,7 @@
 #include "engine/EditorText.h"
 #include "engine/FilePath.h"
 #include "engine/HTMLCodeEdit.h"
+#include "pickers/DialogParts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -186,6 +187,7 @@ void DocumentManager::openWithChooser()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("strony html (*.htm; *.html) (*.htm *.html)"),
                            QStringLiteral("wszystkie pliki (*)")});
+    DialogParts::closeCompletionsWith(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     openDocument(FilePath::fromQtName(dialog.selectedFiles().first()), false);

@@ -3,6 +3,7 @@
 
 #include "app/FindDialog.h"
 #include "app/GoToLineDialog.h"
+#include "app/HitClearance.h"
 #include "app/ReplaceDialog.h"
 #include "app/TextSearch.h"
 #include "engine/HTMLCodeEdit.h"
@@ -38,7 +39,16 @@ bool EditCommands::findAgain(bool backward)
     SearchFields fields = m_last;
     fields.backward = backward;
     report(TextSearch::findFromCaret(m_edit, fields), backward);
+    keepDialogsClear();
     return true;
+}
+
+void EditCommands::keepDialogsClear()
+{
+    for (QWidget *dialog : {static_cast<QWidget *>(m_find), static_cast<QWidget *>(m_replace)}) {
+        if (dialog)
+            HitClearance::keepClear(*dialog, m_edit);
+    }
 }
 
 void EditCommands::showReplace()
@@ -66,12 +76,14 @@ void EditCommands::replaceFind()
 {
     m_last = m_replace->fields();
     report(TextSearch::findFromCaret(m_edit, m_last), m_last.backward);
+    keepDialogsClear();
 }
 
 void EditCommands::replaceOne()
 {
     m_last = m_replace->fields();
     report(TextSearch::replaceNext(m_edit, m_last), m_last.backward);
+    keepDialogsClear();
 }
 
 void EditCommands::replaceEvery()

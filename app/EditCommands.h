@@ -46,6 +46,8 @@ private:
     void replaceFind();
     void replaceOne();
     void replaceEvery();
+    // The search dialogs that are shown move aside from the selection.
+    void keepDialogsClear();
     // The status bar's note on a search that went backward or down.
     void report(const TextSearch::Outcome &outcome, bool backward);
 

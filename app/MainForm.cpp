@@ -30,6 +30,7 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
+#include "engine/CaretGeometry.h"
 #include "engine/CodePage.h"
 #include "engine/CurrentLineHighlight.h"
 #include "engine/EditorText.h"
@@ -95,6 +96,10 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     setAcceptDrops(true);
 
     connect(HTMLCode, &THTMLCodeEdit::caretPositionShown, statusPanel0, &QLabel::setText);
+    // Also the caret's moves that no key or click of the editor makes: a
+    // search from its dialog, a command, a new text.
+    connect(HTMLCode, &QPlainTextEdit::cursorPositionChanged, statusPanel0,
+            [this] { statusPanel0->setText(CaretGeometry::caretPositionText(*HTMLCode)); });
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::lineBreakShown, statusLineBreaks, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
@@ -168,6 +173,11 @@ void TForm1::buildMenuItems()
         m_menus->Pisownia1->setEnabled(false);
     }
     HTMLCode->setReservedShortcuts(m_menus->shortcuts());
+    // The context menu holds Edycja's items, enabled by their rules.
+    HTMLCode->setContextMenuMaker([this] {
+        m_rules->updateEditItems();
+        return m_menus->editingMenu(HTMLCode);
+    });
     LoadAddins();
     AccessKeys::assignAccessKeys(menuWidget()->findChildren<QMenuBar *>());
 }
@@ -553,14 +563,41 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
         addDockWidget(Qt::BottomDockWidgetArea, m_validationPanel);
         connect(m_validationPanel, &ValidationPanel::placeChosen, this, &TForm1::goToPlace);
         connect(m_validationPanel, &ValidationPanel::closedByKey, HTMLCode, [this] { HTMLCode->setFocus(); });
+        m_validationPanel->closesOnEscapeIn(*HTMLCode);
+        keepCheckSummary();
     }
-    // The counts stay a while; the panel keeps them in its list.
-    statusBar()->showMessage(ValidationPanel::summary(report), 15000);
+    showCheckSummary(ValidationPanel::summary(report));
     if (report.messages.isEmpty()) {
         m_validationPanel->hide();
         return;
     }
     m_validationPanel->showReport(report);
+}
+
+// The counts stay until the next edit: a menu's tips or a passing note
+// take the status bar's line only for their while.
+void TForm1::keepCheckSummary()
+{
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty() && !m_checkSummary.isEmpty())
+            statusBar()->showMessage(m_checkSummary);
+    });
+    connect(HTMLCode->document(), &QTextDocument::contentsChange, this, [this] {
+        // Laying out a line touches the document without changing its text.
+        if (m_checkSummary.isEmpty() || HTMLCode->document()->revision() == m_checkedRevision)
+            return;
+        const bool shown = statusBar()->currentMessage() == m_checkSummary;
+        m_checkSummary.clear();
+        if (shown)
+            statusBar()->clearMessage();
+    });
+}
+
+void TForm1::showCheckSummary(const QString &summary)
+{
+    m_checkSummary = summary;
+    m_checkedRevision = m_validatedRevision;
+    statusBar()->showMessage(summary);
 }
 
 void TForm1::goToPlace(int line, int column)

@@ -191,6 +191,8 @@ protected:
 private:
     void createStatusBar();
     void validationFinished(const HtmlValidator::Report &report);
+    void keepCheckSummary();
+    void showCheckSummary(const QString &summary);
     void goToPlace(int line, int column);
     void cancelValidation();
     void FormCreate(const QStringList &arguments);
@@ -206,6 +208,9 @@ private:
     ValidationRun *m_validation = nullptr;
     ValidationPanel *m_validationPanel = nullptr;
     int m_validatedRevision = -1;
+    // The last check's counts while the text is what was checked.
+    QString m_checkSummary;
+    int m_checkedRevision = -1;
     SpellingMarks *m_spelling = nullptr;
     SpellingMenu *m_spellingMenu = nullptr;
     EditCommands *m_edit;

@@ -187,8 +187,8 @@ void MenuTree::buildEditMenu(QMenu *m)
                      &TForm1::Wklej1Click);
     Usu1 = addItem(m, "Usu1", QStringLiteral("&Usuń"), {}, &TForm1::Usu1Click);
     addSeparator(m, "N1");
-    addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"), QKeySequence(Qt::CTRL | Qt::Key_A),
-            &TForm1::Zaznaczwszystko1Click);
+    Zaznaczwszystko1 = addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"),
+                               QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::Zaznaczwszystko1Click);
     addSeparator(m, "N30");
     addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
     addItem(m, "Znajdznastepny1", QStringLiteral("Znajdź &następny"), QKeySequence(Qt::Key_F3),
@@ -205,6 +205,18 @@ void MenuTree::buildEditMenu(QMenu *m)
     m_form.addAction(previous);
     m_items.append(previous);
     QObject::connect(previous, &QAction::triggered, &m_form, &TForm1::Znajdzpoprzedni1Click);
+}
+
+QMenu *MenuTree::editingMenu(QWidget *parent) const
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("EditorMenu1"));
+    menu->addActions({Cofnij1, Ponw1});
+    menu->addSeparator();
+    menu->addActions({Wytnij1, Kopiuj1, Wklej1, Usu1});
+    menu->addSeparator();
+    menu->addAction(Zaznaczwszystko1);
+    return menu;
 }
 
 void MenuTree::buildToolsMenu(QMenu *m)

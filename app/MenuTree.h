@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class TForm1;
 
 // The main menu in two rows; each item's triggered signal goes straight to
@@ -42,6 +43,11 @@ public:
     QAction *Kopiuj1 = nullptr;
     QAction *Wklej1 = nullptr;
     QAction *Usu1 = nullptr;
+    QAction *Zaznaczwszystko1 = nullptr;
+    // A new menu (the caller owns it) of Edycja's editing items themselves,
+    // from Cofnij to Zaznacz wszystko: the editor's context menu says and
+    // does what Edycja does.
+    QMenu *editingMenu(QWidget *parent) const;
 
     // Built with the items, as are the other submenus.
     QMenu *HEAD1 = nullptr;

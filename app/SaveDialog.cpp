@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SaveDialog.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,6 +18,7 @@ TSaveDialog::TSaveDialog(QWidget *parent)
     setFileMode(QFileDialog::AnyFile);
     setDefaultSuffix(QStringLiteral("htm"));
     setNameFilters({QStringLiteral("strony HTML *.html, *.htm (*.html *.htm)"), QStringLiteral("wszystkie pliki (*)")});
+    DialogParts::closeCompletionsWith(this);
 }
 
 void TSaveDialog::propose(const QString &currentFile)

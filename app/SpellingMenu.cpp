@@ -25,7 +25,7 @@ QMenu *SpellingMenu::menuAt(int position)
     const SpellingMarks::Found found = m_marks.misspelledAt(position);
     if (found.word.isEmpty())
         return nullptr;
-    auto *menu = m_editor.createStandardContextMenu();
+    QMenu *menu = m_editor.createContextMenu();
     menu->setObjectName(QStringLiteral("SpellingMenu1"));
     QAction *first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
     const QStringList suggestions = m_marks.suggestions(found.word);

@@ -2,6 +2,8 @@
 #include "app/TextSearch.h"
 
 #include "app/FindDialog.h"
+#include "app/HitClearance.h"
+#include "engine/EditBlock.h"
 #include "engine/HTMLCodeEdit.h"
 #include "engine/TextReplace.h"
 
@@ -32,6 +34,17 @@ TextScan::Hit searchAround(const QTextDocument &doc, const TextScan::Query &quer
     wrapped = true;
     return backward ? TextScan::findPrevious(doc, query, doc.characterCount() - 1)
                     : TextScan::findNext(doc, query, 0);
+}
+
+// A replacement with Polish letters declares the page as typed letters do,
+// in the undo step of the replacing just made.
+void declareReplaced(THTMLCodeEdit &edit, const QString &replacement)
+{
+    InsertionRoad &road = edit.road();
+    if (!road.mayDeclare(replacement))
+        return;
+    EditBlock step(road, EditBlock::Join::PreviousStep);
+    road.declareLetters();
 }
 
 } // namespace
@@ -68,6 +81,7 @@ void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
     }
     dialog.setFoundBefore(true);
     selectHit(edit, hit);
+    HitClearance::keepClear(dialog, edit);
 }
 
 TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchFields &fields)
@@ -97,6 +111,7 @@ TextSearch::Outcome TextSearch::replaceNext(THTMLCodeEdit &edit, const SearchFie
         if (fields.backward)
             caret.setPosition(hit.position);
         edit.setTextCursor(caret);
+        declareReplaced(edit, replacement);
         Outcome outcome = findFromCaret(edit, fields);
         outcome.replaced = 1;
         return outcome;
@@ -130,5 +145,7 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
         after.setPosition(edit.textCursor().position());
     }
     edit.setTextCursor(after);
+    if (outcome.replaced > 0)
+        declareReplaced(edit, replacement);
     return outcome;
 }

@@ -32,6 +32,15 @@ ValidationPanel::ValidationPanel(QWidget *parent)
     connect(esc, &QShortcut::activated, this, &ValidationPanel::closeByKey);
 }
 
+void ValidationPanel::closesOnEscapeIn(QWidget &editor)
+{
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &editor);
+    esc->setContext(Qt::WidgetShortcut);
+    esc->setEnabled(isVisible());
+    connect(esc, &QShortcut::activated, this, &ValidationPanel::closeByKey);
+    connect(this, &QDockWidget::visibilityChanged, esc, &QShortcut::setEnabled);
+}
+
 QString ValidationPanel::summary(const HtmlValidator::Report &report)
 {
     if (!report.failure.isEmpty())

@@ -18,6 +18,8 @@ public:
     // Shows the messages of report, the first one current, and takes the focus.
     void showReport(const HtmlValidator::Report &report);
     QTreeWidget &list() const { return *m_list; }
+    // Esc in editor closes the panel too, while the panel is shown.
+    void closesOnEscapeIn(QWidget &editor);
 
     // The line of the status bar for report.
     static QString summary(const HtmlValidator::Report &report);

@@ -3,11 +3,11 @@
 
 #include "engine/InsertionRoad.h"
 
-EditBlock::EditBlock(InsertionRoad &road)
+EditBlock::EditBlock(InsertionRoad &road, Join join)
     : m_road(road)
 {
     if (m_road.m_blockDepth++ == 0)
-        m_road.m_blockHasStep = false;
+        m_road.m_blockHasStep = join == Join::PreviousStep;
 }
 
 EditBlock::~EditBlock()

@@ -9,7 +9,10 @@ class InsertionRoad;
 class EditBlock
 {
 public:
-    explicit EditBlock(InsertionRoad &road);
+    // PreviousStep joins the block to the undo step just before it, as one
+    // the toolkit made itself (a dropped text).
+    enum class Join { NewStep, PreviousStep };
+    explicit EditBlock(InsertionRoad &road, Join join = Join::NewStep);
     ~EditBlock();
     EditBlock(const EditBlock &) = delete;
     EditBlock &operator=(const EditBlock &) = delete;

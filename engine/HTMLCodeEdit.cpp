@@ -11,6 +11,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -337,6 +339,18 @@ void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
     e->accept();
 }
 
+QMenu *THTMLCodeEdit::createContextMenu()
+{
+    return m_contextMenu ? m_contextMenu() : createStandardContextMenu();
+}
+
+void THTMLCodeEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
 bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -429,14 +443,34 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
-    // An edit block of its own: a paste is one undo step and never merges
-    // with the typing just before it, nor with the paste before it.
+    if (!m_dropping) {
+        // One undo step of its own, the declaration its Polish letters
+        // need included; it never merges with the typing just before it,
+        // nor with the paste before it.
+        m_road.PasteFrom(*source);
+        return;
+    }
+    // The toolkit's drop holds an edit block open around this paste: the
+    // declaration waits until it is closed (dropEvent).
+    m_dropDeclares = m_road.mayDeclare(source->text());
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(m_codePage.toEditorText(source->text()));
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void THTMLCodeEdit::dropEvent(QDropEvent *e)
+{
+    m_dropping = true;
+    m_dropDeclares = false;
+    QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
+    if (std::exchange(m_dropDeclares, false)) {
+        EditBlock block(m_road, EditBlock::Join::PreviousStep);
+        m_road.declareLetters();
+    }
 }
 
 void THTMLCodeEdit::pasteFrom(const QMimeData &source)

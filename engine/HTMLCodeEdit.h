@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <functional>
 #include <optional>
 
 class HtmlColouring;
@@ -70,6 +71,11 @@ public:
     LineBreak lineBreak() const { return m_lineBreak; }
     void setLineBreak(LineBreak lineBreak);
 
+    // The context menu, built anew for each showing; the caller owns it.
+    // Without a maker of its own set, the toolkit's menu.
+    void setContextMenuMaker(std::function<QMenu *()> make) { m_contextMenu = std::move(make); }
+    QMenu *createContextMenu();
+
     // Pastes text that is not on the system clipboard, the way a user's
     // paste goes.
     void pasteFrom(const QMimeData &source);
@@ -95,8 +101,10 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *e) override;
     // Cut, Copy and drag export every character as it stands (Qt's own
     // export turns the no-break space into a blank).
     QMimeData *createMimeDataFromSelection() const override;
@@ -129,4 +137,8 @@ private:
     HeadMarks *m_marks;
     HtmlColouring *m_colouring;
     QList<QKeySequence> m_reserved;
+    std::function<QMenu *()> m_contextMenu;
+    // A drop is under way; its text needs the charset declaration after it.
+    bool m_dropping = false;
+    bool m_dropDeclares = false;
 };

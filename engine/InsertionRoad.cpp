@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/InsertionRoad.h"
 
+#include "engine/EditBlock.h"
 #include "engine/HTMLCodeEdit.h"
+#include "engine/NationalLetters.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -88,7 +92,38 @@ void InsertionRoad::RestoreClipboard()
 
 void InsertionRoad::Paste()
 {
-    change([this] { m_editor.pasteFrom(m_staging); });
+    pasteDeclaring(m_staging);
+}
+
+void InsertionRoad::PasteFrom(const QMimeData &source)
+{
+    EditBlock block(*this);
+    pasteDeclaring(source);
+}
+
+bool InsertionRoad::mayDeclare(const QString &text) const
+{
+    return !m_editor.headMarks().hasCharset() && NationalLetters::holdsPolishLetter(text);
+}
+
+void InsertionRoad::declareLetters()
+{
+    // The line names ISO-8859-2: it would misname the bytes of a
+    // Windows-1250 page, and a UTF-8 page needs none.
+    if (m_editor.codePage().set() == CodePage::Set::Iso8859_2)
+        NationalLetters::EnsureCharsetMeta(*this, m_editor.headMarks());
+}
+
+void InsertionRoad::pasteDeclaring(const QMimeData &source)
+{
+    const bool declares = source.hasText() && mayDeclare(source.text());
+    // The declaration joins the paste's undo step.
+    std::optional<EditBlock> step;
+    if (declares)
+        step.emplace(*this);
+    change([&] { m_editor.pasteFrom(source); });
+    if (declares)
+        declareLetters();
     m_editor.ensureCursorVisible();
 }
 

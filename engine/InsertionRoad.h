@@ -31,8 +31,18 @@ public:
     // Empties the staging clipboard and puts back what it held at the last
     // StageText.
     void RestoreClipboard();
-    // The editor pastes the staging clipboard at the caret.
+    // The editor pastes the staging clipboard at the caret. A Polish letter
+    // in the text adds the charset declaration where typing one would
+    // (NationalLetters::EnsureCharsetMeta), in the same undo step.
     void Paste();
+    // The user's paste or drop of source at the caret, by the same rule: an
+    // undo step of its own, never joined to the typing before it.
+    void PasteFrom(const QMimeData &source);
+    // Whether pasting text needs the declaration afterwards; cheap to ask.
+    bool mayDeclare(const QString &text) const;
+    // The declaration after a Polish letter went into the page, unless the
+    // page's set is one the declaration does not name.
+    void declareLetters();
     // StageText, paste, RestoreClipboard.
     void InsertAtCaret(const QString &text);
     // Inserts a block and leaves the caret at the end of its last line but
@@ -60,6 +70,7 @@ private:
     // (its signals and layout) at once.
     template <typename Change>
     void change(Change &&doChange);
+    void pasteDeclaring(const QMimeData &source);
 
     THTMLCodeEdit &m_editor;
     QMimeData m_staging;

@@ -51,6 +51,17 @@ int NationalLetters::keyboardCode(QStringView typed)
     return typed.size() == 1 ? keyboard.byteForChar(typed[0]) : -1;
 }
 
+bool NationalLetters::holdsPolishLetter(QStringView text)
+{
+    static const QString Polish = QStringLiteral("ąĄćĆęĘłŁńŃóÓśŚźŹżŻ");
+    for (const QChar c : text) {
+        // The lowest of them is "Ó"; most characters of a page stop here.
+        if (c.unicode() >= 0xD3 && Polish.contains(c))
+            return true;
+    }
+    return false;
+}
+
 QChar NationalLetters::writtenLetter(const CodePage &page, int isoCode)
 {
     static constexpr CodePage iso(CodePage::Set::Iso8859_2);

@@ -21,6 +21,8 @@ int ConvertTypedLetter(int key);
 // The code the keyboard delivers for a typed character, in Windows-1250;
 // -1 when it has none.
 int keyboardCode(QStringView typed);
+// Whether text holds one of the 18 Polish letters as itself.
+bool holdsPolishLetter(QStringView text);
 // The editor character for a Polish letter's ISO-8859-2 code: that byte in
 // an 8-bit page, the letter itself in a UTF-8 page.
 QChar writtenLetter(const CodePage &page, int isoCode);

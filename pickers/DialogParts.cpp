@@ -4,7 +4,9 @@
 #include "engine/EditorText.h"
 #include "pickers/Kolory.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -155,6 +157,17 @@ void DialogParts::pressFocusedButtons(QDialog *dialog)
         return;
     dialog->setProperty(installed, true);
     new ButtonPresser(dialog);
+}
+
+void DialogParts::closeCompletionsWith(QDialog *dialog)
+{
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
+            QCompleter *completer = field->completer();
+            if (completer && completer->popup()->isVisible())
+                completer->popup()->hide();
+        }
+    });
 }
 
 void DialogParts::focusFilled(QWidget *field)

@@ -77,6 +77,10 @@ void pressFocusedButtons(QDialog *dialog);
 // After a chooser that a button opened closed with OK, the field it
 // filled takes the focus, so that the next Enter presses OK.
 void focusFilled(QWidget *field);
+// The completion lists of the dialog's fields (a file dialog's name field)
+// close when the dialog does: left up, one would take the keys meant for
+// the window below.
+void closeCompletionsWith(QDialog *dialog);
 
 // Tab goes through the widgets in the order given.
 void tabOrder(std::initializer_list<QWidget *> widgets);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pickers/FileChooser.h"
 
+#include "pickers/DialogParts.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QGridLayout>
@@ -51,6 +53,7 @@ TFileChooser::TFileChooser(QWidget *parent, const QString &objectName, const QSt
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     connect(ComboBox1, &QComboBox::activated, this, &TFileChooser::useFilter);
     takeTypeRow();
+    DialogParts::closeCompletionsWith(this);
 }
 
 // The toolkit's own list of file types shows every text with its spaces

@@ -2,6 +2,7 @@
 #include "addins/AddinLines.h"
 #include "addins/AddinPlaceholders.h"
 #include "addins/AddinRun.h"
+#include "engine/NationalLetters.h"
 
 #include "AddinTestFiles.h"
 #include "support/CaseName.h"
@@ -116,6 +117,22 @@ TEST_F(PluginClickedTest, OkFillsThePlaceholdersFromTheFields)
         });
     EXPECT_EQ(text(), QStringLiteral("  <P><IMG src=\"\" alt=\"kot\" title=\"kot\">\r\n"
                                      "  <X w=\"12\" c=\"red\" a=\"auto\">"));
+}
+
+// A field's Polish letters declare the page's set as typed ones do, in the
+// add-in's one undo step.
+TEST_F(PluginClickedTest, PolishLettersOfAFieldAddTheCharsetLine)
+{
+    const auto dialog = dialogOf(Examples);
+    load(QStringLiteral("<HEAD>\r\n</HEAD>\r\n<P>"), 20);
+    run(dialog.get(), QStringLiteral("<B>\\eA</B>"), [](QWidget *modal) {
+        Modal::field(modal, "editA")->insert(QStringLiteral("Łódź"));
+        pressOk(modal);
+    });
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n") + NationalLetters::CharsetLine
+                          + QStringLiteral("\r\n</HEAD>\r\n<P><B>Łódź</B>"));
+    edit.undo();
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n</HEAD>\r\n<P>"));
 }
 
 TEST_F(PluginClickedTest, EachShowingStartsEmptyWithFirstItems)

@@ -10,15 +10,21 @@
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
+
+#include <map>
 
 namespace {
 
@@ -129,7 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"RegexInTheSelectionGoingUp", u"a1 a2 a3", 3, 5, u"a\\d", u"-", true, true, true,
                     Press::ReplaceAll, 1, u"a1 - -", 3, 3},
         ReplaceCase{"PolishCapitalFoundBySmallLetter", u"Żaba i żaba", 0, 0, u"żaba", u"ropucha", false, false,
-                    false, Press::ReplaceAll, 1, u"ropucha i ropucha", 7, 0}),
+                    false, Press::ReplaceAll, 1, u"ropucha i ropucha", 7, 0},
+        // A replacement's Polish letters declare the page as typed ones do.
+        ReplaceCase{"PolishReplacementDeclaresThePage", u"<HEAD>\r\nab ab", 8, 0, u"ab", u"łą", false, false,
+                    false, Press::Replace, 2,
+                    u"<HEAD>\r\n    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"
+                    u"\r\nłą ab", 89, 2},
+        ReplaceCase{"PolishReplaceAllDeclaresThePage", u"<HEAD>\r\nab ab", 8, 0, u"ab", u"ł", false, false,
+                    false, Press::ReplaceAll, 1,
+                    u"<HEAD>\r\n    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"
+                    u"\r\nł ł", 87, 0}),
     replaceName);
 
 TEST_F(MainFormFixture, ReplaceAllIsOneUndoStepByKey)
@@ -330,4 +345,43 @@ TEST_F(MainFormFixture, CaptionNamesTheDocument)
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("strona.htm – HTML Editor"));
     EXPECT_EQ(form->statusPanel3->text(), QString());
+}
+
+// The editor's context menu holds Edycja's items themselves: their words,
+// their keys and their enabling rules.
+TEST_F(MainFormFixture, ContextMenuIsTheEditMenusItems)
+{
+    setText(QStringLiteral("abc"));
+    QApplication::clipboard()->clear();
+    key(Qt::Key_End);
+    key(Qt::Key_X);
+    select(0, 2);
+    QWidget *viewport = form->HTMLCode->viewport();
+    const QPoint at = form->HTMLCode->cursorRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &request);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    QStringList items;
+    for (const QAction *a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove(u'&'));
+    EXPECT_EQ(items, QStringList({QStringLiteral("Cofnij"), QStringLiteral("Ponów"), QStringLiteral("-"),
+                                  QStringLiteral("Wytnij"), QStringLiteral("Kopiuj"), QStringLiteral("Wklej"),
+                                  QStringLiteral("Usuń"), QStringLiteral("-"), QStringLiteral("Zaznacz wszystko")}));
+    EXPECT_EQ(menu->actions().at(1), form->item("Ponw1"));
+    EXPECT_EQ(menu->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+    // Undo has a step, redo none; a selection to cut, nothing to paste.
+    std::map<QString, bool> enabled;
+    for (const QAction *a : menu->actions())
+        enabled[a->objectName()] = a->isEnabled();
+    EXPECT_TRUE(enabled["Cofnij1"]);
+    EXPECT_FALSE(enabled["Ponw1"]);
+    EXPECT_TRUE(enabled["Kopiuj1"]);
+    EXPECT_FALSE(enabled["Wklej1"]);
+    // Its item does what Edycja's does.
+    QAction *copy = form->item("Kopiuj1");
+    menu->setActiveAction(copy);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 }

@@ -28,6 +28,8 @@ TEST(CommandLine, HelpAndVersionAnswerInPolishAnythingElseStartsTheProgram)
     const QString help = CommandLine::answer({QStringLiteral("--help")});
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: veltrane [PLIK]\n"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("--version  pokazuje wersję programu i kończy pracę")));
+    EXPECT_TRUE(help.contains(QStringLiteral("-h, --help")));
+    EXPECT_EQ(CommandLine::answer({QStringLiteral("-h")}), help);
     for (const QStringList &start : {QStringList(), QStringList{QStringLiteral("strona.html")},
                                      QStringList{QStringLiteral("--help"), QStringLiteral("x")},
                                      QStringList{QStringLiteral("-help")}})

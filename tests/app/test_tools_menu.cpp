@@ -70,6 +70,52 @@ TEST_F(ToolsMenu, EscClosesThePanel)
     EXPECT_TRUE(form->HTMLCode->hasFocus());
 }
 
+TEST_F(ToolsMenu, EscInTheEditorClosesThePanelAndTypesNothing)
+{
+    setText(QString::fromLatin1(OneError));
+    validate();
+    ASSERT_TRUE(form->validationPanel()->isVisible());
+    form->activateWindow();
+    form->HTMLCode->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->validationPanel()->isVisible());
+    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_EQ(text(), QString::fromLatin1(OneError));
+    // Closed, the panel leaves Esc to the editor.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->validationPanel()->isVisible());
+}
+
+// The counts outlast a menu's item tips and a passing note; the next edit
+// takes them away.
+TEST_F(ToolsMenu, CountsStayUntilTheNextEdit)
+{
+    setText(QString::fromLatin1(OneError));
+    validate();
+    const QString counts = status();
+    ASSERT_TRUE(counts.startsWith(QStringLiteral("Błędy: 1, ostrzeżenia: "))) << counts.toStdString();
+    auto *edit = form->findChild<QMenu *>(QStringLiteral("Edycja1"));
+    edit->popup(form->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    for (QAction *item : edit->actions())
+        edit->setActiveAction(item);
+    edit->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status(), counts);
+    form->statusBar()->showMessage(QStringLiteral("Przed kursorem nie ma otwartego znacznika."), 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == counts; }));
+    form->HTMLCode->setFocus();
+    key(Qt::Key_X);
+    EXPECT_TRUE(status().isEmpty()) << status().toStdString();
+    // A new text, too.
+    form->Modified = false;
+    setText(QString::fromLatin1(OneError));
+    validate();
+    ASSERT_EQ(status(), counts);
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(status().isEmpty()) << status().toStdString();
+}
+
 TEST_F(ToolsMenu, CleanPageSaysSo)
 {
     setText(QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>t</title></head><body><p>a</p></body></html>"));
@@ -138,6 +184,8 @@ TEST_F(ToolsMenu, SpellingStartsOffAndASuggestionReplacesTheWord)
         }
     }
     EXPECT_LE(suggestions, 8);
+    // Below them stand Edycja's own items.
+    EXPECT_TRUE(menu->actions().contains(form->item("Ponw1")));
     ASSERT_NE(suggestion, nullptr);
     suggestion->trigger();
     EXPECT_EQ(text(), QStringLiteral("<P>To jest b\u0142\u0105d.</P>"));

@@ -7,7 +7,11 @@
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -240,3 +244,86 @@ TEST_F(NationalLettersTest, MarksFollowEveryStepOfAGroupedCommand)
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("<P>x"));
 }
+
+namespace {
+
+// The ways text goes in besides typing: a command's staged text, the user's
+// paste and a drop.
+enum class Insertion { Command, Paste, Drop };
+
+void PrintTo(Insertion way, std::ostream *os)
+{
+    *os << (way == Insertion::Command ? "Command" : way == Insertion::Paste ? "Paste" : "Drop");
+}
+
+class InsertedLettersTest : public NationalLettersTest, public testing::WithParamInterface<Insertion>
+{
+protected:
+    void insert(const QString &inserted)
+    {
+        switch (GetParam()) {
+        case Insertion::Command: {
+            EditBlock block(edit.road());
+            edit.road().InsertAtCaret(inserted);
+            break;
+        }
+        case Insertion::Paste:
+            QApplication::clipboard()->setText(inserted);
+            edit.paste();
+            break;
+        case Insertion::Drop: {
+            QMimeData data;
+            data.setText(inserted);
+            const QPoint at = edit.cursorRect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit.viewport(), &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit.viewport(), &dropped);
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(InsertedLettersTest, AddTheCharsetLineInTheSameUndoStep)
+{
+    load(QStringLiteral("<HEAD>\r\n<P>x"), 12);
+    edit.document()->clearUndoRedoStacks();
+    insert(QStringLiteral("Łódź"));
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n<P>xŁódź"));
+    EXPECT_EQ(bytes().right(4), QByteArray("\xA3\xF3" "d\xBC"));
+    EXPECT_EQ(selStart(), int(text().size()));
+    edit.undo();
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n<P>x"));
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+    edit.redo();
+    EXPECT_EQ(text(), QStringLiteral("<HEAD>") + meta() + QStringLiteral("\r\n<P>xŁódź"));
+}
+
+TEST_P(InsertedLettersTest, LeaveAPageAsItIsWhereTypingWould)
+{
+    // No Polish letter; no head; a declaration already; a UTF-8 page, which
+    // says what it is; a Windows-1250 page, whose bytes the line would misname.
+    const struct {
+        QString before;
+        CodePage page;
+        QString inserted;
+    } cases[] = {
+        {QStringLiteral("<HEAD>\r\n"), CodePage(), QStringLiteral("Zürich €")},
+        {QStringLiteral("<P>"), CodePage(), QStringLiteral("łąka")},
+        {QStringLiteral("<HEAD>charset=iso-8859-2\r\n"), CodePage(), QStringLiteral("łąka")},
+        {QStringLiteral("<HEAD><meta charset=\"utf-8\">\r\n"), CodePage(CodePage::Set::Utf8), QStringLiteral("łąka")},
+        {QStringLiteral("<HEAD>\r\n"), CodePage(CodePage::Set::Windows1250), QStringLiteral("łąka")},
+    };
+    for (const auto &c : cases) {
+        edit.loadText(c.before, c.page);
+        EditorText::setCaret(edit, int(text().size()));
+        insert(c.inserted);
+        EXPECT_EQ(text(), c.before + c.page.toEditorText(c.inserted)) << c.before.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, InsertedLettersTest,
+                         testing::Values(Insertion::Command, Insertion::Paste, Insertion::Drop), PrintedName());

@@ -4,7 +4,13 @@
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -90,4 +96,75 @@ TEST(FileChooser, CancelGivesNothing)
     TFileChooser chooser(nullptr, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
     ModalAnswer answer([](QWidget *modal) { Modal::reject(modal); });
     EXPECT_EQ(chooser.chooseFile(), QString());
+}
+
+namespace {
+
+// The completion lists of a chooser's fields that are up.
+QList<QWidget *> shownCompletions(const QFileDialog &chooser)
+{
+    QList<QWidget *> shown;
+    for (const QLineEdit *field : chooser.findChildren<QLineEdit *>()) {
+        if (field->completer() && field->completer()->popup()->isVisible())
+            shown << field->completer()->popup();
+    }
+    return shown;
+}
+
+} // namespace
+
+// A name typed with its completion list up and taken with Enter: the list
+// goes with the dialog, and the next key goes to the window below.
+TEST(FileChooser, CompletionListClosesWithTheDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("img")));
+    for (const char *name : {"img/warsztat.png", "img/wzor.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QWidget below;
+    auto *field = new QLineEdit(&below);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+    TFileChooser chooser(&below, QStringLiteral("OpenDialog1"), QStringLiteral("t"), Filters);
+    chooser.setDirectory(dir.path());
+    chooser.setFilterIndex(3);
+    bool listWasUp = false;
+    QString picked;
+    {
+        ModalAnswer answer([&](QWidget *modal) {
+            QWidget *name = Modal::focused(modal);
+            ASSERT_NE(qobject_cast<QLineEdit *>(name), nullptr);
+            // The list comes up once the folder is read, at a later key.
+            QTest::keyClicks(name, QStringLiteral("img/w"));
+            listWasUp = QTest::qWaitFor([&] {
+                QTest::keyClick(name, Qt::Key_Backspace);
+                QTest::keyClicks(name, QStringLiteral("w"));
+                return !shownCompletions(chooser).isEmpty();
+            });
+            // With the list up, the keys go through it, as a user's do.
+            const auto target = [name] {
+                QWidget *list = QApplication::activePopupWidget();
+                return list ? list : name;
+            };
+            for (const QChar c : QStringLiteral("arsztat.png"))
+                QTest::keyClick(target(), c.toLatin1());
+            QTest::keyClick(target(), Qt::Key_Return);
+        });
+        picked = chooser.chooseFile();
+    }
+    EXPECT_TRUE(listWasUp);
+    EXPECT_EQ(picked, dir.filePath(QStringLiteral("img/warsztat.png")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownCompletions(chooser).isEmpty());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A key goes where a user's would: to a popup that is up, else to the
+    // focus of the window.
+    below.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+    field->setFocus();
+    QTest::keyClick(below.windowHandle(), Qt::Key_W);
+    EXPECT_EQ(field->text(), QStringLiteral("w"));
+    EXPECT_FALSE(chooser.isVisible());
 }
