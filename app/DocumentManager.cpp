@@ -331,6 +331,20 @@ void DocumentManager::offerRecovery()
     if (std::exchange(m_recoveryOffered, true))
         return;
     offerInterruptedSaves();
+    offerLeftovers();
+}
+
+void DocumentManager::recoverLeftovers()
+{
+    if (!RecoveryFiles::anyLeftover()) {
+        QMessageBox::information(m_window, QStringLiteral("Odzyskiwanie tekstu"), tr("Nie ma tekstu do odzyskania."));
+        return;
+    }
+    offerLeftovers();
+}
+
+void DocumentManager::offerLeftovers()
+{
     for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
         const QString document = entry.originalPath.isEmpty() ? tr("(dokument bez nazwy)")
                                                               : FilePath::shown(entry.originalPath);
@@ -363,8 +377,9 @@ void DocumentManager::offerRecovery()
         remember(entry.originalPath, state);
         m_recovery->discard();
         // The recovered text is this window's now: its file becomes ours, so
-        // that it is kept until saved, even should this run end too.
-        QFile::rename(entry.file, RecoveryFiles::ownFile());
+        // that it is kept until saved, even should this run end too, and no
+        // window offers it again.
+        RecoveryFiles::adopt(entry);
         setModified(true);
         m_recovery->changed(CurrentFileName);
         return;

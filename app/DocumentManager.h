@@ -60,6 +60,9 @@ public:
     // text that a window which ended without saving left in the recovery
     // folder.
     void offerRecovery();
+    // Plik's "Odzyskaj tekst...": the same question for the text still left
+    // in the recovery folder, or a note that there is none.
+    void recoverLeftovers();
     RecoveryKeeper &recovery() { return *m_recovery; }
 
     // Dropped files: the first one is opened, when it is a local file.
@@ -87,6 +90,7 @@ private:
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
     void offerInterruptedSaves();
+    void offerLeftovers();
     // Right before a save: false when the user keeps the file as another
     // program left it (or has it read again).
     bool mayOverwriteDisk();

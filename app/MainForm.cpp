@@ -220,6 +220,11 @@ void TForm1::Otwrz1Click()
     m_document->openWithChooser();
 }
 
+void TForm1::Odzyskajtekst1Click()
+{
+    m_document->recoverLeftovers();
+}
+
 void TForm1::Otwrzponownie1Click(QAction *item)
 {
     m_document->reopenAs(CodePage::Set(item->data().toInt()));

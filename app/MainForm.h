@@ -82,6 +82,7 @@ public:
     // Document files.
     void Nowy1Click();
     void Otwrz1Click();
+    void Odzyskajtekst1Click();
     bool Zapisz1Click();
     bool Zapiszjako1Click();
     void Podgldwprzegldarce1Click();

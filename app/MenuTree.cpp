@@ -131,6 +131,8 @@ void MenuTree::buildFileMenu(QMenu *m)
         QAction *again = addItem(Otwrzponownie1, name, CodePage(set).name(), {}, &TForm1::Otwrzponownie1Click);
         again->setData(int(set));
     }
+    Odzyskajtekst1 = addItem(m, "Odzyskajtekst1", QStringLiteral("Odzyskaj &tekst..."), {},
+                             &TForm1::Odzyskajtekst1Click);
     addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &TForm1::Zapisz1Click);
     addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);

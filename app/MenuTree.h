@@ -29,6 +29,8 @@ public:
     QList<QKeySequence> shortcuts() const;
 
     QMenu *Plik1 = nullptr;
+    // Enabled while a window that ended left unsaved text behind.
+    QAction *Odzyskajtekst1 = nullptr;
     // The document's file read again in another set; the page converted.
     QMenu *Otwrzponownie1 = nullptr;
     QAction *KonwertujUTF1 = nullptr;

@@ -21,6 +21,8 @@ namespace {
 constexpr QByteArrayView Magic = "VELTRANE-RECOVERY 1\n";
 constexpr mode_t PrivateFolder = 0700;
 constexpr mode_t PrivateFile = 0600;
+// More than any header holds: a path of PATH_MAX bytes in hexadecimal.
+constexpr qint64 HeaderLimit = 16 * 1024;
 
 // The fields of /proc/PID/stat after the command's name in parentheses (which
 // may hold blanks): the state first, the start time at index 19.
@@ -80,6 +82,47 @@ void narrowFolder(const QByteArray &path)
         if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
             ::chmod(file.constData(), PrivateFile);
     }
+}
+
+// The entry that the start of a file of size bytes describes, its text
+// left out; body is where the text starts.
+std::optional<RecoveryFiles::Entry> decodeHeader(const QByteArray &data, qint64 size, qsizetype *body)
+{
+    if (!data.startsWith(Magic))
+        return std::nullopt;
+    const qsizetype end = data.indexOf("\n\n");
+    if (end < 0)
+        return std::nullopt;
+    const QByteArray header = data.first(end);
+    bool ok = false;
+    const qint64 length = field(header, "length").toLongLong(&ok);
+    if (!ok || length != size - end - 2)
+        return std::nullopt;
+    const int set = field(header, "set").toInt(&ok);
+    if (!ok || set < 0 || set > int(CodePage::Set::Utf8))
+        return std::nullopt;
+    RecoveryFiles::Entry entry;
+    entry.owner.pid = field(header, "pid").toLongLong();
+    entry.owner.host = QByteArray::fromHex(field(header, "host"));
+    entry.owner.started = field(header, "started");
+    entry.originalPath = FilePath::fromBytes(QByteArray::fromHex(field(header, "path")));
+    entry.codePage = CodePage(CodePage::Set(set), field(header, "mark") == "1");
+    // Entries written before the field existed hold CR LF.
+    entry.lineBreak = field(header, "breaks") == "lf" ? LineBreak::Lf : LineBreak::CrLf;
+    *body = end + 2;
+    return entry;
+}
+
+bool leftBehind(const RecoveryFiles::Entry &entry)
+{
+    return !(entry.owner == RecoveryFiles::Process::current()) && !entry.owner.running();
+}
+
+// The recovery entries, oldest first.
+QFileInfoList entryFiles()
+{
+    const QDir dir(QFile::decodeName(FilePath::toBytes(RecoveryFiles::folder())));
+    return dir.entryInfoList({QStringLiteral("*.rec")}, QDir::Files, QDir::Time | QDir::Reversed);
 }
 
 } // namespace
@@ -146,28 +189,10 @@ QByteArray RecoveryFiles::encode(const Entry &entry)
 
 std::optional<RecoveryFiles::Entry> RecoveryFiles::decode(const QByteArray &data)
 {
-    if (!data.startsWith(Magic))
-        return std::nullopt;
-    const qsizetype end = data.indexOf("\n\n");
-    if (end < 0)
-        return std::nullopt;
-    const QByteArray header = data.first(end);
-    bool ok = false;
-    const qint64 length = field(header, "length").toLongLong(&ok);
-    if (!ok || length != data.size() - end - 2)
-        return std::nullopt;
-    const int set = field(header, "set").toInt(&ok);
-    if (!ok || set < 0 || set > int(CodePage::Set::Utf8))
-        return std::nullopt;
-    Entry entry;
-    entry.owner.pid = field(header, "pid").toLongLong();
-    entry.owner.host = QByteArray::fromHex(field(header, "host"));
-    entry.owner.started = field(header, "started");
-    entry.originalPath = FilePath::fromBytes(QByteArray::fromHex(field(header, "path")));
-    entry.codePage = CodePage(CodePage::Set(set), field(header, "mark") == "1");
-    // Entries written before the field existed hold CR LF.
-    entry.lineBreak = field(header, "breaks") == "lf" ? LineBreak::Lf : LineBreak::CrLf;
-    entry.bytes = data.sliced(end + 2);
+    qsizetype body = 0;
+    std::optional<Entry> entry = decodeHeader(data, data.size(), &body);
+    if (entry)
+        entry->bytes = data.sliced(body);
     return entry;
 }
 
@@ -184,20 +209,41 @@ FileResult<bool> RecoveryFiles::write(const QString &file, const Entry &entry)
 QList<RecoveryFiles::Entry> RecoveryFiles::leftovers()
 {
     QList<Entry> found;
-    const QByteArray path = FilePath::toBytes(folder());
-    QDir dir(QFile::decodeName(path));
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.rec")}, QDir::Files, QDir::Time | QDir::Reversed);
-    for (const QFileInfo &info : files) {
+    for (const QFileInfo &info : entryFiles()) {
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;
         std::optional<Entry> entry = decode(file.readAll());
-        if (!entry || entry->owner == Process::current() || entry->owner.running())
+        if (!entry || !leftBehind(*entry))
             continue;
         entry->file = info.filePath();
         found << *entry;
     }
     return found;
+}
+
+bool RecoveryFiles::anyLeftover()
+{
+    for (const QFileInfo &info : entryFiles()) {
+        QFile file(info.filePath());
+        qsizetype body = 0;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const std::optional<Entry> entry = decodeHeader(file.read(HeaderLimit), file.size(), &body);
+        if (entry && leftBehind(*entry))
+            return true;
+    }
+    return false;
+}
+
+void RecoveryFiles::adopt(const Entry &entry)
+{
+    Entry own = entry;
+    own.owner = Process::current();
+    if (write(ownFile(), own).ok())
+        QFile::remove(entry.file);
+    else
+        QFile::rename(entry.file, ownFile());
 }
 
 QString RecoveryFiles::lockFile(const QString &documentPath)

@@ -52,6 +52,11 @@ std::optional<Entry> decode(const QByteArray &data);
 FileResult<bool> write(const QString &file, const Entry &entry);
 // Entries of processes that are gone, oldest first.
 QList<Entry> leftovers();
+// Whether leftovers() holds any; reads only the files' headers.
+bool anyLeftover();
+// Makes a leftover this process's own entry (ownFile(), which must not
+// exist), so that no window offers it again and it stays until saved.
+void adopt(const Entry &entry);
 
 // Locks: one per file being edited with unsaved changes.
 QString lockFile(const QString &documentPath);

@@ -2,6 +2,7 @@
 #include "app/ShortcutRules.h"
 
 #include "app/MenuTree.h"
+#include "app/RecoveryFiles.h"
 #include "document/HeadElements.h"
 #include "engine/HTMLCodeEdit.h"
 
@@ -75,6 +76,7 @@ void ShortcutRules::updateHeadItems()
 void ShortcutRules::updateFileItems(bool hasFile)
 {
     m_menus.Otwrzponownie1->setEnabled(hasFile);
+    m_menus.Odzyskajtekst1->setEnabled(RecoveryFiles::anyLeftover());
     const CodePage::Set set = m_editor.codePage().set();
     m_menus.KonwertujUTF1->setEnabled(set != CodePage::Set::Utf8);
     m_menus.KonwertujISO1->setEnabled(set != CodePage::Set::Iso8859_2);

@@ -22,7 +22,8 @@ public:
     void updateEditItems();
     // The head items need both a HEAD start and end tag.
     void updateHeadItems();
-    // Reading the file again needs a file; converting, another set.
+    // Reading the file again needs a file; converting, another set;
+    // recovering, text left behind.
     void updateFileItems(bool hasFile);
 
 protected:
