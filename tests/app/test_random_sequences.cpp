@@ -269,6 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"PasteAfterTypingIsItsOwnUndoStep",
                    {{Act::TypePolish, 1838911639u}, {Act::MenuItem, 3154735853u}, {Act::Copy, 3202191167u},
                     {Act::TypeAscii, 553981136u}, {Act::Shortcut, 2238194799u}}},
+        // A page reopened as UTF-8, then pasted text that declares
+        // ISO-8859-2 and holds its letters: the undo left the set the
+        // declaration chose.
+        Regression{"PasteIntoAPageReopenedAsUtf8IsUndoneWithItsSet",
+                   {{Act::TypeAscii, 1303122979u}, {Act::Drop, 3427453458u}, {Act::Shortcut, 750359604u},
+                    {Act::Copy, 1735773302u}, {Act::Open, 3383534174u}, {Act::MenuItem, 3455480371u},
+                    {Act::MenuItem, 2722177049u}}},
+        // A page reopened as Windows-1250, a line with its head typed, then
+        // Ł from the Polish letters, whose charset line chose ISO-8859-2:
+        // the undo left that set.
+        Regression{"PolishLetterInAPageReopenedAsWindows1250IsUndoneWithItsSet",
+                   {{Act::Save, 3060430944u}, {Act::MenuItem, 4084122929u}, {Act::TypeLine, 1211483532u},
+                    {Act::MenuItem, 3280651101u}}},
         // An entity written over a selection that reached above the scrolled
         // view crashed in Qt's layout (the last step).
         Regression{"EntityOverSelectionAboveTheView",
