@@ -244,6 +244,8 @@ std::string regressionName(const testing::TestParamInfo<Regression> &info)
 // Sequences that once failed, as the shrinking left them.
 TEST_P(ShrunkSequences, NowKeepEveryCheck)
 {
+    // One that hangs again is ended and says so.
+    reportCrashes();
     const Failure failure = replay(GetParam().steps, optionsFromEnvironment());
     EXPECT_FALSE(failure) << "step " << failure.step << ": " << failure.what.toStdString() << "\n  "
                           << failure.trace.join(QStringLiteral("\n  ")).toStdString();
