@@ -102,6 +102,7 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     m_colouring = new HtmlColouring(*this);
     // After the head marks, which it reads.
     connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
+    connect(document(), &QTextDocument::contentsChanged, this, &THTMLCodeEdit::recordFollowedSet);
 }
 
 qreal THTMLCodeEdit::lineHeight(const QTextBlock &line) const
@@ -143,6 +144,7 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QStri
 {
     m_codePage = codePage;
     m_followsDeclaration = false;
+    m_followed.reset();
     m_marks->beginLoad();
     // One pass gives both the count of lines and the page's line breaks.
     const LineEnds::Count breaks = LineEnds::count(text);
@@ -173,36 +175,43 @@ void THTMLCodeEdit::setLineBreak(LineBreak lineBreak)
 class CodePageStep : public QAbstractUndoItem
 {
 public:
-    CodePageStep(THTMLCodeEdit &editor, CodePage before, QString beforeName, CodePage after, QString afterName)
-        : m_editor(editor), m_before(before), m_beforeName(std::move(beforeName)), m_after(after),
-          m_afterName(std::move(afterName))
+    CodePageStep(THTMLCodeEdit &editor, THTMLCodeEdit::SetState before, THTMLCodeEdit::SetState after)
+        : m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
     {
     }
-    void undo() override { m_editor.applyCodePage(m_before, m_beforeName); }
-    void redo() override { m_editor.applyCodePage(m_after, m_afterName); }
+    void undo() override { m_editor.restoreSetState(m_before); }
+    void redo() override { m_editor.restoreSetState(m_after); }
 
 private:
     THTMLCodeEdit &m_editor;
-    CodePage m_before;
-    QString m_beforeName;
-    CodePage m_after;
-    QString m_afterName;
+    THTMLCodeEdit::SetState m_before;
+    THTMLCodeEdit::SetState m_after;
 };
+
+THTMLCodeEdit::SetState THTMLCodeEdit::setState() const
+{
+    return {m_codePage, m_declaredName, m_followsDeclaration, m_declared};
+}
 
 void THTMLCodeEdit::changeCodePage(CodePage codePage, const QString &declared)
 {
     if (codePage == m_codePage && declared == m_declaredName)
         return;
+    SetState after = setState();
+    after.codePage = codePage;
+    after.declaredName = declared;
     // The document owns the step from here on.
-    document()->appendUndoItem(new CodePageStep(*this, m_codePage, m_declaredName, codePage, declared));
-    applyCodePage(codePage, declared);
+    document()->appendUndoItem(new CodePageStep(*this, setState(), after));
+    restoreSetState(after);
 }
 
-void THTMLCodeEdit::applyCodePage(CodePage codePage, const QString &declared)
+void THTMLCodeEdit::restoreSetState(const SetState &state)
 {
-    const bool changed = !(codePage == m_codePage);
-    m_codePage = codePage;
-    m_declaredName = declared;
+    const bool changed = !(state.codePage == m_codePage);
+    m_codePage = state.codePage;
+    m_declaredName = state.declaredName;
+    m_followsDeclaration = state.follows;
+    m_declared = state.declared;
     emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
     if (changed)
         emit codePageChanged();
@@ -224,6 +233,7 @@ void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
 {
     if (!m_followsDeclaration)
         return;
+    const SetState before = setState();
     // The first character above 0x7F fixes the set until the next load.
     const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
     for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
@@ -247,9 +257,35 @@ void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
     CodePage shown = m_codePage;
     if (changed && next != m_codePage && holdsChange(next, position, charsAdded))
         shown = next;
+    // An undo or redo gives the set back with its own step, from the state
+    // that step holds; this edit's step is recorded when the document has
+    // finished the edit (an undo step cannot be added while it reports it).
+    const bool undoing = document()->availableRedoSteps() > 0;
+    if (changed && !undoing) {
+        SetState after = setState();
+        after.codePage = shown;
+        after.declaredName = name;
+        m_followed = {m_followed ? m_followed->first : before, after};
+    }
     if (shown == m_codePage && name == m_declaredName)
         return;
-    applyCodePage(shown, name);
+    SetState after = setState();
+    after.codePage = shown;
+    after.declaredName = name;
+    restoreSetState(after);
+}
+
+void THTMLCodeEdit::recordFollowedSet()
+{
+    if (!m_followed)
+        return;
+    const auto [before, after] = *std::exchange(m_followed, std::nullopt);
+    // Joined to the step of the edit that changed the declaration, so that
+    // one undo takes back both.
+    QTextCursor step(document());
+    step.joinPreviousEditBlock();
+    document()->appendUndoItem(new CodePageStep(*this, before, after));
+    step.endEditBlock();
 }
 
 bool THTMLCodeEdit::event(QEvent *e)

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class HtmlColouring;
 
@@ -76,6 +77,10 @@ public:
     void setContextMenuMaker(std::function<QMenu *()> make) { m_contextMenu = std::move(make); }
     QMenu *createContextMenu();
 
+    // Whether the set still follows a typed or pasted declaration (the text
+    // has held nothing but ASCII since the load).
+    bool followsDeclaration() const { return m_followsDeclaration; }
+
     // Pastes text that is not on the system clipboard, the way a user's
     // paste goes.
     void pasteFrom(const QMimeData &source);
@@ -116,11 +121,23 @@ private:
     // The character handler: returns the code to insert, 0 to drop it.
     int HTMLCodeKeyPress(int key);
     void showCaretPosition();
+    // The set, and how it follows the declaration: what an undo step of the
+    // set gives back.
+    struct SetState {
+        CodePage codePage;
+        QString declaredName;
+        bool follows = false;
+        std::optional<CodePage::Set> declared;
+    };
+    SetState setState() const;
+    void restoreSetState(const SetState &state);
     void followDeclaration(int position, int charsRemoved, int charsAdded);
+    // Puts the set that followDeclaration changed into the undo step of the
+    // edit that changed the declaration, once the document has finished it.
+    void recordFollowedSet();
     // Whether every character of the lines from position to position + length
     // has its place in page.
     bool holdsChange(const CodePage &page, int position, int length) const;
-    void applyCodePage(CodePage codePage, const QString &declared);
     friend class CodePageStep;
     bool isReserved(const QKeyEvent &e) const;
     // Types text through the character handler; false when the editor's own
@@ -133,6 +150,9 @@ private:
     // The set the declaration named at the last change.
     std::optional<CodePage::Set> m_declared;
     QString m_declaredName;
+    // The set before and after followDeclaration changed it, until the
+    // change is recorded as an undo step.
+    std::optional<std::pair<SetState, SetState>> m_followed;
     InsertionRoad m_road;
     HeadMarks *m_marks;
     HtmlColouring *m_colouring;

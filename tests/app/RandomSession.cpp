@@ -48,6 +48,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <random>
 
@@ -1078,25 +1079,40 @@ std::vector<Step> generate(std::uint32_t seed, int count)
 }
 
 namespace {
-volatile int g_runningStep = -1;
+// Read by a crash handler and by the watchdog's thread.
+std::atomic<int> g_runningStep = -1;
+std::atomic<std::uint64_t> g_stepsStarted = 0;
+
+void startStep(int index)
+{
+    ++g_stepsStarted;
+    g_runningStep = index;
 }
+} // namespace
 
 int runningStep()
 {
     return g_runningStep;
 }
 
+std::uint64_t stepsStarted()
+{
+    return g_stepsStarted;
+}
+
 Failure replay(const std::vector<Step> &steps, const Options &options)
 {
     Session session(options);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        g_runningStep = int(i);
+        startStep(int(i));
         const QString fault = session.run(steps[i]);
         g_runningStep = -1;
         if (!fault.isEmpty())
             return {int(i), fault, session.trace()};
     }
+    startStep(int(steps.size()) - 1);
     const QString fault = session.finish();
+    g_runningStep = -1;
     if (!fault.isEmpty())
         return {int(steps.size()) - 1, fault, session.trace()};
     return {};

@@ -93,7 +93,11 @@ QString describe(const std::vector<Step> &steps);
 std::vector<Step> parse(const QString &text);
 
 // The index of the step running now, for a crash report; -1 between runs.
+// The final checks of a sequence count as its last step.
 int runningStep();
+// How many steps have started in this process, so that a watchdog can tell
+// a step that goes on from the next one.
+std::uint64_t stepsStarted();
 const char *actName(Act act);
 
 } // namespace RandomSession

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace RandomSession;
@@ -35,25 +39,63 @@ int environmentInt(const char *name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-volatile std::uint32_t g_seed = 0;
+std::atomic<std::uint32_t> g_seed = 0;
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 struct sigaction g_before[std::size(kCrashSignals)];
+// Set by the watchdog before it aborts a step that hangs.
+std::atomic<bool> g_hung = false;
+
+void writeLine(const char *format, int step)
+{
+    char line[160];
+    const int n = std::snprintf(line, sizeof line, format, step, unsigned(g_seed));
+    if (n > 0)
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, line, std::size_t(n));
+}
 
 // A step that crashes leaves a line saying where (scripts/soak shrinks the
 // sequence from it in child processes), then the handler that was there
 // before (a sanitizer's report) runs.
 extern "C" void reportCrash(int signal)
 {
-    char line[128];
-    const int n = std::snprintf(line, sizeof line, "\ncrashed at step %d of the sequence of seed %u\n",
-                                runningStep(), unsigned(g_seed));
-    if (n > 0)
-        [[maybe_unused]] const auto written = write(STDERR_FILENO, line, std::size_t(n));
+    if (!g_hung)
+        writeLine("\ncrashed at step %d of the sequence of seed %u\n", runningStep());
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
         if (kCrashSignals[i] == signal)
             sigaction(signal, &g_before[i], nullptr);
     }
     std::raise(signal);
+}
+
+// A step that goes on for VELTRANE_SOAK_STEP_SECONDS (60) is a hang: the
+// watchdog says where, as a crash does, and aborts the test in the step's
+// own thread, so that a sanitizer or a core shows where it spins.
+void watchSteps()
+{
+    const int limit = environmentInt("VELTRANE_SOAK_STEP_SECONDS", 60);
+    const pthread_t tested = pthread_self();
+    std::thread([limit, tested] {
+        std::uint64_t seen = 0;
+        int still = 0;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const std::uint64_t started = stepsStarted();
+            const int step = runningStep();
+            if (step < 0 || started != seen) {
+                seen = started;
+                still = 0;
+                continue;
+            }
+            if (++still < limit)
+                continue;
+            g_hung = true;
+            writeLine("\nhung at step %d of the sequence of seed %u\n", step);
+            pthread_kill(tested, SIGABRT);
+            // A thread that does not take the signal is ended all the same.
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            std::abort();
+        }
+    }).detach();
 }
 
 void reportCrashes()
@@ -67,6 +109,7 @@ void reportCrashes()
     sigemptyset(&report.sa_mask);
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
         sigaction(kCrashSignals[i], &report, &g_before[i]);
+    watchSteps();
 }
 
 // Replays candidate sequences in a child process, which may crash.
@@ -92,9 +135,11 @@ Failure replayInChild(const std::vector<Step> &steps)
     if (child.exitStatus() != QProcess::CrashExit)
         return {};
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("crashed at step (-?\\d+)")).match(err);
-    const int at = m.hasMatch() ? m.captured(1).toInt() : int(steps.size()) - 1;
-    return {at < 0 ? int(steps.size()) - 1 : at, QStringLiteral("crashed"), {}};
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("(crashed|hung) at step (-?\\d+)")).match(err);
+    const int at = m.hasMatch() ? m.captured(2).toInt() : int(steps.size()) - 1;
+    const QString what = m.hasMatch() ? m.captured(1) : QStringLiteral("crashed");
+    return {at < 0 ? int(steps.size()) - 1 : at, what, {}};
 }
 
 } // namespace
@@ -156,7 +201,7 @@ TEST(RandomSequences, ReplayTheStepsOfAFile)
 }
 
 // VELTRANE_SOAK_CRASH="SEED STEPS" shrinks the sequence of that seed and
-// length, which crashed, by replaying subsets in child processes.
+// length, which crashed or hung, by replaying subsets in child processes.
 TEST(RandomSequences, ShrinkACrash)
 {
     const QStringList crash = qEnvironmentVariable("VELTRANE_SOAK_CRASH").split(u' ', Qt::SkipEmptyParts);
@@ -164,10 +209,12 @@ TEST(RandomSequences, ShrinkACrash)
         GTEST_SKIP() << "set VELTRANE_SOAK_CRASH to \"SEED STEPS\"";
     const std::vector<Step> steps = generate(crash[0].toUInt(), crash[1].toInt());
     Failure failure = replayInChild(steps);
-    ASSERT_TRUE(failure) << "the sequence does not crash";
+    ASSERT_TRUE(failure) << "the sequence neither crashes nor hangs";
+    const bool hung = failure.what == QLatin1String("hung");
     const std::vector<Step> shrunk = shrink(steps, replayInChild, failure, 1800000);
-    ADD_FAILURE() << "seed " << crash[0].toStdString() << " crashes at step " << failure.step
-                  << "\nshortest crashing sequence (" << shrunk.size() << " steps):\n"
+    ADD_FAILURE() << "seed " << crash[0].toStdString() << (hung ? " hangs" : " crashes") << " at step "
+                  << failure.step << "\nshortest " << (hung ? "hanging" : "crashing") << " sequence ("
+                  << shrunk.size() << " steps):\n"
                   << describe(shrunk).toStdString();
 }
 
@@ -197,6 +244,8 @@ std::string regressionName(const testing::TestParamInfo<Regression> &info)
 // Sequences that once failed, as the shrinking left them.
 TEST_P(ShrunkSequences, NowKeepEveryCheck)
 {
+    // One that hangs again is ended and says so.
+    reportCrashes();
     const Failure failure = replay(GetParam().steps, optionsFromEnvironment());
     EXPECT_FALSE(failure) << "step " << failure.step << ": " << failure.what.toStdString() << "\n  "
                           << failure.trace.join(QStringLiteral("\n  ")).toStdString();
@@ -222,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"PasteAfterTypingIsItsOwnUndoStep",
                    {{Act::TypePolish, 1838911639u}, {Act::MenuItem, 3154735853u}, {Act::Copy, 3202191167u},
                     {Act::TypeAscii, 553981136u}, {Act::Shortcut, 2238194799u}}},
+        // A page reopened as UTF-8, then pasted text that declares
+        // ISO-8859-2 and holds its letters: the undo left the set the
+        // declaration chose.
+        Regression{"PasteIntoAPageReopenedAsUtf8IsUndoneWithItsSet",
+                   {{Act::TypeAscii, 1303122979u}, {Act::Drop, 3427453458u}, {Act::Shortcut, 750359604u},
+                    {Act::Copy, 1735773302u}, {Act::Open, 3383534174u}, {Act::MenuItem, 3455480371u},
+                    {Act::MenuItem, 2722177049u}}},
+        // A page reopened as Windows-1250, a line with its head typed, then
+        // Ł from the Polish letters, whose charset line chose ISO-8859-2:
+        // the undo left that set.
+        Regression{"PolishLetterInAPageReopenedAsWindows1250IsUndoneWithItsSet",
+                   {{Act::Save, 3060430944u}, {Act::MenuItem, 4084122929u}, {Act::TypeLine, 1211483532u},
+                    {Act::MenuItem, 3280651101u}}},
         // An entity written over a selection that reached above the scrolled
         // view crashed in Qt's layout (the last step).
         Regression{"EntityOverSelectionAboveTheView",

@@ -3,6 +3,7 @@
 #include "engine/CodePage.h"
 #include "engine/NationalLetters.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -218,3 +219,71 @@ TEST_F(Utf8PageTest, StrayByteShowsAsAVisibleMark)
     }
     EXPECT_GT(ink, 10);
 }
+
+namespace {
+
+// A page whose set follows its declaration, changed by a paste or a typed
+// letter that brings a declaration of another set with it.
+struct DeclarationUndoCase {
+    const char *name;
+    Set loadedAs;
+    const char16_t *loaded;
+    bool paste; // else typed
+    const char16_t *brought;
+    Set after;
+};
+
+void PrintTo(const DeclarationUndoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeclarationUndo : public Utf8PageTest, public testing::WithParamInterface<DeclarationUndoCase>
+{
+};
+
+} // namespace
+
+// One undo takes back the change with the set it chose, one redo brings
+// both again, also where the page was read in a set its text does not
+// declare.
+TEST_P(DeclarationUndo, OneUndoGivesBackTheTextAndTheSet)
+{
+    const DeclarationUndoCase &c = GetParam();
+    edit.loadText(QString::fromUtf16(c.loaded), CodePage(c.loadedAs));
+    edit.moveCursor(QTextCursor::End);
+    const QString before = text();
+    if (c.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf16(c.brought));
+        edit.paste();
+    } else {
+        type(QString::fromUtf16(c.brought));
+    }
+    const QString after = text();
+    ASSERT_EQ(set(), c.after);
+    ASSERT_NE(after, before);
+
+    edit.undo();
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(set(), c.loadedAs);
+    EXPECT_TRUE(edit.followsDeclaration());
+    edit.redo();
+    EXPECT_EQ(text(), after);
+    EXPECT_EQ(set(), c.after);
+    edit.undo();
+    EXPECT_EQ(set(), c.loadedAs);
+    // The page follows its declaration again as it did before the change.
+    const bool toUtf8 = c.loadedAs != Set::Utf8;
+    typeAscii(toUtf8 ? "<meta charset=utf-8>" : "<meta charset=windows-1250>");
+    EXPECT_EQ(set(), toUtf8 ? Set::Utf8 : Set::Windows1250);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undo, DeclarationUndo,
+    testing::Values(
+        DeclarationUndoCase{"PasteIntoAPageReadAsUtf8", Set::Utf8, u"", true, u"<meta charset=iso-8859-2>\r\n\u0105",
+                            Set::Iso8859_2},
+        DeclarationUndoCase{"PolishLetterInAPageReadAsWindows1250", Set::Windows1250, u"<HEAD>\r\n", false, u"Ł",
+                            Set::Iso8859_2},
+        DeclarationUndoCase{"PasteIntoANewPage", Set::Iso8859_2, u"", true, u"<meta charset=utf-8>\u017c", Set::Utf8}),
+    PrintedName());
