@@ -217,7 +217,26 @@ bool DocumentManager::confirmLoss()
 void DocumentManager::reloadFromDisk()
 {
     if (confirmLoss())
-        openDocument(CurrentFileName, false);
+        readAgain();
+}
+
+bool DocumentManager::readAgain()
+{
+    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(CurrentFileName)).size,
+                    tr("Wczytywanie pliku %1...").arg(FilePath::shown(CurrentFileName)));
+    const FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
+    busy.end();
+    if (!read.ok()) {
+        showError(read.error());
+        return false;
+    }
+    // One undo step, so that Ctrl+Z gives back the text as it was.
+    m_editor.replaceText(read.value().text, read.value().codePage, read.value().declared);
+    remember(CurrentFileName, read.value().state);
+    setModified(false);
+    m_recovery->discard();
+    emit noted(tr("Wczytano zmiany z dysku"));
+    return true;
 }
 
 bool DocumentManager::mayOverwriteDisk()
@@ -301,18 +320,23 @@ void DocumentManager::checkDisk()
         // The text is the page's only copy now: kept like typed text.
         setModified(true);
         m_recovery->changed(CurrentFileName);
+    } else if (!Modified) {
+        // Nothing of the editor's would be lost: read without a question.
+        if (!readAgain()) {
+            setModified(true); // the text differs from the file now
+            m_recovery->changed(CurrentFileName);
+        }
     } else {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
                         tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),
                         QMessageBox::NoButton, m_window);
         QPushButton *reload = box.addButton(tr("&Wczytaj ponownie"), QMessageBox::AcceptRole);
         QPushButton *keep = box.addButton(tr("&Zostaw tekst edytora"), QMessageBox::RejectRole);
-        box.setDefaultButton(keep);
+        // Reading is the first choice only where nothing would be lost.
+        box.setDefaultButton(Modified ? keep : reload);
         box.setEscapeButton(keep);
         box.exec();
-        if (box.clickedButton() == reload && confirmLoss())
-            openDocument(CurrentFileName, false);
-        else
+        if (box.clickedButton() != reload || !confirmLoss() || !readAgain())
             setModified(true); // the text differs from the file now
     }
     m_checking = false;

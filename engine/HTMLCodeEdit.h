@@ -52,6 +52,11 @@ public:
     // ISO-8859-2), when the new set holds every character of the change;
     // from the first other character on it stays until the next load.
     void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {});
+    // The same as one step of the undo history, the set with it: only the
+    // stretch that differs is rewritten (TextReload). The caret stays on its
+    // line and column, cut to the new text, and the view where it was. The
+    // set follows the declaration afterwards only where it did before too.
+    void replaceText(const QString &text, CodePage codePage, const QString &declared = {});
     const CodePage &codePage() const { return m_codePage; }
     // The set's name as the page declares it; empty when it declares none.
     const QString &declaredName() const { return m_declaredName; }
