@@ -94,9 +94,35 @@ void DocumentManager::showError(const FileError &error)
 void DocumentManager::openCommandLine(const QStringList &arguments)
 {
     CurrentFileName.clear();
-    if (!arguments.isEmpty())
-        openDocument(QDir::cleanPath(FilePath::absolute(arguments.first())), true);
+    if (!arguments.isEmpty()) {
+        const QString path = QDir::cleanPath(FilePath::absolute(arguments.first()));
+        if (DocumentFile::isNew(path))
+            startNamed(path);
+        else
+            openDocument(path, true);
+    }
     setModified(false);
+}
+
+void DocumentManager::startNamed(const QString &path)
+{
+    if (!enterFolderOf(path) || !mayOpenHeldFile(path))
+        return;
+    m_editor.loadText(QString());
+    m_recovery->discard();
+    setFileName(path);
+    // Remembered as a file that is not there: only its coming counts as a
+    // change, and the first save writes it without a question.
+    remember(path, {});
+}
+
+bool DocumentManager::enterFolderOf(const QString &path)
+{
+    const QString folder = FilePath::folderOf(path);
+    if (::chdir(FilePath::toBytes(folder).constData()) == 0)
+        return true;
+    showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
+    return false;
 }
 
 bool DocumentManager::mayOpenHeldFile(const QString &path)
@@ -115,13 +141,8 @@ bool DocumentManager::mayOpenHeldFile(const QString &path)
 
 bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as)
 {
-    if (changeFolder) {
-        const QString folder = FilePath::folderOf(path);
-        if (::chdir(FilePath::toBytes(folder).constData()) != 0) {
-            showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
-            return false;
-        }
-    }
+    if (changeFolder && !enterFolderOf(path))
+        return false;
     if (!mayOpenHeldFile(path))
         return false;
     BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(path)).size,
