@@ -353,8 +353,9 @@ void DocumentManager::checkDisk()
                         QMessageBox::NoButton, m_window);
         QPushButton *reload = box.addButton(tr("&Wczytaj ponownie"), QMessageBox::AcceptRole);
         QPushButton *keep = box.addButton(tr("&Zostaw tekst edytora"), QMessageBox::RejectRole);
-        // Reading is the first choice only where nothing would be lost.
-        box.setDefaultButton(Modified ? keep : reload);
+        // Only a modified page is asked about, and reading would lose its
+        // changes: keeping them is the default.
+        box.setDefaultButton(keep);
         box.setEscapeButton(keep);
         box.exec();
         if (box.clickedButton() != reload || !confirmLoss() || !readAgain())
