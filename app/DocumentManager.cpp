@@ -26,6 +26,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
@@ -245,14 +247,15 @@ bool DocumentManager::readAgain()
 {
     BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(CurrentFileName)).size,
                     tr("Wczytywanie pliku %1...").arg(FilePath::shown(CurrentFileName)));
-    const FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
+    FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
     busy.end();
     if (!read.ok()) {
         showError(read.error());
         return false;
     }
-    // One undo step, so that Ctrl+Z gives back the text as it was.
-    m_editor.replaceText(read.value().text, read.value().codePage, read.value().declared);
+    // One undo step, so that Ctrl+Z gives back the text as it was; the text
+    // is handed over, so that no copy of a large page is made.
+    m_editor.replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
     remember(CurrentFileName, read.value().state);
     setModified(false);
     m_recovery->discard();

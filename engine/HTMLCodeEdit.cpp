@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -166,7 +167,7 @@ void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QStri
     emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
 }
 
-void THTMLCodeEdit::replaceText(const QString &text, CodePage codePage, const QString &declared)
+void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &declared)
 {
     const QTextCursor caret = textCursor();
     const int line = caret.blockNumber();
@@ -181,7 +182,7 @@ void THTMLCodeEdit::replaceText(const QString &text, CodePage codePage, const QS
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     changeCodePage(codePage, declared);
-    TextReload::replace(cursor, text);
+    TextReload::replace(cursor, std::move(text));
     cursor.endEditBlock();
     m_followsDeclaration = follows;
     if (follows) {

@@ -56,7 +56,7 @@ public:
     // stretch that differs is rewritten (TextReload). The caret stays on its
     // line and column, cut to the new text, and the view where it was. The
     // set follows the declaration afterwards only where it did before too.
-    void replaceText(const QString &text, CodePage codePage, const QString &declared = {});
+    void replaceText(QString text, CodePage codePage, const QString &declared = {});
     const CodePage &codePage() const { return m_codePage; }
     // The set's name as the page declares it; empty when it declares none.
     const QString &declaredName() const { return m_declaredName; }
