@@ -246,3 +246,11 @@ bool DocumentFile::readOnly(const QString &path)
     return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 || (st.st_mode & 0222) == 0
            || (st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0);
 }
+
+bool DocumentFile::isNew(const QString &path)
+{
+    struct stat st;
+    if (::stat(FilePath::toBytes(path).constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    return ::stat(FilePath::folderOf(FilePath::toBytes(path)).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}

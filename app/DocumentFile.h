@@ -61,4 +61,8 @@ QByteArray toBytes(const QString &text, const CodePage &codePage, LineBreak line
 // the user's own without the owner's write bit.
 bool readOnly(const QString &path);
 
+// No file at path, in a folder that is there: the name of a page yet to be
+// written.
+bool isNew(const QString &path);
+
 } // namespace DocumentFile

@@ -28,6 +28,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
 {
@@ -97,9 +99,35 @@ void DocumentManager::showError(const FileError &error)
 void DocumentManager::openCommandLine(const QStringList &arguments)
 {
     CurrentFileName.clear();
-    if (!arguments.isEmpty())
-        openDocument(QDir::cleanPath(FilePath::absolute(arguments.first())), true);
+    if (!arguments.isEmpty()) {
+        const QString path = QDir::cleanPath(FilePath::absolute(arguments.first()));
+        if (DocumentFile::isNew(path))
+            startNamed(path);
+        else
+            openDocument(path, true);
+    }
     setModified(false);
+}
+
+void DocumentManager::startNamed(const QString &path)
+{
+    if (!enterFolderOf(path) || !mayOpenHeldFile(path))
+        return;
+    m_editor.loadText(QString());
+    m_recovery->discard();
+    setFileName(path);
+    // Remembered as a file that is not there: only its coming counts as a
+    // change, and the first save writes it without a question.
+    remember(path, {});
+}
+
+bool DocumentManager::enterFolderOf(const QString &path)
+{
+    const QString folder = FilePath::folderOf(path);
+    if (::chdir(FilePath::toBytes(folder).constData()) == 0)
+        return true;
+    showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
+    return false;
 }
 
 bool DocumentManager::mayOpenHeldFile(const QString &path)
@@ -118,13 +146,8 @@ bool DocumentManager::mayOpenHeldFile(const QString &path)
 
 bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as)
 {
-    if (changeFolder) {
-        const QString folder = FilePath::folderOf(path);
-        if (::chdir(FilePath::toBytes(folder).constData()) != 0) {
-            showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
-            return false;
-        }
-    }
+    if (changeFolder && !enterFolderOf(path))
+        return false;
     if (!mayOpenHeldFile(path))
         return false;
     BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(path)).size,
@@ -225,7 +248,27 @@ bool DocumentManager::confirmLoss()
 void DocumentManager::reloadFromDisk()
 {
     if (confirmLoss())
-        openDocument(CurrentFileName, false);
+        readAgain();
+}
+
+bool DocumentManager::readAgain()
+{
+    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(CurrentFileName)).size,
+                    tr("Wczytywanie pliku %1...").arg(FilePath::shown(CurrentFileName)));
+    FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
+    busy.end();
+    if (!read.ok()) {
+        showError(read.error());
+        return false;
+    }
+    // One undo step, so that Ctrl+Z gives back the text as it was; the text
+    // is handed over, so that no copy of a large page is made.
+    m_editor.replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
+    remember(CurrentFileName, read.value().state);
+    setModified(false);
+    m_recovery->discard();
+    emit noted(tr("Wczytano zmiany z dysku"));
+    return true;
 }
 
 bool DocumentManager::mayOverwriteDisk()
@@ -309,18 +352,24 @@ void DocumentManager::checkDisk()
         // The text is the page's only copy now: kept like typed text.
         setModified(true);
         m_recovery->changed(CurrentFileName);
+    } else if (!Modified) {
+        // Nothing of the editor's would be lost: read without a question.
+        if (!readAgain()) {
+            setModified(true); // the text differs from the file now
+            m_recovery->changed(CurrentFileName);
+        }
     } else {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
                         tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),
                         QMessageBox::NoButton, m_window);
         QPushButton *reload = box.addButton(tr("&Wczytaj ponownie"), QMessageBox::AcceptRole);
         QPushButton *keep = box.addButton(tr("&Zostaw tekst edytora"), QMessageBox::RejectRole);
+        // Only a modified page is asked about, and reading would lose its
+        // changes: keeping them is the default.
         box.setDefaultButton(keep);
         box.setEscapeButton(keep);
         box.exec();
-        if (box.clickedButton() == reload && confirmLoss())
-            openDocument(CurrentFileName, false);
-        else
+        if (box.clickedButton() != reload || !confirmLoss() || !readAgain())
             setModified(true); // the text differs from the file now
     }
     m_checking = false;

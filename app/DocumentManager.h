@@ -83,6 +83,8 @@ signals:
     void fileNameChanged(const QString &path);
     // The modified flag changed (set by an edit, cleared by a load or save).
     void modifiedChanged(bool modified);
+    // A note for the status bar.
+    void noted(const QString &text);
 
 private:
     void HTMLCodeChange();
@@ -101,6 +103,13 @@ private:
     // Reads the file again, after a second question when the text has
     // unsaved changes.
     void reloadFromDisk();
+    // Reads the file again as one undo step, the caret kept on its line;
+    // false (after the error box) when it cannot be read.
+    bool readAgain();
+    // A command-line name of a page yet to be written: a new document under
+    // that name, in its folder.
+    void startNamed(const QString &path);
+    bool enterFolderOf(const QString &path);
     bool confirmLoss();
     void remember(const QString &path, const DiskState &state);
     // Another running window holds path with unsaved changes: asks whether

@@ -106,6 +106,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     connect(m_document, &DocumentManager::fileNameChanged, this, &TForm1::showCaption);
     connect(m_document, &DocumentManager::modifiedChanged, this, &TForm1::showCaption);
     connect(m_edit, &EditCommands::noted, this, &TForm1::showNote);
+    connect(m_document, &DocumentManager::noted, this, &TForm1::showNote);
     m_noteTimer->setSingleShot(true);
     m_noteTimer->setInterval(8000);
     connect(m_noteTimer, &QTimer::timeout, statusNote, &QLabel::clear);

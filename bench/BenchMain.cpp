@@ -5,6 +5,7 @@
 #include "bench/Benches.h"
 #include "bench/BigDocumentsBench.h"
 #include "bench/DocumentBench.h"
+#include "bench/ReloadBench.h"
 #include "bench/Utf8PageBench.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ const char Usage[] =
     "veltrane-bench [--quick] [--rounds=N] [--only=SECTION,...]\n"
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
-    "  --only=...    just those sections: open, save, guess, start, find, commands, document,\n"
+    "  --only=...    just those sections: open, save, guess, start, find, commands, document, reload,\n"
     "                utf8, autosave, typing, tools; big, or big64 with the 64 MiB document (the big\n"
     "                and odd documents run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
@@ -95,6 +96,8 @@ int main(int argc, char **argv)
         Benches::commands(table, options);
     if (wanted("document"))
         DocumentBench::run(options.roundsOr(15, 3));
+    if (wanted("reload"))
+        ReloadBench::run(options.roundsOr(5, 3));
     if (wanted("utf8"))
         Utf8PageBench::run(options.roundsOr(5, 3));
     if (wanted("autosave"))

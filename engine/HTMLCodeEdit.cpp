@@ -8,6 +8,7 @@
 #include "engine/EditorText.h"
 #include "engine/HtmlColouring.h"
 #include "engine/NationalLetters.h"
+#include "engine/TextReload.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -170,6 +171,49 @@ void THTMLCodeEdit::setLineBreak(LineBreak lineBreak)
     m_lineBreak = lineBreak;
     emit lineBreakShown(LineEnds::name(m_lineBreak));
     emit lineBreakChanged();
+}
+
+void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &declared)
+{
+    const QTextCursor caret = textCursor();
+    const int line = caret.blockNumber();
+    const int column = caret.positionInBlock();
+    const bool caretShown = viewport()->rect().intersects(cursorRect());
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    // Following is on again only when the old text was ASCII too: an undo
+    // must never give a text with other characters a set that follows.
+    const bool follows = m_followsDeclaration && !codePage.byteOrderMark() && isAscii(text);
+    const LineBreak lineBreak = LineEnds::count(text).kind();
+    m_followsDeclaration = false;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    changeCodePage(codePage, declared);
+    TextReload::replace(cursor, std::move(text));
+    cursor.endEditBlock();
+    if (lineBreak != m_lineBreak) {
+        // The file's own breaks, as a load takes them: no change of the user's.
+        m_lineBreak = lineBreak;
+        emit lineBreakShown(LineEnds::name(m_lineBreak));
+    }
+    m_followsDeclaration = follows;
+    if (follows) {
+        const auto found = leadingDeclaration(*document(), m_codePage);
+        m_declared = found ? found->set : std::nullopt;
+    }
+
+    const QTextBlock block = document()->findBlockByNumber(qMin(line, document()->blockCount() - 1));
+    const QString shown = block.text();
+    qsizetype at = qMin<qsizetype>(column, shown.size());
+    if (at > 0 && at < shown.size() && shown.at(at).isLowSurrogate())
+        --at;
+    QTextCursor place(block);
+    place.setPosition(block.position() + int(at));
+    setTextCursor(place);
+    verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(left);
+    if (caretShown)
+        ensureCursorVisible();
 }
 
 class CodePageStep : public QAbstractUndoItem

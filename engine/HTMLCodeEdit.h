@@ -60,6 +60,12 @@ public:
     // where the text cannot tell them (a recovered text).
     void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {},
                   std::optional<LineBreak> lineBreak = std::nullopt);
+    // loadText as one step of the undo history, the set with it: only the
+    // stretch that differs is rewritten (TextReload). The caret stays on its
+    // line and column, cut to the new text, and the view where it was. The
+    // line breaks become the new text's (no undo step); the set follows the
+    // declaration afterwards only where it did before too.
+    void replaceText(QString text, CodePage codePage, const QString &declared = {});
     const CodePage &codePage() const { return m_codePage; }
     // The set's name as the page declares it; empty when it declares none.
     const QString &declaredName() const { return m_declaredName; }

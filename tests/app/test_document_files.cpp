@@ -2,6 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "app/DocumentFile.h"
+#include "app/RecoveryFiles.h"
 #include "app/SaveDialog.h"
 
 #include "support/CaseName.h"
@@ -651,6 +652,82 @@ TEST_F(DocumentFiles, BareCommandLineNameIsInTheCurrentFolder)
     EXPECT_EQ(text(), QStringLiteral("bare"));
     EXPECT_EQ(form->CurrentFileName, path("bare.htm"));
 }
+
+TEST_F(DocumentFiles, ACommandLinePageThatIsNotThereYetOpensUnderItsNameAndCtrlSWritesIt)
+{
+    QDir::setCurrent(dir.path());
+    const QString page = path("nowa.htm");
+    {
+        NoModal none;
+        open({QStringLiteral("nowa.htm")});
+        // The window coming back finds no file, as it was: nothing to say.
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(form.get(), &activation);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(form->CurrentFileName, page);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("nowa.htm – HTML Editor"));
+    EXPECT_EQ(form->statusPanel1->text(), page);
+    EXPECT_EQ(text(), QString());
+    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(QFile::exists(page));
+
+    key(Qt::Key_A);
+    EXPECT_TRUE(form->Modified);
+    // Its unsaved text holds the name, as an opened page's does.
+    EXPECT_TRUE(QFile::exists(RecoveryFiles::lockFile(page)));
+    {
+        NoModal none;
+        key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(readBytes(page), "a");
+    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(QFile::exists(RecoveryFiles::lockFile(page)));
+}
+
+namespace {
+
+// A command-line name that is no page to be: its error, as for a page that
+// cannot be read.
+struct RefusedName {
+    const char *argument;
+    const char *named; // what the error box names
+};
+
+void PrintTo(const RefusedName &c, std::ostream *os)
+{
+    *os << c.argument;
+}
+
+class RefusedCommandLineName : public DocumentFiles, public testing::WithParamInterface<RefusedName>
+{
+};
+
+} // namespace
+
+TEST_P(RefusedCommandLineName, ShowsItsErrorAndStartsUntitled)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    writeBytes(path("file.htm"), "page");
+    QString shown;
+    {
+        ModalAnswer error([&shown](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->accept();
+        });
+        open({path(GetParam().argument)});
+    }
+    EXPECT_TRUE(shown.contains(path(GetParam().named))) << shown.toStdString();
+    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    EXPECT_FALSE(form->Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedCommandLineName,
+                         testing::Values(RefusedName{"absent/nowa.htm", "absent"}, RefusedName{"sub", "sub"},
+                                         RefusedName{"file.htm/nowa.htm", "file.htm"}),
+                         PrintedName());
 
 TEST_F(DocumentFiles, UnreadableCommandLineDocumentStillStartsTheProgram)
 {

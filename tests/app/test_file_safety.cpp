@@ -147,17 +147,17 @@ TEST_F(FileSafety, ADeletedFileIsMadeAgainOnlyWhenTheUserAgrees)
     EXPECT_EQ(readBytes(file), "xold");
 }
 
-TEST_F(FileSafety, TheWindowComingBackOffersToReadTheChangedFile)
+TEST_F(FileSafety, TheWindowComingBackOffersToReadTheChangedFileOfAModifiedPage)
 {
     const QString file = path("page.htm");
-    writeBytes(file, "old");
-    ASSERT_TRUE(form->openDocument(file, false));
+    openAndType(file, "old");
     writeBytes(file, "new from elsewhere");
     {
         ModalAnswer reload(click(QStringLiteral("Wczytaj")));
+        ModalAnswer sure(standard(QMessageBox::Yes));
         QEvent activation(QEvent::ActivationChange);
         QCoreApplication::sendEvent(form.get(), &activation);
-        ASSERT_TRUE(QTest::qWaitFor([&reload] { return reload.answered(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reload.answered() && sure.answered(); }));
     }
     EXPECT_EQ(text(), QStringLiteral("new from elsewhere"));
     EXPECT_FALSE(form->Modified);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Another program's change of the open file: a line appended from a shell is
-# asked about at the next Ctrl+S, edited or not; a removed page is noted when
-# the window comes back, a read-only one asked about before it is replaced;
-# and two windows on one file never silently wipe each other's save.
+# asked about at the next Ctrl+S, edited or not; when the window comes back,
+# an unedited page reads it without a question (one Ctrl+Z gives the old text
+# back) and an edited one asks; a removed page is noted when the window comes
+# back, a read-only one asked about before it is replaced; and two windows on
+# one file never silently wipe each other's save.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib_dialogs.sh"
 e2e_require xwininfo
@@ -33,6 +35,43 @@ e2e_expect_bytes "$doc" "$expected"
 e2e_type '!'
 e2e_save "$doc"
 printf '<P>abc</P>\r\nmine!' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+e2e_stop_app
+
+# Appended from a shell while unedited: the window coming back reads the
+# file without a question and the page stays unmodified; Ctrl+Z, after the
+# key typed since, gives the old text back.
+printf '<P>abc</P>\r\n' >"$doc"
+e2e_start_app "$doc"
+printf 'appended\r\n' >>"$doc"
+e2e_reactivate
+e2e_no_dialog '^Uwaga!$' "the unedited page's change was asked about"
+[[ "$(e2e_window_name)" == "page.html – $E2E_CAPTION" ]] ||
+  e2e_fail "the page read again counts as modified: $(e2e_window_name)"
+e2e_key ctrl+End
+e2e_type 'X'
+e2e_save "$doc"
+printf '<P>abc</P>\r\nappended\r\nX' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+e2e_key ctrl+z ctrl+z
+[[ "$(e2e_window_name)" == "page.html* –"* ]] ||
+  e2e_fail "the old text does not count as modified: $(e2e_window_name)"
+e2e_save "$doc"
+printf '<P>abc</P>\r\n' >"$expected"
+e2e_expect_bytes "$doc" "$expected"
+
+# Edited, and changed from a shell: the window coming back asks; Esc keeps
+# the editor's text, which Ctrl+S then writes after the save's own question.
+e2e_key ctrl+End
+e2e_type 'mine'
+printf 'theirs\r\n' >"$doc"
+e2e_reactivate
+e2e_dialog_appears '^Uwaga!$'
+e2e_dialog_close Escape
+e2e_dialog_open '^Uwaga!$' ctrl+s
+e2e_dialog_close alt+z
+sleep 0.5
+printf '<P>abc</P>\r\nmine' >"$expected"
 e2e_expect_bytes "$doc" "$expected"
 e2e_stop_app
 
@@ -106,6 +145,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n "$second" ]] || e2e_fail "the second window did not open"
+# The second window is edited too: an unedited one would read the first's
+# save without a question.
+timeout 10 xdotool windowfocus --sync "$second"
+sleep 0.3
+e2e_type 'B'
 
 # The first window saves.
 timeout 10 xdotool windowfocus --sync "$first"
@@ -120,7 +164,6 @@ E2E_WINDOW="$second"
 timeout 10 xdotool windowfocus --sync "$second"
 e2e_dialog_appears '^Uwaga!$'
 e2e_dialog_close Escape
-e2e_type 'B'
 e2e_dialog_open '^Uwaga!$' ctrl+s
 e2e_dialog_close Escape
 e2e_expect_bytes "$doc" "$expected"

@@ -108,6 +108,31 @@ bool ModalAnswer::answered() const
     return m_state->answered;
 }
 
+struct NoModal::State {
+    QTimer timer;
+};
+
+NoModal::NoModal()
+    : m_state(new State)
+{
+    m_state->timer.setInterval(10);
+    QObject::connect(&m_state->timer, &QTimer::timeout, &m_state->timer, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        ADD_FAILURE() << "unexpected " << modal->metaObject()->className() << ": "
+                      << (box ? box->text().toStdString() : std::string());
+        closeModal(modal);
+    });
+    m_state->timer.start();
+}
+
+NoModal::~NoModal()
+{
+    delete m_state;
+}
+
 namespace Modal {
 
 void accept(QWidget *modal)

@@ -31,6 +31,19 @@ private:
     State *m_state;
 };
 
+// Fails the test for each modal window that opens while it lives, and closes
+// it: a question where none belongs never hangs the test.
+class NoModal
+{
+public:
+    NoModal();
+    ~NoModal();
+
+private:
+    struct State;
+    State *m_state;
+};
+
 namespace Modal {
 using Answer = ModalAnswer::Answer;
 // Common answers.
