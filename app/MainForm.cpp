@@ -545,7 +545,7 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
     }
     // The counts stay a while; the panel keeps them in its list.
     statusBar()->showMessage(ValidationPanel::summary(report), 15000);
-    if (report.messages.isEmpty()) {
+    if (report.messages.isEmpty() && report.failure.isEmpty()) {
         m_validationPanel->hide();
         return;
     }
