@@ -522,8 +522,9 @@ void TForm1::Sprawdpoprawno1Click()
     // The text is read once, here; the check works on its bytes elsewhere.
     const QByteArray bytes = HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode));
     m_validatedRevision = HTMLCode->document()->revision();
-    validationRun().start(bytes, HTMLCode->codePage());
+    // Before the start: a check that cannot start says so at once.
     statusBar()->showMessage(tr("Sprawdzanie poprawności strony..."));
+    validationRun().start(bytes, HTMLCode->codePage());
 }
 
 void TForm1::cancelValidation()

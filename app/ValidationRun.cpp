@@ -26,6 +26,12 @@ ValidationRun::ValidationRun(QObject *parent)
 ValidationRun::~ValidationRun()
 {
     drop();
+    // The killed checks end within moments; each is reaped here, so that
+    // none outlives the window as a zombie.
+    for (QProcess *dying : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        disconnect(dying, nullptr, nullptr, nullptr);
+        dying->waitForFinished(5000);
+    }
     setBusy(false);
 }
 
