@@ -149,8 +149,13 @@ void ValidationRun::drop()
         process->deleteLater();
         return;
     }
-    // The child is reaped when it has gone; the window does not wait.
+    // The child is reaped when it has gone; the window does not wait. One
+    // killed before its program ran never finishes: it fails to start.
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
     process->kill();
 }
 

@@ -156,6 +156,8 @@ TEST_F(PageCheck, TenPressesOfF7LeaveOneCheckRunning)
     // The nine killed ones go within moments; the newest goes on.
     EXPECT_TRUE(QTest::qWaitFor([] { return liveChecks() == 1; }, 10000)) << liveChecks();
     EXPECT_TRUE(isAlive(run().processId()));
+    // Nor is anything kept of them.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return run().findChildren<QProcess *>().size() == 1; }, 10000));
     run().cancel();
     EXPECT_TRUE(QTest::qWaitFor([] { return liveChecks() == 0; }, 10000));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
