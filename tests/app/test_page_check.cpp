@@ -111,6 +111,8 @@ TEST_F(PageCheck, ACrashOfTheCheckEndsOnlyTheCheckAndTheTextStays)
     key(Qt::Key_F7);
     const qint64 pid = run().processId();
     ASSERT_GT(pid, 0);
+    // The fault a stack overflow gives (under AddressSanitizer the child
+    // prints its report of the signal).
     ASSERT_EQ(::kill(pid_t(pid), SIGSEGV), 0);
     awaitReport();
     const QString crashed = QStringLiteral("Sprawdzanie przerwane: program sprawdzający zakończył się błędem.");
