@@ -549,8 +549,9 @@ void TForm1::Sprawdpoprawno1Click()
     // The text is read once, here; the check works on its bytes elsewhere.
     const QByteArray bytes = HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode));
     m_validatedRevision = HTMLCode->document()->revision();
-    validationRun().start(bytes, HTMLCode->codePage());
+    // Before the start: a check that cannot start says so at once.
     statusBar()->showMessage(tr("Sprawdzanie poprawności strony..."));
+    validationRun().start(bytes, HTMLCode->codePage());
 }
 
 void TForm1::cancelValidation()
@@ -573,7 +574,7 @@ void TForm1::validationFinished(const HtmlValidator::Report &report)
         keepCheckSummary();
     }
     showCheckSummary(ValidationPanel::summary(report));
-    if (report.messages.isEmpty()) {
+    if (report.messages.isEmpty() && report.failure.isEmpty()) {
         m_validationPanel->hide();
         return;
     }

@@ -55,7 +55,14 @@ void ValidationPanel::showReport(const HtmlValidator::Report &report)
     m_list->clear();
     QList<QTreeWidgetItem *> items;
     const qsizetype shown = qMin(report.messages.size(), MaxShown);
-    items.reserve(shown + 1);
+    items.reserve(shown + 2);
+    // A check that ended early says so first, above what it found.
+    if (!report.failure.isEmpty()) {
+        auto *failure = new QTreeWidgetItem;
+        failure->setText(2, tr("Błąd"));
+        failure->setText(3, report.failure);
+        items.append(failure);
+    }
     for (const HtmlValidator::Message &m : report.messages.first(shown)) {
         auto *item = new QTreeWidgetItem;
         item->setText(0, m.line > 0 ? QString::number(m.line) : QString());
@@ -66,9 +73,11 @@ void ValidationPanel::showReport(const HtmlValidator::Report &report)
         item->setData(1, Qt::UserRole, m.column);
         items.append(item);
     }
-    if (shown < report.messages.size()) {
+    // The counts cover the messages the check did not hand over too.
+    const qint64 all = qMax<qint64>(report.messages.size(), qint64(report.errors) + report.warnings);
+    if (shown < all) {
         auto *more = new QTreeWidgetItem;
-        more->setText(3, tr("... i %1 dalszych").arg(report.messages.size() - shown));
+        more->setText(3, tr("... i %1 dalszych").arg(all - shown));
         items.append(more);
     }
     m_list->addTopLevelItems(items);

@@ -15,7 +15,8 @@ class ValidationPanel : public QDockWidget
 public:
     explicit ValidationPanel(QWidget *parent = nullptr);
 
-    // Shows the messages of report, the first one current, and takes the focus.
+    // Shows the messages of report (first the failure of a check that ended
+    // early), the first one current, and takes the focus.
     void showReport(const HtmlValidator::Report &report);
     QTreeWidget &list() const { return *m_list; }
     // Esc in editor closes the panel too, while the panel is shown.

@@ -1,38 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/CheckFault.h"
 #include "engine/CodePage.h"
 #include "engine/HtmlValidator.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QObject>
+#include <QProcess>
+#include <QTimer>
 
-class QThread;
+#include <optional>
 
-// Runs the validator on a copy of the page's bytes in a worker thread and
-// hands back only the newest run's report: a new run or a cancel drops the
-// older one's. A busy cursor shows while the newest run works.
+// Checks a copy of the page's bytes in the checking program, a child
+// process (check/), so that a crash, a stack overflow or a run-away of the
+// validation library ends only the check. One check runs at a time: a new
+// one or a cancel kills the one under way, whose report never comes. The
+// page goes to the child and the report comes back through the event loop,
+// so the window never waits; a busy cursor shows while a check works.
 class ValidationRun : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int DefaultTimeoutMs = 60000;
+
     explicit ValidationRun(QObject *parent = nullptr);
-    // Waits for the runs still working.
+    // Kills the running check.
     ~ValidationRun() override;
 
     void start(QByteArray bytes, CodePage codePage);
-    // The running check's report will not come.
+    // The running check is killed and its report will not come.
     void cancel();
-    bool isRunning() const { return m_busy; }
+    bool isRunning() const { return m_process != nullptr; }
+    // The running check's process, 0 when none runs.
+    qint64 processId() const;
+
+    // The checking program; checkProgram() when not set.
+    void setProgram(const QString &program) { m_program = program; }
+    // The time a check may take before it is killed.
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+    // The memory a check may take; by default it grows with the page.
+    void setMemoryBudget(qint64 bytes) { m_memoryBudget = bytes; }
+    static qint64 defaultMemoryBudget(qint64 pageBytes);
 
 signals:
+    // A report with its failure set when the check ended without one.
     void finished(const HtmlValidator::Report &report);
 
 private:
+    void feed();
+    void readAnswer();
+    void ended(int exitCode, QProcess::ExitStatus status);
+    void failed(QProcess::ProcessError error);
+    void stopWith(CheckFault::Cause cause);
+    // Kills the running process, if any, and forgets it.
+    void drop();
+    void report(const CheckResult &result);
     void setBusy(bool busy);
 
-    unsigned m_generation = 0;
+    QProcess *m_process = nullptr;
+    QTimer m_timer;
+    QByteArray m_page;
+    CodePage m_codePage;
+    QByteArray m_answer;
+    std::optional<CheckFault::Cause> m_stopped;
+    QString m_program;
+    int m_timeoutMs = DefaultTimeoutMs;
+    qint64 m_memoryBudget = -1;
     bool m_busy = false;
-    QList<QThread *> m_threads;
 };

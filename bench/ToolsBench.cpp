@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Narzędzia menu's cost: checking a 9 MB page (the whole time until its
-// report, against the library checking the same bytes with nothing else
+// report, the check's program started, fed and heard included, against the
+// library checking the same bytes in this process with nothing else
 // running, and the longest pause of the window's event loop meanwhile),
 // and typing with spelling on against the same editor with it off.
 

@@ -355,7 +355,9 @@ std::optional<CharsetDeclaration::Found> CharsetDeclaration::find(QByteArrayView
 
 std::optional<CharsetDeclaration::Found> CharsetDeclaration::find(QStringView text)
 {
-    return Prescan({{}, text, true}).run();
+    // The first PrescanBytes bytes are never more characters: a longer text
+    // (a whole page by mistake) is cut, so that the scan's work stays small.
+    return Prescan({{}, text.first(qMin(text.size(), PrescanBytes)), true}).run();
 }
 
 qsizetype CharsetDeclaration::prescanLength(QStringView text, const CodePage &page)

@@ -83,12 +83,41 @@ QByteArray baseOf(const QByteArray &path)
     return path.sliced(path.lastIndexOf('/') + 1);
 }
 
-// A new file of a unique name from a template ending in XXXXXX; -1 and errno
-// on failure.
+// A name that mkostemp could have made from "XXXXXX". Its letters are
+// drawn from upper and lower case and digits alike; six of one kind
+// ("backup", "BACKUP", "202601") are taken for a name the user gave.
+bool madeUnique(QByteArrayView letters)
+{
+    if (letters.size() != 6)
+        return false;
+    bool lower = false, upper = false, digit = false;
+    for (const char c : letters) {
+        if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return int(lower) + int(upper) + int(digit) >= 2;
+}
+
+// A new file named name, a dot and six letters of mkostemp's; -1 and errno
+// on failure. The letters are drawn again when they are of one kind, so
+// that the clean-up of a killed save's files knows every one it made.
 int makeUnique(QByteArray &name)
 {
-    name += ".XXXXXX";
-    return ::mkostemp(name.data(), O_CLOEXEC);
+    const QByteArray stem = name + '.';
+    for (int attempt = 0;; ++attempt) {
+        name = stem + "XXXXXX";
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0 || attempt == 20 || madeUnique(QByteArrayView(name).last(6)))
+            return fd;
+        ::close(fd);
+        ::unlink(name.constData());
+    }
 }
 
 mode_t currentUmask()
@@ -344,27 +373,6 @@ FileResult<FileSave::Saved> inPlace(const QString &shown, const QByteArray &targ
         return FileError::system(Action::Write, shown, errno);
     state.hash = sink.hash();
     return FileSave::Saved{state, SaveMethod::InPlace};
-}
-
-// A name that mkostemp could have made from "XXXXXX". Its letters are
-// drawn from upper and lower case and digits alike; six of one kind
-// ("backup", "BACKUP", "202601") are taken for a name the user gave.
-bool madeUnique(QByteArrayView letters)
-{
-    if (letters.size() != 6)
-        return false;
-    bool lower = false, upper = false, digit = false;
-    for (const char c : letters) {
-        if (c >= 'a' && c <= 'z')
-            lower = true;
-        else if (c >= 'A' && c <= 'Z')
-            upper = true;
-        else if (c >= '0' && c <= '9')
-            digit = true;
-        else
-            return false;
-    }
-    return int(lower) + int(upper) + int(digit) >= 2;
 }
 
 // The regular files of this user in folder whose names match.

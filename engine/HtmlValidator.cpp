@@ -8,13 +8,35 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
+#include <vector>
 
 namespace HtmlValidator {
 namespace {
 
+// Where a message stands in the report: errors first, then the page's
+// order, then the library's.
+using Rank = std::tuple<int, int, int, quint64>;
+
+struct Kept {
+    Rank rank;
+    Message message;
+};
+
+bool ranksBefore(const Kept &a, const Kept &b)
+{
+    return a.rank < b.rank;
+}
+
+// Counts every message and keeps the best-ranked max of them (all when max
+// is negative) in a heap whose top is the worst one kept.
 struct Collector {
     CodePage codePage;
-    QList<Message> messages;
+    qsizetype max = -1;
+    std::vector<Kept> kept;
+    int errors = 0;
+    int warnings = 0;
+    quint64 received = 0;
 };
 
 QString text(const Collector &c, ctmbstr s)
@@ -40,8 +62,14 @@ Bool collect(TidyMessage tmessage)
     default:
         return no; // notes and the summary are not problems of the page
     }
+    (m.level == Message::Error ? c->errors : c->warnings)++;
     m.line = tidyGetMessageLine(tmessage);
     m.column = tidyGetMessageColumn(tmessage);
+    const Rank rank{m.level == Message::Error ? 0 : 1, m.line, m.column, c->received++};
+    const bool full = c->max >= 0 && qsizetype(c->kept.size()) >= c->max;
+    // A message past the limit is counted, not written out.
+    if (full && (c->kept.empty() || rank >= c->kept.front().rank))
+        return no;
     m.kind = QString::fromLatin1(tidyGetMessageKey(tmessage));
     QStringList arguments;
     for (TidyIterator it = tidyGetMessageArguments(tmessage); it;) {
@@ -64,15 +92,22 @@ Bool collect(TidyMessage tmessage)
     m.text = ValidationMessages::polish(m.kind, arguments);
     if (m.text.isEmpty())
         m.text = text(*c, tidyGetMessageDefault(tmessage)).trimmed();
-    c->messages.append(m);
+    if (full) {
+        std::pop_heap(c->kept.begin(), c->kept.end(), ranksBefore);
+        c->kept.pop_back();
+    }
+    c->kept.push_back({rank, std::move(m)});
+    std::push_heap(c->kept.begin(), c->kept.end(), ranksBefore);
     return no; // the library prints nothing itself
 }
 
 } // namespace
 
-Report validate(const QByteArray &bytes, CodePage codePage)
+Report validate(const QByteArray &bytes, CodePage codePage, qsizetype maxMessages)
 {
-    Collector collector{codePage, {}};
+    Collector collector;
+    collector.codePage = codePage;
+    collector.max = maxMessages;
     TidyDoc doc = tidyCreate();
     TidyBuffer sink;
     tidyBufInit(&sink);
@@ -106,15 +141,12 @@ Report validate(const QByteArray &bytes, CodePage codePage)
     tidyBufFree(&sink);
     tidyRelease(doc);
 
-    std::stable_sort(collector.messages.begin(), collector.messages.end(),
-                     [](const Message &a, const Message &b) {
-                         if (a.level != b.level)
-                             return a.level == Message::Error;
-                         return std::pair(a.line, a.column) < std::pair(b.line, b.column);
-                     });
-    report.messages = collector.messages;
-    for (const Message &m : report.messages)
-        (m.level == Message::Error ? report.errors : report.warnings)++;
+    std::sort(collector.kept.begin(), collector.kept.end(), ranksBefore);
+    report.messages.reserve(qsizetype(collector.kept.size()));
+    for (Kept &k : collector.kept)
+        report.messages.append(std::move(k.message));
+    report.errors = collector.errors;
+    report.warnings = collector.warnings;
     return report;
 }
 

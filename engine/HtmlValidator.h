@@ -28,15 +28,18 @@ struct Message {
 };
 
 struct Report {
-    // Errors first, then warnings, each in the page's order.
+    // Errors first, then warnings, each in the page's order; the first
+    // ones only when validate was given a limit.
     QList<Message> messages;
+    // Every message of the page, also those past the limit.
     int errors = 0;
     int warnings = 0;
     // Set when the library could not read the page at all.
     QString failure;
 };
 
-// Validates bytes, a page held in codePage.
-Report validate(const QByteArray &bytes, CodePage codePage);
+// Validates bytes, a page held in codePage, keeping the first maxMessages
+// messages (a broken page can hold millions, which only the counts need).
+Report validate(const QByteArray &bytes, CodePage codePage, qsizetype maxMessages = -1);
 
 } // namespace HtmlValidator

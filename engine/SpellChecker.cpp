@@ -60,6 +60,8 @@ QString SpellChecker::decode(const std::string &bytes) const
 
 bool SpellChecker::isKnown(const QString &word)
 {
+    if (word.size() > MaxWordLength)
+        return true;
     const auto found = m_answers.constFind(word);
     if (found != m_answers.constEnd())
         return found.value();
@@ -75,7 +77,7 @@ bool SpellChecker::isKnown(const QString &word)
 QStringList SpellChecker::suggestions(const QString &word, int max)
 {
     QStringList out;
-    if (!m_hunspell)
+    if (!m_hunspell || word.size() > MaxWordLength)
         return out;
     const std::string bytes = encode(word);
     if (bytes.empty())

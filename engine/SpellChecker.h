@@ -30,12 +30,22 @@ public:
     bool load(const QString &base);
     bool isLoaded() const { return m_hunspell != nullptr; }
 
-    // True when the dictionary knows word, or the word has a letter its
-    // character set lacks (it is no word of the dictionary's language).
+    // Longer words (a run of letters in generated text, a long address)
+    // are no words of a language: they are not looked up, not remembered
+    // and get no suggestions, whatever the page holds.
+    static constexpr qsizetype MaxWordLength = 100;
+
+    // True when the dictionary knows word, the word has a letter its
+    // character set lacks (it is no word of the dictionary's language) or
+    // it is longer than MaxWordLength.
     bool isKnown(const QString &word);
-    // True when isKnown(word) has been asked before.
-    bool isAnswered(const QString &word) const { return m_answers.contains(word); }
-    // Up to max suggestions, best first.
+    // True when isKnown(word) has been asked before (or need not be).
+    bool isAnswered(const QString &word) const
+    {
+        return word.size() > MaxWordLength || m_answers.contains(word);
+    }
+    // Up to max suggestions, best first; none for a word longer than
+    // MaxWordLength.
     QStringList suggestions(const QString &word, int max = 8);
     // Known from now on, until the program ends.
     void addToSession(const QString &word);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AddinFolder.h"
+#include "app/CheckProgram.h"
 #include "app/CommandLine.h"
 
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,6 +23,24 @@ TEST(AddinFolder, IsBesideTheProgramWhenThereElseTheInstalledOne)
     ASSERT_TRUE(QDir(bin).mkdir(QStringLiteral("adds")));
     EXPECT_EQ(addinFolder(bin), root.filePath(QStringLiteral("usr/bin/adds")));
     EXPECT_EQ(addinFolder(), addinFolder(QCoreApplication::applicationDirPath()));
+}
+
+TEST(CheckProgram, IsBesideTheProgramWhenThereElseTheInstalledOne)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    const QString bin = root.filePath(QStringLiteral("usr/bin"));
+    const QString installed = root.filePath(QStringLiteral("usr/libexec/veltrane/veltrane-check"));
+    EXPECT_EQ(checkProgram(bin), installed);
+    // Only a program counts: a file of that name that cannot run does not.
+    QFile beside(QDir(bin).filePath(QStringLiteral("veltrane-check")));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    EXPECT_EQ(checkProgram(bin), installed);
+    ASSERT_TRUE(beside.setPermissions(beside.permissions() | QFile::ExeOwner));
+    EXPECT_EQ(checkProgram(bin), beside.fileName());
+    // The build puts one beside the tests too.
+    EXPECT_TRUE(QFileInfo(checkProgram()).isExecutable()) << checkProgram().toStdString();
 }
 
 TEST(CommandLine, HelpAndVersionAnswerInPolishAnythingElseStartsTheProgram)

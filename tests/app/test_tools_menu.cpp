@@ -230,3 +230,18 @@ TEST(ValidationPanelList, ShowsTheFirstTenThousandAndCountsTheRest)
     EXPECT_EQ(panel.list().topLevelItem(10000)->text(3), QStringLiteral("... i 5 dalszych"));
     EXPECT_EQ(ValidationPanel::summary(report), QStringLiteral("Błędy: 0, ostrzeżenia: 10005"));
 }
+
+TEST(ValidationPanelList, ShowsAFailureFirstAndCountsTheMessagesNotHandedOver)
+{
+    HtmlValidator::Report report;
+    report.messages.append({HtmlValidator::Message::Error, 2, 3, QStringLiteral("K"), QStringLiteral("x")});
+    report.errors = 1;
+    report.warnings = 40000;
+    report.failure = QStringLiteral("Sprawdzanie przerwane: zabrakło pamięci.");
+    ValidationPanel panel;
+    panel.showReport(report);
+    ASSERT_EQ(panel.list().topLevelItemCount(), 3);
+    EXPECT_EQ(panel.list().topLevelItem(0)->text(3), report.failure);
+    EXPECT_EQ(panel.list().topLevelItem(1)->text(0), QStringLiteral("2"));
+    EXPECT_EQ(panel.list().topLevelItem(2)->text(3), QStringLiteral("... i 40000 dalszych"));
+}

@@ -125,3 +125,13 @@ TEST(CharsetDeclaration, FirstBytesOfAUtf8PageHoldFewerCharacters)
     EXPECT_EQ(CharsetDeclaration::prescanLength(text, CodePage(Set::Iso8859_2)), 620);
     EXPECT_EQ(CharsetDeclaration::prescanLength(QStringLiteral("\U0001F600ab"), CodePage(Set::Utf8)), 4);
 }
+
+TEST(CharsetDeclaration, EditorTextPastTheFirstBytesIsNotRead)
+{
+    // Handed a whole page, the scan still reads only what the first bytes
+    // can hold, however the rest runs.
+    EXPECT_FALSE(CharsetDeclaration::find(QString(2000, u'x') + QStringLiteral("<meta charset=utf-8>")));
+    const QString page = QStringLiteral("<p title=").repeated(200000) + QStringLiteral("<meta charset=utf-8>");
+    EXPECT_FALSE(CharsetDeclaration::find(QStringView(page)));
+    EXPECT_TRUE(CharsetDeclaration::find(QStringLiteral("<meta charset=utf-8>") + QString(5000000, u'x')));
+}

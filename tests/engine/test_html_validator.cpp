@@ -133,3 +133,24 @@ TEST(ValidationWording, FillsArgumentsInOnePass)
     EXPECT_TRUE(ValidationMessages::polish(QStringLiteral("SOMETHING_NEW"), {}).isEmpty());
     EXPECT_TRUE(ValidationMessages::polish(QStringLiteral("MISSING_ENDTAG_FOR"), {}).isEmpty());
 }
+
+TEST(Validation, ALimitKeepsTheFirstMessagesAndCountsThemAll)
+{
+    // Warnings (a <b> left open) in front of errors (unknown elements) in
+    // the page: the errors still come first, in the page's order.
+    QByteArray body;
+    for (int i = 0; i < 5; ++i)
+        body += "<p><b>x</p>\r\n";
+    for (int i = 0; i < 5; ++i)
+        body += "<blah>y</blah>\r\n";
+    const QByteArray page = QByteArray(Head) + body + "</body></html>\r\n";
+    const HtmlValidator::Report all = HtmlValidator::validate(page, CodePage());
+    const HtmlValidator::Report first = HtmlValidator::validate(page, CodePage(), 7);
+    ASSERT_GT(all.messages.size(), 7);
+    EXPECT_EQ(first.messages, all.messages.first(7));
+    EXPECT_EQ(first.errors, all.errors);
+    EXPECT_EQ(first.warnings, all.warnings);
+    EXPECT_EQ(first.messages.first().kind, QStringLiteral("UNKNOWN_ELEMENT"));
+    EXPECT_EQ(first.messages.first().line, 8);
+    EXPECT_TRUE(HtmlValidator::validate(page, CodePage(), 0).messages.isEmpty());
+}

@@ -38,6 +38,24 @@ TEST(SpellCheckerWords, PolishWordsRightAndWrong)
     EXPECT_TRUE(checker.isKnown(QStringLiteral("Veltrane")));
 }
 
+TEST(SpellCheckerWords, AWordLongerThanAnyOfALanguageIsNeitherCheckedNorRemembered)
+{
+    if (!haveDictionary())
+        GTEST_SKIP() << "the Polish dictionary is not installed";
+    SpellChecker checker;
+    ASSERT_TRUE(checker.load(SpellChecker::systemDictionary()));
+    const QString longest = QStringLiteral("błąt").repeated(25);
+    ASSERT_EQ(longest.size(), SpellChecker::MaxWordLength);
+    EXPECT_FALSE(checker.isKnown(longest));
+    EXPECT_TRUE(checker.isAnswered(longest));
+    // A run of letters of a megabyte, as a generated page can hold.
+    const QString run = QStringLiteral("błąt").repeated(250000);
+    EXPECT_TRUE(checker.isKnown(run));
+    EXPECT_TRUE(checker.isKnown(longest + u'a'));
+    EXPECT_TRUE(checker.suggestions(run).isEmpty());
+    EXPECT_TRUE(checker.suggestions(longest + u'a').isEmpty());
+}
+
 TEST(SpellCheckerWords, MissingDictionaryDoesNotLoad)
 {
     QTemporaryDir dir;
