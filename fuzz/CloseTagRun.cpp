@@ -40,6 +40,17 @@ QString foundFault(const OpenElement::Result &r, QStringView text, const char *r
     return {};
 }
 
+bool isRaw(QStringView name)
+{
+    return name.compare(u"script", Qt::CaseInsensitive) == 0 || name.compare(u"style", Qt::CaseInsensitive) == 0;
+}
+
+bool endsInComment(QStringView text)
+{
+    const qsizetype open = text.lastIndexOf(u"<!--");
+    return open >= 0 && text.indexOf(u"-->", open + 2) < 0;
+}
+
 } // namespace
 
 QString fault(const QByteArray &input, std::chrono::milliseconds budget)
@@ -77,21 +88,31 @@ QString fault(const QByteArray &input, std::chrono::milliseconds budget)
     if (QString f = foundFault(inPiece, piece, "the scanner on a piece"); !f.isEmpty())
         return f;
 
-    // The command, reading back a growing number of lines, finds what one
-    // reading of all the text before the caret finds.
+    // The command, reading back a growing number of lines, writes an end
+    // tag where one reading of all the text before the caret finds an open
+    // element, and the same one, unless that reading ends in a comment or in
+    // SCRIPT or STYLE content left open: the command reads back only to the
+    // start tag it finds, so what is open above it stays unseen.
     const bool found = alone.kind == OpenElement::Result::Found;
-    if (wrote != found)
+    const bool unseenAbove = endsInComment(before) || (found && isRaw(alone.name));
+    if (wrote != found && !unseenAbove)
         return found ? QStringLiteral("the command wrote nothing where <%1> is open").arg(alone.name)
                      : QStringLiteral("the command wrote an end tag where nothing is open");
-    const QString endTag = found ? QStringLiteral("</") + alone.name + QLatin1Char('>') : QString();
-    const QString want = whole.first(start) + endTag + whole.sliced(start);
     const QString got = EditorText::wholeText(edit);
+    QString name = alone.name;
+    if (wrote && unseenAbove && got.sliced(start).startsWith(u"</")) {
+        name = got.mid(start + 2, got.indexOf(u'>', start) - start - 2);
+        if (QString f = foundFault({OpenElement::Result::Found, name}, before, "the command"); !f.isEmpty())
+            return f;
+    }
+    const QString endTag = wrote ? QStringLiteral("</") + name + QLatin1Char('>') : QString();
+    const QString want = whole.first(start) + endTag + whole.sliced(start);
     if (got != want)
         return QStringLiteral("the command wrote \"%1\" where \"%2\" was due")
             .arg(got.mid(start, endTag.size() + 8), endTag);
-    if (found && EditorText::selStart(edit) != start + endTag.size())
+    if (wrote && EditorText::selStart(edit) != start + endTag.size())
         return QStringLiteral("the caret does not stand behind the end tag");
-    if (!found)
+    if (!wrote)
         return doc.isUndoAvailable() ? QStringLiteral("a command that wrote nothing left an undo step") : QString();
     edit.undo();
     if (EditorText::wholeText(edit) != whole)

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QApplication app(*argc, *argv);
     // The editor and its fonts are set up once, before the leak check of
     // the first input would count them.
-    CloseTagRun::fault(QByteArrayLiteral("\0\0\0\0\0<P>\xb1", 8), std::chrono::seconds(60));
+    CloseTagRun::fault(QByteArray("\0\0\0\0\0<P>\xb1", 9), std::chrono::seconds(60));
     return 0;
 }
 
