@@ -205,6 +205,7 @@ Result innermost(QStringView text, bool fromStart)
             return {Result::Found, text.mid(open + 1, raw.size()).toString()};
     }
 
+    // Each step moves i below what it read, so the reading ends.
     while (i >= 0) {
         const int gt = int(text.lastIndexOf(u'>', i));
         if (gt < 0)
@@ -242,8 +243,8 @@ Result innermost(QStringView text, bool fromStart)
                     i = open - 1;
                 else if (!fromStart)
                     return needMore;
-                // An end tag with no start tag before the document's start
-                // is a stray one, which closes nothing.
+                // Without a start tag anywhere before it, the end tag is a
+                // stray one, which closes nothing.
                 continue;
             }
             closed.append(tag.name);
