@@ -38,9 +38,11 @@ bool CloseTagCommand::Zamknijznacznik(InsertionRoad &road)
     const int caretInBlock = caret.selectionStart() - caretBlock.position();
 
     OpenElement::Result found;
-    int lines = 1;
+    // Wide enough that the growing count cannot wrap before it reaches the
+    // first line, where the reading ends.
+    qint64 lines = 1;
     for (;;) {
-        const int firstLine = qMax(0, caretBlock.blockNumber() - lines + 1);
+        const int firstLine = int(qMax<qint64>(0, caretBlock.blockNumber() - lines + 1));
         const QTextBlock first = doc.findBlockByNumber(firstLine);
         found = OpenElement::innermost(textFrom(first, caretBlock, caretInBlock), firstLine == 0);
         if (found.kind != OpenElement::Result::NeedMore)

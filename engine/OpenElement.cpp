@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/OpenElement.h"
 
+#include "engine/AsciiCase.h"
+
+#include <QHash>
 #include <QList>
 
 #include <array>
+#include <limits>
 
 namespace OpenElement {
 namespace {
@@ -26,6 +30,89 @@ bool same(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// One needle searched backwards again and again, from ever lower ends
+// mostly: an answer stands for every lower end above it, so that a page of
+// stray end tags or of lone quotes is read once, not once a tag. Qt reads a
+// negative start as counted from the end, so "before the first character"
+// is answered here instead of becoming a search of the whole text.
+class BackSearch
+{
+public:
+    BackSearch(QStringView text, QStringView needle, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+        : m_text(text), m_needle(needle), m_cs(cs)
+    {
+    }
+
+    // Where the last needle that starts before end starts, or -1.
+    int before(int end)
+    {
+        if (end <= m_end && m_found < end)
+            return m_found;
+        m_end = end;
+        m_found = end > 0 ? int(m_text.lastIndexOf(m_needle, end - 1, m_cs)) : -1;
+        return m_found;
+    }
+
+private:
+    QStringView m_text;
+    QStringView m_needle;
+    Qt::CaseSensitivity m_cs;
+    int m_end = std::numeric_limits<int>::min();
+    int m_found = -1;
+};
+
+// The backward searches of one reading of a text.
+struct Searches {
+    explicit Searches(QStringView text)
+        : doubleQuote(text, u"\""), singleQuote(text, u"'"), comment(text, u"<!--"),
+          script(text, u"<script", Qt::CaseInsensitive), style(text, u"<style", Qt::CaseInsensitive)
+    {
+    }
+
+    BackSearch &quote(QChar c) { return c == u'"' ? doubleQuote : singleQuote; }
+
+    BackSearch doubleQuote;
+    BackSearch singleQuote;
+    BackSearch comment;
+    BackSearch script;
+    BackSearch style;
+};
+
+// The end tags read so far whose start tags are still to come, innermost
+// last, with a count of each name, so that a start tag that none of them
+// names costs no walk through them all.
+class EndTags
+{
+public:
+    bool isEmpty() const { return m_tags.isEmpty(); }
+
+    void append(QStringView name)
+    {
+        m_tags.append(name);
+        ++m_count[AsciiCase::lower(name)];
+    }
+
+    // The start tag of the innermost end tag of its name: that end tag is
+    // met, and so are those inside it, whose elements' end tags were left
+    // out (an LI before </UL>). A start tag that no end tag names is left
+    // open inside one that was closed, and closes nothing.
+    void meetStart(QStringView name)
+    {
+        if (m_count.value(AsciiCase::lower(name)) == 0)
+            return;
+        for (;;) {
+            const QStringView last = m_tags.takeLast();
+            --m_count[AsciiCase::lower(last)];
+            if (same(last, name))
+                return;
+        }
+    }
+
+private:
+    QList<QStringView> m_tags;
+    QHash<QString, int> m_count;
+};
+
 // A tag read back from its '>'.
 struct Tag {
     int start = -1; // its '<'
@@ -36,7 +123,7 @@ struct Tag {
 
 // The '<' that opens the tag ending at gt, skipping quoted attribute values
 // as well as a backwards reader can: a quote pairs with the one before it.
-int tagStart(QStringView text, int gt)
+int tagStart(QStringView text, int gt, Searches &searches)
 {
     int i = gt - 1;
     while (i >= 0) {
@@ -44,7 +131,7 @@ int tagStart(QStringView text, int gt)
         if (c == u'<')
             return i;
         if (c == u'"' || c == u'\'') {
-            const int open = int(text.lastIndexOf(c, i - 1));
+            const int open = searches.quote(c).before(i);
             if (open < 0)
                 return -1;
             i = open - 1;
@@ -94,14 +181,14 @@ bool isVoid(QStringView name)
 Result innermost(QStringView text, bool fromStart)
 {
     const Result needMore{fromStart ? Result::NothingOpen : Result::NeedMore, {}};
-    // The end tags read so far whose start tags are still to come.
-    QList<QStringView> closed;
+    EndTags closed;
+    Searches searches(text);
     int i = int(text.size()) - 1;
 
     // The end may stand inside a comment, or inside a tag being written.
     const int lastGt = int(text.lastIndexOf(u'>'));
     const int lastComment = int(text.lastIndexOf(u"<!--"));
-    if (lastComment >= 0 && text.indexOf(u"-->", lastComment + 4) < 0)
+    if (lastComment >= 0 && text.indexOf(u"-->", lastComment + 2) < 0)
         i = lastComment - 1;
     else if (const int lastLt = int(text.lastIndexOf(u'<')); lastLt > lastGt)
         i = lastLt - 1;
@@ -118,12 +205,13 @@ Result innermost(QStringView text, bool fromStart)
             return {Result::Found, text.mid(open + 1, raw.size()).toString()};
     }
 
+    // Each step moves i below what it read, so the reading ends.
     while (i >= 0) {
         const int gt = int(text.lastIndexOf(u'>', i));
         if (gt < 0)
             return needMore;
         if (gt >= 2 && text[gt - 1] == u'-' && text[gt - 2] == u'-') {
-            const int open = int(text.lastIndexOf(u"<!--", gt - 2));
+            const int open = searches.comment.before(gt - 1);
             if (open >= 0) {
                 i = open - 1;
                 continue;
@@ -131,7 +219,7 @@ Result innermost(QStringView text, bool fromStart)
             if (!fromStart)
                 return needMore;
         }
-        const int lt = tagStart(text, gt);
+        const int lt = tagStart(text, gt, searches);
         if (lt == -2) {
             i = gt - 1;
             continue;
@@ -149,12 +237,14 @@ Result innermost(QStringView text, bool fromStart)
         if (tag.closing) {
             // Raw text is skipped whole: its start tag is the one before.
             if (same(tag.name, u"script") || same(tag.name, u"style")) {
-                const QString opening = QLatin1Char('<') + tag.name.toString();
-                // A negative start would search the whole text again.
-                const int open = lt > 0 ? int(text.lastIndexOf(opening, lt - 1, Qt::CaseInsensitive)) : -1;
-                if (open < 0)
+                BackSearch &opening = same(tag.name, u"script") ? searches.script : searches.style;
+                const int open = opening.before(lt);
+                if (open >= 0)
+                    i = open - 1;
+                else if (!fromStart)
                     return needMore;
-                i = open - 1;
+                // Without a start tag anywhere before it, the end tag is a
+                // stray one, which closes nothing.
                 continue;
             }
             closed.append(tag.name);
@@ -164,19 +254,7 @@ Result innermost(QStringView text, bool fromStart)
             continue;
         if (closed.isEmpty())
             return {Result::Found, tag.name.toString()};
-        if (same(closed.last(), tag.name)) {
-            closed.removeLast();
-            continue;
-        }
-        // An element whose end tag was left out inside one that was closed
-        // (an LI before </UL>) is closed with it; one that an end tag
-        // further out names is closed there.
-        for (qsizetype k = closed.size() - 1; k >= 0; --k) {
-            if (same(closed[k], tag.name)) {
-                closed.resize(k);
-                break;
-            }
-        }
+        closed.meetStart(tag.name);
     }
     return needMore;
 }

@@ -59,7 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"TagBeingTyped", "<TD><B", "TD"},
         OpenCase{"AllClosed", "<B>x</B> tekst", ""},
         OpenCase{"PlainText", "a > b", ""},
-        OpenCase{"Empty", "", ""}),
+        OpenCase{"Empty", "", ""},
+        // At the text's first character a search "from one before it" must
+        // find nothing, not search the whole text again.
+        OpenCase{"ScriptEndAtStart", "</script><script></script>", ""},
+        OpenCase{"StyleEndAtStart", "</style><style></style>", ""},
+        OpenCase{"ScriptEndAlone", "</script>", ""},
+        OpenCase{"StyleEndAlone", "</STYLE>", ""},
+        OpenCase{"StrayScriptEndClosesNothing", "<div></SCRIPT>x", "div"},
+        OpenCase{"StrayStyleEndClosesNothing", "<em></style>", "em"},
+        OpenCase{"QuoteAtStart", "\"><\"", ""},
+        OpenCase{"QuoteAtStartThenText", "\"a>b<\"", ""},
+        OpenCase{"SingleQuoteAtStart", "'><'", ""},
+        OpenCase{"CommentEndAtStart", "--><p>", "p"},
+        OpenCase{"CommentEndAlone", "-->", ""},
+        OpenCase{"EmptyComment", "<!---->", ""},
+        OpenCase{"AfterEmptyComment", "<i><!---->", "i"},
+        OpenCase{"AbruptComment", "<!--><b>x", "b"},
+        OpenCase{"AbruptCommentWithDash", "<!---><b>x", "b"},
+        OpenCase{"AbruptCommentAtEnd", "<u><!-->", "u"}),
     [](const testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 TEST(InnermostOpenPart, NeedsMoreTextWhenItBeginsInsideMarkup)
@@ -70,4 +88,30 @@ TEST(InnermostOpenPart, NeedsMoreTextWhenItBeginsInsideMarkup)
     EXPECT_EQ(OpenElement::innermost(u"x --> b", false).kind, OpenElement::Result::NeedMore);
     EXPECT_EQ(OpenElement::innermost(u"b\">x", false).kind, OpenElement::Result::NeedMore);
     EXPECT_EQ(OpenElement::innermost(u"<P>x", false).name, QStringLiteral("P"));
+    // A line that begins with a quote, or with the end of a raw element.
+    EXPECT_EQ(OpenElement::innermost(u"\"a>b<\"", false).kind, OpenElement::Result::NeedMore);
+    EXPECT_EQ(OpenElement::innermost(u"</script><script></script>", false).kind, OpenElement::Result::NeedMore);
+    EXPECT_EQ(OpenElement::innermost(u"</style><b>", false).name, QStringLiteral("b"));
+}
+
+TEST(InnermostOpenPart, ReadsLongRunsOfUnmatchedMarkupOnce)
+{
+    // Start tags left open inside end tags that name none of them, comment
+    // ends and raw end tags without a start: each is passed in one step,
+    // however many came before (such pages took minutes when each was
+    // looked up among all of them).
+    const int n = 200000;
+    QString unclosed;
+    for (int k = 0; k < n; ++k)
+        unclosed += QStringLiteral("<p>");
+    for (int k = 0; k < n; ++k)
+        unclosed += QStringLiteral("</b>");
+    EXPECT_EQ(OpenElement::innermost(unclosed, true).kind, OpenElement::Result::NothingOpen);
+
+    QString stray = QStringLiteral("<i>");
+    for (int k = 0; k < n; ++k)
+        stray += QStringLiteral("--></style></SCRIPT>x");
+    const OpenElement::Result r = OpenElement::innermost(stray, true);
+    EXPECT_EQ(r.kind, OpenElement::Result::Found);
+    EXPECT_EQ(r.name, QStringLiteral("i"));
 }
