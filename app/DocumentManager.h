@@ -83,6 +83,7 @@ signals:
 private:
     void HTMLCodeChange();
     void setModified(bool modified);
+    void showModified(bool modified);
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
     // Right before a save: false when the user keeps the file as another

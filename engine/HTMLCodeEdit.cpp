@@ -203,6 +203,71 @@ void THTMLCodeEdit::applyCodePage(CodePage codePage, const QString &declared)
         emit codePageChanged();
 }
 
+// Rides at the end of an undo step: its undoing and redoing tell the editor
+// where the caret stood before and after the step.
+class PlaceStep : public QAbstractUndoItem
+{
+public:
+    PlaceStep(THTMLCodeEdit &editor, THTMLCodeEdit::Place before, THTMLCodeEdit::Place after)
+        : m_editor(editor), m_before(before), m_after(after)
+    {
+    }
+    void undo() override { m_editor.m_stepPlace = m_before; }
+    void redo() override { m_editor.m_stepPlace = m_after; }
+
+private:
+    THTMLCodeEdit &m_editor;
+    THTMLCodeEdit::Place m_before;
+    THTMLCodeEdit::Place m_after;
+};
+
+void THTMLCodeEdit::markStepPlace(Place before, Place after)
+{
+    // Joined to the step just written, never a step of its own.
+    QTextDocument &doc = *document();
+    if (!doc.isUndoAvailable())
+        return;
+    QTextCursor cursor(&doc);
+    cursor.joinPreviousEditBlock();
+    doc.appendUndoItem(new PlaceStep(*this, before, after));
+    cursor.endEditBlock();
+}
+
+void THTMLCodeEdit::undoStep()
+{
+    takeStep(true);
+}
+
+void THTMLCodeEdit::redoStep()
+{
+    takeStep(false);
+}
+
+void THTMLCodeEdit::takeStep(bool back)
+{
+    QScrollBar *vertical = verticalScrollBar();
+    QScrollBar *horizontal = horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    m_stepPlace = {-1, -1};
+    if (back)
+        undo();
+    else
+        redo();
+    if (m_stepPlace.position >= 0) {
+        const int last = document()->characterCount() - 1;
+        QTextCursor caret = textCursor();
+        caret.setPosition(qBound(0, m_stepPlace.anchor, last));
+        caret.setPosition(qBound(0, m_stepPlace.position, last), QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    // Qt's own undo may have scrolled to a place of its choosing first.
+    vertical->setValue(top);
+    horizontal->setValue(left);
+    ensureCursorVisible();
+    showCaretPosition();
+}
+
 bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const
 {
     const QTextBlock last = document()->findBlock(qMin(position + length, document()->characterCount() - 1));
@@ -280,6 +345,11 @@ void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
     }
     if (isMenuChord(*e)) {
         e->ignore();
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        takeStep(e->matches(QKeySequence::Undo));
+        e->accept();
         return;
     }
     if (typesCharacter(*e)) {

@@ -61,7 +61,11 @@ void InsertionRoad::change(Change &&doChange)
     // command reads both on its way.
     QTextDocument &document = *m_editor.document();
     const int itemsBefore = document.availableUndoSteps();
+    // The step opens where the caret stood when the block began: Qt's undo
+    // puts the caret back to the place its first edit block was opened at.
     QTextCursor cursor(&document);
+    if (!m_blockHasStep)
+        cursor.setPosition(qBound(0, m_stepPosition, document.characterCount() - 1));
     if (m_blockHasStep)
         cursor.joinPreviousEditBlock();
     else
@@ -112,7 +116,12 @@ void InsertionRoad::TypeAtCaret(const QString &text)
 {
     // The editor's own cursor follows an insertion at its place, as when
     // the editor types a key itself.
-    change([&] { m_editor.textCursor().insertText(text); });
+    const auto type = [&] { m_editor.textCursor().insertText(text); };
+    // Outside an edit block Qt merges typed text into one undo step.
+    if (m_blockDepth == 1 && !m_blockHasStep)
+        type();
+    else
+        change(type);
 }
 
 void InsertionRoad::SendEditorKey(int key)
