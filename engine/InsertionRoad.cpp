@@ -61,11 +61,15 @@ void InsertionRoad::change(Change &&doChange)
     // command reads both on its way.
     QTextDocument &document = *m_editor.document();
     const int itemsBefore = document.availableUndoSteps();
-    // The step opens where the caret stood when the block began: Qt's undo
-    // puts the caret back to the place its first edit block was opened at.
-    QTextCursor cursor(&document);
-    if (!m_blockHasStep)
-        cursor.setPosition(qBound(0, m_stepPosition, document.characterCount() - 1));
+    // The step opens where the caret stood when the block began (else on
+    // its line): Qt's undo puts the caret back to the place its first edit
+    // block was opened at. A copy of the caret, or a line's start, costs no
+    // layout of the line, as setting a cursor's position would.
+    QTextCursor cursor = m_editor.textCursor();
+    if (!m_blockHasStep && cursor.position() != m_stepPosition) {
+        const QTextBlock line = document.findBlock(m_stepPosition);
+        cursor = line.isValid() ? QTextCursor(line) : QTextCursor(&document);
+    }
     if (m_blockHasStep)
         cursor.joinPreviousEditBlock();
     else
