@@ -77,7 +77,8 @@ public:
 
 signals:
     void fileNameChanged(const QString &path);
-    // The modified flag changed (set by an edit, cleared by a load or save).
+    // The modified flag changed (set by an edit, cleared by a load or save,
+    // or by an undo or redo back to the text last read or written).
     void modifiedChanged(bool modified);
 
 private:
