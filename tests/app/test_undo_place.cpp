@@ -8,6 +8,7 @@
 #include "engine/NationalLetters.h"
 #include "engine/SpellChecker.h"
 #include "engine/SpellingMarks.h"
+#include "engine/WholeText.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"
@@ -270,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    FAIL() << "no suggestion";
                                }}),
     caseName);
+
+// The page read again after another program changed a line near its top
+// and appended one.
+INSTANTIATE_TEST_SUITE_P(Reloads, UndoPlace,
+                         testing::Values(ChangeCase{"the page read again", onPage(true, 12),
+                                                    [](UndoPlace &t) {
+                                                        WholeText::replace(
+                                                            t.edit(), page(true)
+                                                                          .replace(QStringLiteral("kota 7<"),
+                                                                                   QStringLiteral("psa 7<"))
+                                                                          .append(QStringLiteral("\r\n<!-- -->")));
+                                                    }}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, UndoPlace,
