@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QUrl>
 
@@ -37,7 +38,7 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     // A page put into another set, or given other line breaks, writes other
     // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
-    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::lineBreakChosen);
 }
 
 DocumentManager::~DocumentManager()
@@ -48,11 +49,37 @@ DocumentManager::~DocumentManager()
 
 void DocumentManager::HTMLCodeChange()
 {
+    // The undo history knows when the text (and its set) is back to what was
+    // last read or written; a mark set by hand stays (setModified).
+    if (m_editor.document()->isModified()) {
+        showModified(true);
+        m_recovery->changed(CurrentFileName);
+    } else if (Modified) {
+        showModified(false);
+        m_recovery->discard();
+    }
+}
+
+void DocumentManager::lineBreakChosen()
+{
+    // No step of the undo history: the page stays modified until saved.
     setModified(true);
     m_recovery->changed(CurrentFileName);
 }
 
 void DocumentManager::setModified(bool modified)
+{
+    // Cleared, this state becomes the one the undo history comes back to;
+    // set, no state of the history counts as the file's any more (Qt keeps
+    // that state when a modified document is set modified: cleared first).
+    QTextDocument &document = *m_editor.document();
+    if (modified)
+        document.setModified(false);
+    document.setModified(modified);
+    showModified(modified);
+}
+
+void DocumentManager::showModified(bool modified)
 {
     const bool changed = modified != Modified;
     Modified = modified;

@@ -81,14 +81,17 @@ public:
 
 signals:
     void fileNameChanged(const QString &path);
-    // The modified flag changed (set by an edit, cleared by a load or save).
+    // The modified flag changed (set by an edit, cleared by a load or save,
+    // or by an undo or redo back to the text last read or written).
     void modifiedChanged(bool modified);
     // A note for the status bar.
     void noted(const QString &text);
 
 private:
     void HTMLCodeChange();
+    void lineBreakChosen();
     void setModified(bool modified);
+    void showModified(bool modified);
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
     void offerInterruptedSaves();

@@ -394,12 +394,12 @@ void TForm1::HEAD1Click()
 
 void TForm1::Cofnij1Click()
 {
-    HTMLCode->undo();
+    HTMLCode->undoStep();
 }
 
 void TForm1::Ponw1Click()
 {
-    HTMLCode->redo();
+    HTMLCode->redoStep();
 }
 
 void TForm1::Wytnij1Click()

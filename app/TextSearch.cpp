@@ -127,11 +127,16 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
     if (!q.isValid())
         return outcome;
     const QString replacement = edit.codePage().toEditorText(fields.replaceText);
-    const QTextCursor caret = edit.textCursor();
+    QTextCursor caret = edit.textCursor();
     const bool inSelection = fields.inSelection && caret.hasSelection();
     const int start = inSelection ? caret.selectionStart() : 0;
+    const THTMLCodeEdit::Place before = THTMLCodeEdit::placeOf(caret);
+    const int itemsBefore = edit.document()->availableUndoSteps();
+    // Opened at the caret, the step's undoing comes back there.
+    caret.beginEditBlock();
     const TextReplace::Result result
         = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? caret.selectionEnd() : -1);
+    caret.endEditBlock();
     outcome.replaced = result.count;
     outcome.found = result.count > 0;
     QTextCursor after(edit.document());
@@ -147,5 +152,7 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
     edit.setTextCursor(after);
     if (outcome.replaced > 0)
         declareReplaced(edit, replacement);
+    if (edit.document()->availableUndoSteps() != itemsBefore)
+        edit.markStepPlace(before, THTMLCodeEdit::placeOf(after));
     return outcome;
 }

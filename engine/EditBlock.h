@@ -4,8 +4,8 @@
 class InsertionRoad;
 
 // Makes everything the road writes while it lives one undo step: one Ctrl+Z
-// gives back the text before, one Ctrl+Y the text after. Nested blocks join
-// the outermost one.
+// gives back the text before and the caret where it stood, one Ctrl+Y the
+// text and the caret after. Nested blocks join the outermost one.
 class EditBlock
 {
 public:

@@ -179,6 +179,7 @@ void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &
     const int line = caret.blockNumber();
     const int column = caret.positionInBlock();
     const bool caretShown = viewport()->rect().intersects(cursorRect());
+    const Place before = placeOf(caret);
     const int top = verticalScrollBar()->value();
     const int left = horizontalScrollBar()->value();
     // Following is on again only when the old text was ASCII too: an undo
@@ -214,6 +215,7 @@ void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &
     horizontalScrollBar()->setValue(left);
     if (caretShown)
         ensureCursorVisible();
+    markStepPlace(before, placeOf(place));
 }
 
 class CodePageStep : public QAbstractUndoItem
@@ -259,6 +261,71 @@ void THTMLCodeEdit::restoreSetState(const SetState &state)
     emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
     if (changed)
         emit codePageChanged();
+}
+
+// Rides at the end of an undo step: its undoing and redoing tell the editor
+// where the caret stood before and after the step.
+class PlaceStep : public QAbstractUndoItem
+{
+public:
+    PlaceStep(THTMLCodeEdit &editor, THTMLCodeEdit::Place before, THTMLCodeEdit::Place after)
+        : m_editor(editor), m_before(before), m_after(after)
+    {
+    }
+    void undo() override { m_editor.m_stepPlace = m_before; }
+    void redo() override { m_editor.m_stepPlace = m_after; }
+
+private:
+    THTMLCodeEdit &m_editor;
+    THTMLCodeEdit::Place m_before;
+    THTMLCodeEdit::Place m_after;
+};
+
+void THTMLCodeEdit::markStepPlace(Place before, Place after)
+{
+    // Joined to the step just written, never a step of its own.
+    QTextDocument &doc = *document();
+    if (!doc.isUndoAvailable())
+        return;
+    QTextCursor cursor(&doc);
+    cursor.joinPreviousEditBlock();
+    doc.appendUndoItem(new PlaceStep(*this, before, after));
+    cursor.endEditBlock();
+}
+
+void THTMLCodeEdit::undoStep()
+{
+    takeStep(true);
+}
+
+void THTMLCodeEdit::redoStep()
+{
+    takeStep(false);
+}
+
+void THTMLCodeEdit::takeStep(bool back)
+{
+    QScrollBar *vertical = verticalScrollBar();
+    QScrollBar *horizontal = horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    m_stepPlace = {-1, -1};
+    if (back)
+        undo();
+    else
+        redo();
+    if (m_stepPlace.position >= 0) {
+        const int last = document()->characterCount() - 1;
+        QTextCursor caret = textCursor();
+        caret.setPosition(qBound(0, m_stepPlace.anchor, last));
+        caret.setPosition(qBound(0, m_stepPlace.position, last), QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    // Qt's own undo may have scrolled to a place of its choosing first.
+    vertical->setValue(top);
+    horizontal->setValue(left);
+    ensureCursorVisible();
+    showCaretPosition();
 }
 
 bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const
@@ -365,6 +432,11 @@ void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
     }
     if (isMenuChord(*e)) {
         e->ignore();
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        takeStep(e->matches(QKeySequence::Undo));
+        e->accept();
         return;
     }
     if (typesCharacter(*e)) {

@@ -91,6 +91,21 @@ public:
     // paste goes.
     void pasteFrom(const QMimeData &source);
 
+    // Where a caret stood: its anchor and its position (Qt positions).
+    struct Place {
+        int anchor = 0;
+        int position = 0;
+    };
+    static Place placeOf(const QTextCursor &cursor) { return {cursor.anchor(), cursor.position()}; }
+    // Marks the undo step just written with the caret before it and after
+    // it: undoStep puts the caret back to before, redoStep to after.
+    void markStepPlace(Place before, Place after);
+    // Undo and redo that leave the caret where the step was (a marked
+    // step: where the caret stood before or after it) and move the view
+    // from where it stood only as far as the caret needs.
+    void undoStep();
+    void redoStep();
+
 signals:
     void caretPositionShown(const QString &text);
     void characterSetShown(const QString &name);
@@ -145,6 +160,8 @@ private:
     // has its place in page.
     bool holdsChange(const CodePage &page, int position, int length) const;
     friend class CodePageStep;
+    friend class PlaceStep;
+    void takeStep(bool back);
     bool isReserved(const QKeyEvent &e) const;
     // Types text through the character handler; false when the editor's own
     // key handling can insert the single unchanged character itself.
@@ -167,4 +184,6 @@ private:
     // A drop is under way; its text needs the charset declaration after it.
     bool m_dropping = false;
     bool m_dropDeclares = false;
+    // The place a marked step's undoing or redoing asks for; none: -1.
+    Place m_stepPlace{-1, -1};
 };

@@ -65,7 +65,15 @@ void InsertionRoad::change(Change &&doChange)
     // command reads both on its way.
     QTextDocument &document = *m_editor.document();
     const int itemsBefore = document.availableUndoSteps();
-    QTextCursor cursor(&document);
+    // The step opens where the caret stood when the block began (else on
+    // its line): Qt's undo puts the caret back to the place its first edit
+    // block was opened at. A copy of the caret, or a line's start, costs no
+    // layout of the line, as setting a cursor's position would.
+    QTextCursor cursor = m_editor.textCursor();
+    if (!m_blockHasStep && cursor.position() != m_stepPosition) {
+        const QTextBlock line = document.findBlock(m_stepPosition);
+        cursor = line.isValid() ? QTextCursor(line) : QTextCursor(&document);
+    }
     if (m_blockHasStep)
         cursor.joinPreviousEditBlock();
     else
@@ -147,7 +155,12 @@ void InsertionRoad::TypeAtCaret(const QString &text)
 {
     // The editor's own cursor follows an insertion at its place, as when
     // the editor types a key itself.
-    change([&] { m_editor.textCursor().insertText(text); });
+    const auto type = [&] { m_editor.textCursor().insertText(text); };
+    // Outside an edit block Qt merges typed text into one undo step.
+    if (m_blockDepth == 1 && !m_blockHasStep)
+        type();
+    else
+        change(type);
 }
 
 void InsertionRoad::SendEditorKey(int key)

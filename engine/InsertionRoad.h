@@ -51,7 +51,9 @@ public:
     // Delivers one key to the editor as if typed (virtual-key codes 13, 35 to
     // 40 and 46; any other code does nothing); Enter stays a plain line break.
     void SendEditorKey(int key);
-    // Inserts typed text at the caret, as the editor's own typing does.
+    // Inserts typed text at the caret, as the editor's own typing does: it
+    // joins the typing around it, unless the edit block it is typed in has
+    // written something already (a charset line, an indent), which it joins.
     void TypeAtCaret(const QString &text);
 
     bool AutoIndentArmed() const { return m_autoIndentArmed; }
@@ -77,7 +79,10 @@ private:
     QString m_savedText;
     bool m_autoIndentArmed = false;
     bool m_simulating = false;
-    // Open edit blocks, and whether the outermost one holds an undo step yet.
+    // Open edit blocks, whether the outermost one holds an undo step yet,
+    // and the caret when it opened (anchor and position).
     int m_blockDepth = 0;
     bool m_blockHasStep = false;
+    int m_stepAnchor = 0;
+    int m_stepPosition = 0;
 };

@@ -85,11 +85,16 @@ void PageConversion::convert(THTMLCodeEdit &editor, CodePage::Set to)
 {
     const CodePage page(to);
     QTextDocument &document = *editor.document();
-    QTextCursor cursor(&document);
+    const THTMLCodeEdit::Place before = THTMLCodeEdit::placeOf(editor.textCursor());
+    const int itemsBefore = document.availableUndoSteps();
+    // Opened at the caret, the step's undoing comes back there.
+    QTextCursor cursor = editor.textCursor();
     cursor.beginEditBlock();
     // The set first: undone last, after the text it was written for.
     editor.changeCodePage(page, editor.declaredName());
     fitLines(document, cursor, page);
     editor.changeCodePage(page, declare(editor, cursor, page));
     cursor.endEditBlock();
+    if (document.availableUndoSteps() != itemsBefore)
+        editor.markStepPlace(before, THTMLCodeEdit::placeOf(editor.textCursor()));
 }

@@ -441,6 +441,7 @@ public:
             m_startFault = QStringLiteral("the main window did not build its menu items");
         m_form->HTMLCode->setFocus();
         m_baseline = text();
+        m_unmodified = snapshot();
     }
 
     ~Session()
@@ -858,10 +859,15 @@ private:
             m_baseline = after.text;
         else if (reset && after.text != m_baseline)
             return QStringLiteral("the undo history was lost");
-        if (after.text != before.text && !after.modified && after.fileName == before.fileName && !isFileStep(step))
+        // Unmodified, the page is what was last read or written: an undo or
+        // redo may come back to that, any other change marks it.
+        if (after.text != before.text && !after.modified && after.fileName == before.fileName && !isFileStep(step)
+            && (after.text != m_unmodified.text || after.codePage != m_unmodified.codePage))
             return QStringLiteral("the text changed but the document is not marked modified");
+        if (!after.modified)
+            m_unmodified = after;
 
-        if (isFileStep(step) && !after.modified && !after.fileName.isEmpty()) {
+        if ((isFileStep(step) || after.text != before.text) && !after.modified && !after.fileName.isEmpty()) {
             if (QString fault = checkFile(after); !fault.isEmpty())
                 return fault;
         }
@@ -1027,6 +1033,8 @@ private:
     Answerer m_answerer;
     std::unique_ptr<TForm1> m_form;
     QString m_baseline;
+    // The last state that was not modified.
+    Snapshot m_unmodified;
     QString m_startFault;
     QStringList m_trace;
     const bool m_printTrace = qEnvironmentVariableIsSet("VELTRANE_SOAK_TRACE");

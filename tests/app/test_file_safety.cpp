@@ -388,7 +388,9 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
     }
     ASSERT_TRUE(form->openDocument(file, false));
     fill(c.size == 0);
-    form->HTMLCode->setPlainText(QString(c.size, u'a'));
+    QTextCursor all(form->HTMLCode->document());
+    all.select(QTextCursor::Document);
+    all.insertText(QString(c.size, u'a'));
     ASSERT_TRUE(form->Modified);
     QString shown;
     {
