@@ -3,7 +3,7 @@
 
 #include "addins/AddinFit.h"
 #include "addins/DialogDefinition.h"
-#include "engine/AsciiCase.h"
+#include "text/AsciiCase.h"
 #include "pickers/DialogParts.h"
 #include "pickers/NumericKeyFilter.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/CodePage.h"
+#include "text/CodePage.h"
 
 #include <QByteArrayView>
 

@@ -6,7 +6,7 @@
 #include "addins/AddinTemplate.h"
 #include "addins/DialogDefinition.h"
 #include "addins/AddinLines.h"
-#include "engine/FileRead.h"
+#include "files/FileRead.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 #include "addins/AddinLines.h"
 #include "addins/AddinPlaceholders.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/InsertionRoad.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 

@@ -2,7 +2,7 @@
 #include "addins/DialogDefinition.h"
 
 #include "addins/AddinLines.h"
-#include "engine/TextScan.h"
+#include "text/TextScan.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DocumentFile.h"
 
-#include "engine/CharsetGuess.h"
-#include "engine/CodePage.h"
-#include "engine/FilePath.h"
+#include "text/CharsetGuess.h"
+#include "text/CodePage.h"
+#include "files/FilePath.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/CodePage.h"
-#include "engine/DiskState.h"
-#include "engine/FileResult.h"
-#include "engine/FileSave.h"
-#include "engine/LineEnds.h"
+#include "text/CodePage.h"
+#include "files/DiskState.h"
+#include "files/FileResult.h"
+#include "files/FileSave.h"
+#include "text/LineEnds.h"
 
 #include <QByteArray>
 #include <QString>

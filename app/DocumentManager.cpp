@@ -7,9 +7,9 @@
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
 #include "app/SaveDialog.h"
-#include "engine/EditorText.h"
-#include "engine/FilePath.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/EditorText.h"
+#include "files/FilePath.h"
+#include "editor/HTMLCodeEdit.h"
 #include "pickers/DialogParts.h"
 
 #include <QApplication>

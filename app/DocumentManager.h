@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/CodePage.h"
-#include "engine/DiskState.h"
+#include "text/CodePage.h"
+#include "files/DiskState.h"
 
 #include <QObject>
 #include <QString>

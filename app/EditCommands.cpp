@@ -6,7 +6,7 @@
 #include "app/HitClearance.h"
 #include "app/ReplaceDialog.h"
 #include "app/TextSearch.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QTextBlock>
 

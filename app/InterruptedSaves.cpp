@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/InterruptedSaves.h"
 
-#include "engine/FilePath.h"
+#include "files/FilePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/RecoveryFiles.h"
-#include "engine/FileResult.h"
-#include "engine/FileSave.h"
+#include "files/FileResult.h"
+#include "files/FileSave.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,9 +4,9 @@
 #include "app/MainForm.h"
 #include "app/MenuIcons.h"
 #include "app/MenuRows.h"
-#include "engine/CodePage.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/LineEnds.h"
+#include "text/CodePage.h"
+#include "editor/HTMLCodeEdit.h"
+#include "text/LineEnds.h"
 
 #include <QAction>
 #include <QActionGroup>

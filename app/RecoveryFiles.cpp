@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecoveryFiles.h"
 
-#include "engine/FilePath.h"
-#include "engine/FileSave.h"
+#include "files/FilePath.h"
+#include "files/FileSave.h"
 
 #include <QCryptographicHash>
 #include <QDir>

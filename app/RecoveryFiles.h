@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/CodePage.h"
-#include "engine/FileResult.h"
-#include "engine/LineEnds.h"
+#include "text/CodePage.h"
+#include "files/FileResult.h"
+#include "text/LineEnds.h"
 
 #include <QByteArray>
 #include <QList>

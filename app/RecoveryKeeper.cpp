@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecoveryKeeper.h"
 
-#include "engine/DiskState.h"
-#include "engine/HTMLCodeEdit.h"
+#include "files/DiskState.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QFile>
 #include <QTextDocument>

@@ -4,7 +4,7 @@
 #include "app/MenuTree.h"
 #include "app/RecoveryFiles.h"
 #include "document/HeadElements.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SpellingMenu.h"
 
-#include "engine/EditBlock.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/SpellingMarks.h"
+#include "editor/EditBlock.h"
+#include "editor/HTMLCodeEdit.h"
+#include "checks/SpellingMarks.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -3,9 +3,9 @@
 
 #include "app/FindDialog.h"
 #include "app/HitClearance.h"
-#include "engine/EditBlock.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/TextReplace.h"
+#include "editor/EditBlock.h"
+#include "editor/HTMLCodeEdit.h"
+#include "text/TextReplace.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/SearchFields.h"
-#include "engine/TextScan.h"
+#include "text/TextScan.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/HtmlValidator.h"
+#include "checks/HtmlValidator.h"
 
 #include <QDockWidget>
 

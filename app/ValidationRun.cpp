@@ -2,7 +2,7 @@
 #include "app/ValidationRun.h"
 
 #include "app/CheckProgram.h"
-#include "engine/CheckProtocol.h"
+#include "checks/CheckProtocol.h"
 
 #include <QApplication>
 

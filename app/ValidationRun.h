@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/CheckFault.h"
-#include "engine/CodePage.h"
-#include "engine/HtmlValidator.h"
+#include "checks/CheckFault.h"
+#include "text/CodePage.h"
+#include "checks/HtmlValidator.h"
 
 #include <QByteArray>
 #include <QObject>

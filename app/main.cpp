@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/ProgramSetup.h"
-#include "engine/FilePath.h"
+#include "files/FilePath.h"
 
 #include <QApplication>
 #include <QTranslator>

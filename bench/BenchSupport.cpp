@@ -2,8 +2,8 @@
 #include "bench/BenchSupport.h"
 
 #include "bench/BenchText.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/HtmlColouring.h"
+#include "editor/HTMLCodeEdit.h"
+#include "html/HtmlColouring.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

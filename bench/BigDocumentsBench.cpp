@@ -4,7 +4,7 @@
 #include "bench/BenchSupport.h"
 
 #include "app/MainForm.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 #include "bench/Benches.h"
 
 #include "app/DocumentFile.h"
-#include "engine/CharsetGuess.h"
-#include "engine/HTMLCodeEdit.h"
+#include "text/CharsetGuess.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "app/MainForm.h"
 #include "bench/Benches.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/PageMarkup.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

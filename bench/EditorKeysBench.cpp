@@ -12,10 +12,10 @@
 #include "bench/BenchSupport.h"
 #include "bench/BenchText.h"
 #include "bench/Benches.h"
-#include "engine/CurrentLineHighlight.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/HtmlColouring.h"
-#include "engine/LineNumberGutter.h"
+#include "editor/CurrentLineHighlight.h"
+#include "editor/HTMLCodeEdit.h"
+#include "html/HtmlColouring.h"
+#include "editor/LineNumberGutter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

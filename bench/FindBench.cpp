@@ -9,7 +9,7 @@
 #include "app/MainForm.h"
 #include "app/ReplaceDialog.h"
 #include "bench/Benches.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

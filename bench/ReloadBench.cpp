@@ -5,7 +5,7 @@
 #include "bench/BenchText.h"
 
 #include "app/MainForm.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QElapsedTimer>
 #include <QFile>

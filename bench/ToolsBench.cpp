@@ -9,12 +9,12 @@
 #include "bench/Benches.h"
 #include "app/MainForm.h"
 #include "app/ValidationRun.h"
-#include "engine/CodePage.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/HtmlColouring.h"
-#include "engine/HtmlValidator.h"
-#include "engine/SpellChecker.h"
-#include "engine/SpellingMarks.h"
+#include "text/CodePage.h"
+#include "editor/HTMLCodeEdit.h"
+#include "html/HtmlColouring.h"
+#include "checks/HtmlValidator.h"
+#include "checks/SpellChecker.h"
+#include "checks/SpellingMarks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,9 +12,9 @@
 
 #include "app/DocumentFile.h"
 #include "app/RecoveryKeeper.h"
-#include "engine/CharsetGuess.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "text/CharsetGuess.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

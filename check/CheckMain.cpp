@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// veltrane-check: reads a request (engine/CheckProtocol.h) on its input,
+// veltrane-check: reads a request (checks/CheckProtocol.h) on its input,
 // checks the page with the validation library within the bounds of
 // ChildLimits and writes the report on its output. A failure of the library
 // ends this process only; the editor tells the user what happened.
 
 #include "check/ChildLimits.h"
-#include "engine/CheckProtocol.h"
-#include "engine/HtmlValidator.h"
+#include "checks/CheckProtocol.h"
+#include "checks/HtmlValidator.h"
 
 #include <tidy/tidy.h>
 

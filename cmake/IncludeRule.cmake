@@ -1,22 +1,76 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Refuses an include that climbs out of a folder with "..": headers are
-# named from their layer's root ("engine/TextScan.h"), and a relative path
-# would reach a layer that the including folder may not see.
-#   cmake -DVELTRANE_SOURCE_LIST=FILE [-DVELTRANE_STAMP=FILE] -P IncludeRule.cmake
-# FILE lists the sources to read, one a line.
+# named from their layer's root ("text/TextScan.h"), and a relative path
+# would reach a layer that the including folder may not see. Refuses too an
+# include, in a library's folder, of a layer that is not below it.
+#   cmake -DVELTRANE_SOURCE_LIST=FILE [-DVELTRANE_SOURCE_ROOT=DIR] [-DVELTRANE_STAMP=FILE] -P IncludeRule.cmake
+# FILE lists the sources to read, one a line; a source's folder is its first
+# folder below DIR (without DIR, only the climbs with ".." are refused).
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${VELTRANE_SOURCE_LIST}" sources)
 set(climbing "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?\\.\\.[/\">]")
+set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
+
+# The layers each library folder may include besides its own: those below
+# it, as its CMakeLists.txt links them (directly or through another layer).
+#   app -> commands, document, addins -> pickers -> editor -> html -> text
+#   app -> checks -> html; app, addins -> files; the check's program -> checks
+# A folder not named here (tests, bench, fuzz, shots) stands above them all.
+set(below_text "")
+set(below_files "")
+set(below_html text)
+set(below_checks html text)
+set(below_editor html text)
+set(below_pickers editor html text)
+set(below_commands pickers editor html text)
+set(below_document pickers editor html text)
+set(below_addins pickers editor files html text)
+set(below_app commands document addins pickers checks editor files html text)
+set(below_check checks html text)
+set(layers text files html checks editor pickers commands document addins app check)
+
 set(found "")
+set(climbs "")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" lines REGEX "${climbing}")
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     string(APPEND found "\n  ${source}: ${line}")
   endforeach()
+  if(NOT VELTRANE_SOURCE_ROOT)
+    continue()
+  endif()
+  file(RELATIVE_PATH relative "${VELTRANE_SOURCE_ROOT}" "${source}")
+  if(NOT relative MATCHES "^([^/]+)/")
+    continue()
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  if(NOT folder IN_LIST layers)
+    continue()
+  endif()
+  file(STRINGS "${source}" lines REGEX "${rooted}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "${rooted}" ignored "${line}")
+    set(included "${CMAKE_MATCH_1}")
+    if(included IN_LIST layers AND NOT included STREQUAL folder AND NOT included IN_LIST below_${folder})
+      string(STRIP "${line}" line)
+      string(REPLACE ";" ", " allowed "${below_${folder}}")
+      if(allowed)
+        set(allowed "its own and ${allowed}")
+      else()
+        set(allowed "its own only")
+      endif()
+      string(APPEND climbs "\n  ${source}: ${line} (${folder} sees ${allowed})")
+    endif()
+  endforeach()
 endforeach()
 if(found)
   message(FATAL_ERROR "An include climbs out of its folder with \"..\"; "
-    "name the header from its layer's root, as \"engine/TextScan.h\":${found}")
+    "name the header from its layer's root, as \"text/TextScan.h\":${found}")
+endif()
+if(climbs)
+  message(FATAL_ERROR "An include reaches a layer that is not below its folder "
+    "(the layers are listed in cmake/IncludeRule.cmake):${climbs}")
 endif()
 if(VELTRANE_STAMP)
   file(TOUCH "${VELTRANE_STAMP}")

@@ -3,9 +3,9 @@
 
 #include "commands/AppletForm.h"
 #include "commands/TagMarkup.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/InsertionRoad.h"
 
 void AppletCommand::Applet(InsertionRoad &road, TAppletDialog &dialog,
                            const QString &currentFileName)

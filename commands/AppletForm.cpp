@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/AppletForm.h"
 
-#include "engine/AsciiCase.h"
+#include "text/AsciiCase.h"
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
 

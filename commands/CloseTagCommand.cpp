@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/CloseTagCommand.h"
 
-#include "engine/EditBlock.h"
-#include "engine/EditorText.h"
-#include "engine/InsertionRoad.h"
-#include "engine/OpenElement.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "editor/InsertionRoad.h"
+#include "html/OpenElement.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

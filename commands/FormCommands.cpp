@@ -4,9 +4,9 @@
 #include "commands/FormInputForm.h"
 #include "commands/TagMarkup.h"
 #include "commands/TextareaForm.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/InsertionRoad.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "commands/InlineTags.h"
 #include "commands/ParagrafForm.h"
 #include "commands/TagMarkup.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/EditorText.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "editor/InsertionRoad.h"
 
 #include <QPlainTextEdit>
 

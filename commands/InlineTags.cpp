@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/InlineTags.h"
 
-#include "engine/EditBlock.h"
-#include "engine/EditorText.h"
-#include "engine/InsertionRoad.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "editor/InsertionRoad.h"
 
 #include <QPlainTextEdit>
 

@@ -3,10 +3,10 @@
 
 #include "commands/DListForm.h"
 #include "commands/TagMarkup.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/EditorText.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "editor/InsertionRoad.h"
 
 #include <QPlainTextEdit>
 

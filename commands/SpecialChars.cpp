@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/SpecialChars.h"
 
-#include "engine/CodePage.h"
-#include "engine/EditBlock.h"
-#include "engine/InsertionRoad.h"
-#include "engine/NationalLetters.h"
+#include "text/CodePage.h"
+#include "editor/EditBlock.h"
+#include "editor/InsertionRoad.h"
+#include "editor/NationalLetters.h"
 
 #include <array>
 #include <utility>

@@ -3,9 +3,9 @@
 
 #include "commands/TableForm.h"
 #include "commands/TagMarkup.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/InsertionRoad.h"
 
 void TableCommand::Tabel(InsertionRoad &road, TTableDialog &dialog)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TagMarkup.h"
 
-#include "engine/CaretGeometry.h"
-#include "engine/InsertionRoad.h"
+#include "editor/CaretGeometry.h"
+#include "editor/InsertionRoad.h"
 #include "pickers/NumericKeyFilter.h"
 
 #include <initializer_list>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/HeadElements.h"
 
-#include "engine/EditBlock.h"
-#include "engine/HeadMarks.h"
-#include "engine/InsertionRoad.h"
-#include "engine/TextScan.h"
+#include "editor/EditBlock.h"
+#include "editor/HeadMarks.h"
+#include "editor/InsertionRoad.h"
+#include "text/TextScan.h"
 #include "pickers/GetString.h"
 
 #include <QPlainTextEdit>

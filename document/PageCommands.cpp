@@ -4,8 +4,8 @@
 #include "document/BodyForm.h"
 #include "document/FramesForm.h"
 #include "document/PageMarkup.h"
-#include "engine/InsertionRoad.h"
-#include "engine/TextScan.h"
+#include "editor/InsertionRoad.h"
+#include "text/TextScan.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

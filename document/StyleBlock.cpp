@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/StyleBlock.h"
 
-#include "engine/AsciiCase.h"
-#include "engine/CaretGeometry.h"
-#include "engine/EditBlock.h"
-#include "engine/EditorText.h"
-#include "engine/InsertionRoad.h"
-#include "engine/TextScan.h"
+#include "text/AsciiCase.h"
+#include "editor/CaretGeometry.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "editor/InsertionRoad.h"
+#include "text/TextScan.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -3,7 +3,7 @@
 
 #include "document/StyleBlock.h"
 #include "document/StyleForm.h"
-#include "engine/InsertionRoad.h"
+#include "editor/InsertionRoad.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>

@@ -3,11 +3,11 @@
 
 #include "Runaway.h"
 #include "commands/CloseTagCommand.h"
-#include "engine/CharsetGuess.h"
-#include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/OpenElement.h"
+#include "text/CharsetGuess.h"
+#include "text/CodePage.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
+#include "html/OpenElement.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

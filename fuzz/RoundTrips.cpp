@@ -2,11 +2,11 @@
 #include "RoundTrips.h"
 
 #include "app/DocumentFile.h"
-#include "engine/CharsetDeclaration.h"
-#include "engine/CharsetGuess.h"
-#include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "text/CharsetDeclaration.h"
+#include "text/CharsetGuess.h"
+#include "text/CodePage.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QTextBlock>
 

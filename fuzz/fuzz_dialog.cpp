@@ -3,7 +3,7 @@
 // distinct names and bounded geometry, or an error on an existing line.
 #include "addins/DialogDefinition.h"
 
-#include "engine/TextScan.h"
+#include "text/TextScan.h"
 
 #include <QSet>
 

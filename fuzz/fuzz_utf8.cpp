@@ -5,9 +5,9 @@
 // opened and saved.
 
 #include "app/DocumentFile.h"
-#include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "text/CodePage.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QApplication>
 

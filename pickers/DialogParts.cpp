@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pickers/DialogParts.h"
 
-#include "engine/EditorText.h"
+#include "editor/EditorText.h"
 #include "pickers/Kolory.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 #include "addins/AddinLines.h"
 #include "addins/AddinPlaceholders.h"
 #include "addins/AddinRun.h"
-#include "engine/NationalLetters.h"
+#include "editor/NationalLetters.h"
 
 #include "AddinTestFiles.h"
 #include "support/CaseName.h"

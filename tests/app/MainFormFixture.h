@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/MainForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,10 +5,10 @@
 
 #include "app/DocumentFile.h"
 #include "app/MainForm.h"
-#include "engine/CodePage.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
-#include "engine/HeadMarks.h"
+#include "text/CodePage.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
+#include "editor/HeadMarks.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DeferredMenuItems.h"
 #include "app/MainForm.h"
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/FindDialog.h"
 #include "app/GoToLineDialog.h"
 #include "app/ReplaceDialog.h"
-#include "engine/CodePage.h"
+#include "text/CodePage.h"
 
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"

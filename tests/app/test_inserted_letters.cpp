@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "engine/NationalLetters.h"
+#include "editor/NationalLetters.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

@@ -3,8 +3,8 @@
 
 #include "app/InterruptedSaves.h"
 #include "app/RecoveryFiles.h"
-#include "engine/FilePath.h"
-#include "engine/FileSave.h"
+#include "files/FilePath.h"
+#include "files/FileSave.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

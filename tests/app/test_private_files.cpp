@@ -3,8 +3,8 @@
 
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
-#include "engine/FilePath.h"
-#include "engine/FileSave.h"
+#include "files/FilePath.h"
+#include "files/FileSave.h"
 
 #include "support/CaseName.h"
 

@@ -2,8 +2,8 @@
 #include "app/MainForm.h"
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
-#include "engine/DiskState.h"
-#include "engine/HTMLCodeEdit.h"
+#include "files/DiskState.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "app/AccessKeys.h"
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
-#include "engine/FilePath.h"
+#include "files/FilePath.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

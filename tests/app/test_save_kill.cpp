@@ -4,7 +4,7 @@
 // save made beside it is gone after the next open.
 #include "app/MainForm.h"
 #include "app/RecoveryKeeper.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "app/SpellingMenu.h"
 #include "app/ValidationPanel.h"
 #include "app/ValidationRun.h"
-#include "engine/SpellChecker.h"
-#include "engine/SpellingMarks.h"
+#include "checks/SpellChecker.h"
+#include "checks/SpellingMarks.h"
 
 #include "support/QtPrinters.h"
 

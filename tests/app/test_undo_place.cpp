@@ -5,9 +5,9 @@
 #include "app/RecoveryKeeper.h"
 #include "app/SpellingMenu.h"
 #include "app/TextSearch.h"
-#include "engine/NationalLetters.h"
-#include "engine/SpellChecker.h"
-#include "engine/SpellingMarks.h"
+#include "editor/NationalLetters.h"
+#include "checks/SpellChecker.h"
+#include "checks/SpellingMarks.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

@@ -2,7 +2,7 @@
 #include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/AppletForm.h"
-#include "engine/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"

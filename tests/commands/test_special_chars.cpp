@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/SpecialChars.h"
-#include "engine/CodePage.h"
-#include "engine/NationalLetters.h"
+#include "text/CodePage.h"
+#include "editor/NationalLetters.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"

@@ -2,7 +2,7 @@
 #include "DocumentFixture.h"
 
 #include "document/HeadElements.h"
-#include "engine/CodePage.h"
+#include "text/CodePage.h"
 #include "pickers/GetString.h"
 
 #include "support/CaseName.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The build's include rule refuses every include that climbs with ".." and
-# takes the rooted ones; it reads probe files in a temporary folder.
+# The build's include rule refuses every include that climbs with ".." or,
+# in a library's folder, reaches a layer that is not below it, and takes the
+# others; it reads probe files in a temporary folder.
 #   include_rule.sh PATH_TO_IncludeRule.cmake
 set -euo pipefail
 rule="${1:?usage: $0 PATH_TO_IncludeRule.cmake}"
@@ -9,14 +10,21 @@ dir="$(mktemp -d "${TMPDIR:-/tmp}/veltrane-include-rule.XXXXXX")"
 trap 'rm -rf "$dir"' EXIT
 status=0
 
-# Runs the rule on one probe file holding LINE; EXPECT is pass or refuse.
+# Runs the rule on one probe file holding LINE, in FOLDER (a folder of the
+# source tree, or none); EXPECT is pass or refuse.
 probe() {
-  local expect="$1" line="$2" got=pass
-  printf '%s\n' '#include <QString>' "$line" 'int x;' >"$dir/Probe.cpp"
-  printf '%s\n' "$dir/Probe.cpp" >"$dir/list.txt"
-  cmake -DVELTRANE_SOURCE_LIST="$dir/list.txt" -P "$rule" >"$dir/out.txt" 2>&1 || got=refuse
+  local expect="$1" line="$2" folder="${3:-}" got=pass
+  local source="$dir/${folder:+$folder/}Probe.cpp"
+  mkdir -p "$(dirname "$source")"
+  printf '%s\n' '#include <QString>' "$line" 'int x;' >"$source"
+  printf '%s\n' "$source" >"$dir/list.txt"
+  # A refusal names the include; any other failure is the rule's own fault.
+  if ! cmake -DVELTRANE_SOURCE_LIST="$dir/list.txt" -DVELTRANE_SOURCE_ROOT="$dir" -P "$rule" >"$dir/out.txt" 2>&1; then
+    grep -q 'An include' "$dir/out.txt" && got=refuse || got=broken
+  fi
+  rm -f "$source"
   if [[ "$got" != "$expect" ]]; then
-    echo "FAIL: expected the rule to $expect: $line" >&2
+    echo "FAIL: expected the rule to $expect in ${folder:-the top folder}: $line" >&2
     cat "$dir/out.txt" >&2
     status=1
   fi
@@ -24,11 +32,52 @@ probe() {
 
 probe refuse '#include "../app/MainForm.h"'
 probe refuse '#include "../../app/MainForm.h"'
-probe refuse '  #  include "engine/../app/MainForm.h"'
+probe refuse '  #  include "text/../app/MainForm.h"'
 probe refuse '#include <../app/MainForm.h>'
 probe refuse '#include ".."'
-probe pass '#include "engine/TextScan.h"'
+probe refuse '#include "../checks/SpellChecker.h"' editor
+probe pass '#include "text/TextScan.h"'
 probe pass '#include "app/MainForm.h" // not "../app/MainForm.h"'
 probe pass '#include "support/..hidden.h"'
 probe pass '// #include "../app/MainForm.h" was the old way'
+
+# Between the libraries: text and files at the bottom, html over text,
+# checks and editor over html, the pickers over the editor.
+probe refuse '#include "html/HtmlLexer.h"' text
+probe refuse '#include "files/FileResult.h"' text
+probe refuse '#include "editor/HTMLCodeEdit.h"' text
+probe refuse '#  include <editor/EditorText.h>' text
+probe refuse '#include "text/CodePage.h"' files
+probe refuse '#include "editor/EditorText.h"' html
+probe refuse '#include "checks/SpellChecker.h"' html
+probe refuse '#include "editor/HTMLCodeEdit.h"' checks
+probe refuse '#include "files/FileRead.h"' checks
+probe refuse '#include "checks/SpellingMarks.h"' editor
+probe refuse '#include "files/FileSave.h"' editor
+probe refuse '#include "pickers/DialogParts.h"' editor
+probe refuse '#include "app/MainForm.h"' editor
+probe refuse '#include "checks/HtmlValidator.h"' pickers
+probe refuse '#include "commands/TagMarkup.h"' pickers
+probe refuse '#include "document/PageMarkup.h"' commands
+probe refuse '#include "files/FileResult.h"' commands
+probe refuse '#include "editor/HTMLCodeEdit.h"' check
+probe pass '#include "text/CodePage.h"' text
+probe pass '#include "files/FileSave.h"' files
+probe pass '#include "text/AsciiCase.h"' html
+probe pass '#include "html/HtmlColouring.h"' checks
+probe pass '#include "text/CodePage.h"' checks
+probe pass '#include "html/HtmlColouring.h"' editor
+probe pass '#include "text/Simd.h"' editor
+probe pass '#include "editor/EditorText.h"' pickers
+probe pass '#include "text/AsciiCase.h"' commands
+probe pass '#include "files/FileRead.h"' addins
+probe pass '#include "checks/SpellingMarks.h"' app
+probe pass '#include "files/FileSave.h"' app
+probe pass '#include "checks/CheckProtocol.h"' check
+probe pass '// #include "editor/HTMLCodeEdit.h" is not for the text layer' text
+probe pass '#include "support/EditorFixture.h"' text
+probe pass '#include <QtGui/QTextDocument>' text
+# Above the libraries (tests, bench, fuzz) every layer may be included.
+probe pass '#include "editor/HTMLCodeEdit.h"' tests/text
+probe pass '#include "app/MainForm.h"' bench
 exit "$status"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/EditorText.h"
-#include "engine/HTMLCodeEdit.h"
+#include "editor/EditorText.h"
+#include "editor/HTMLCodeEdit.h"
 
 #include <QTest>
 

@@ -1,0 +1,647 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/HTMLCodeEdit.h"
+
+#include "editor/AutoIndent.h"
+#include "editor/CaretGeometry.h"
+#include "text/CharsetDeclaration.h"
+#include "editor/EditBlock.h"
+#include "editor/EditorText.h"
+#include "html/HtmlColouring.h"
+#include "editor/NationalLetters.h"
+#include "editor/TextReload.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+bool isEnterKey(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// Alt with a letter and without Ctrl belongs to the menus: it never types.
+bool isMenuChord(const QKeyEvent &e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e.text().isEmpty();
+}
+
+// A key that types a character: Enter without Ctrl or Alt, or text that the
+// editor itself would insert. Only Ctrl and Ctrl+Shift make text a command;
+// AltGr (Ctrl+Alt on some systems) and Alt still type, so every character
+// the editor would take passes the character handler first.
+bool typesCharacter(const QKeyEvent &e)
+{
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if (isEnterKey(e))
+        return !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    const QString text = e.text();
+    if (text.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers chord = mods & ~Qt::KeypadModifier;
+    if (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QChar c = text.at(0);
+    return c.isPrint() || c.category() == QChar::Other_Format
+           || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QFont editorFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    if (!QFontDatabase::families().contains(font.family()))
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(13);
+    return font;
+}
+
+// The declaration that the first bytes of the document's file would hold.
+std::optional<CharsetDeclaration::Found> leadingDeclaration(const QTextDocument &document, const CodePage &page)
+{
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(qMin(int(CharsetDeclaration::PrescanBytes), document.characterCount() - 1),
+                       QTextCursor::KeepAnchor);
+    const QString text = EditorText::withCrLf(cursor.selectedText());
+    return CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
+}
+
+} // namespace
+
+THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_road(*this)
+    , m_marks(new HeadMarks(*document()))
+{
+    setObjectName(QStringLiteral("HTMLCode"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(editorFont());
+    m_colouring = new HtmlColouring(*this);
+    // After the head marks, which it reads.
+    connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
+    connect(document(), &QTextDocument::contentsChanged, this, &THTMLCodeEdit::recordFollowedSet);
+}
+
+qreal THTMLCodeEdit::lineHeight(const QTextBlock &line) const
+{
+    // A laid-out line of one row answers from its layout, which costs a
+    // fraction of asking the document's layout for the line's box; the last
+    // line's box also holds the document's margin.
+    const QTextLayout *layout = line.layout();
+    if (line.isVisible() && layout->lineCount() == 1 && line.next().isValid())
+        return layout->lineAt(0).height();
+    return blockBoundingRect(line).height();
+}
+
+QRect THTMLCodeEdit::caretLineRect() const
+{
+    if (lineWrapMode() != NoWrap) {
+        const QRect caret = cursorRect();
+        return {0, caret.top(), viewport()->width(), caret.height()};
+    }
+    const QTextBlock caret = textCursor().block();
+    const int caretNumber = caret.blockNumber();
+    QTextBlock block = firstVisibleBlock();
+    int number = block.blockNumber();
+    // From the top line down, as far as a view's height below the view.
+    if (block.isValid() && caretNumber >= number) {
+        qreal top = shownLineRect(block).top();
+        const int limit = 2 * viewport()->height();
+        for (; number < caretNumber && top < limit; ++number, block = block.next())
+            top += lineHeight(block);
+        if (number == caretNumber)
+            return {0, qRound(top), viewport()->width(), qRound(lineHeight(caret))};
+    }
+    const QRectF line = shownLineRect(caret);
+    return {0, qRound(line.top()), viewport()->width(), qRound(line.height())};
+}
+
+void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared,
+                             std::optional<LineBreak> lineBreak)
+{
+    m_codePage = codePage;
+    m_followsDeclaration = false;
+    m_followed.reset();
+    m_marks->beginLoad();
+    // One pass gives both the count of lines and the page's line breaks.
+    const LineEnds::Count breaks = LineEnds::count(text);
+    m_lineBreak = lineBreak.value_or(breaks.kind());
+    emit aboutToLoad(int(qMin<qsizetype>(breaks.lines(), INT_MAX)));
+    setPlainText(text);
+    m_marks->endLoad(text);
+    m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
+    m_declared = std::nullopt;
+    m_declaredName = declared;
+    if (m_followsDeclaration) {
+        const auto found = leadingDeclaration(*document(), m_codePage);
+        m_declared = found ? found->set : std::nullopt;
+    }
+    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+    emit lineBreakShown(LineEnds::name(m_lineBreak));
+}
+
+void THTMLCodeEdit::setLineBreak(LineBreak lineBreak)
+{
+    if (lineBreak == m_lineBreak)
+        return;
+    m_lineBreak = lineBreak;
+    emit lineBreakShown(LineEnds::name(m_lineBreak));
+    emit lineBreakChanged();
+}
+
+void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &declared)
+{
+    const QTextCursor caret = textCursor();
+    const int line = caret.blockNumber();
+    const int column = caret.positionInBlock();
+    const bool caretShown = viewport()->rect().intersects(cursorRect());
+    const Place before = placeOf(caret);
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    // Following is on again only when the old text was ASCII too: an undo
+    // must never give a text with other characters a set that follows.
+    const bool follows = m_followsDeclaration && !codePage.byteOrderMark() && isAscii(text);
+    const LineBreak lineBreak = LineEnds::count(text).kind();
+    m_followsDeclaration = false;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    changeCodePage(codePage, declared);
+    TextReload::replace(cursor, std::move(text));
+    cursor.endEditBlock();
+    if (lineBreak != m_lineBreak) {
+        // The file's own breaks, as a load takes them: no change of the user's.
+        m_lineBreak = lineBreak;
+        emit lineBreakShown(LineEnds::name(m_lineBreak));
+    }
+    m_followsDeclaration = follows;
+    if (follows) {
+        const auto found = leadingDeclaration(*document(), m_codePage);
+        m_declared = found ? found->set : std::nullopt;
+    }
+
+    const QTextBlock block = document()->findBlockByNumber(qMin(line, document()->blockCount() - 1));
+    const QString shown = block.text();
+    qsizetype at = qMin<qsizetype>(column, shown.size());
+    if (at > 0 && at < shown.size() && shown.at(at).isLowSurrogate())
+        --at;
+    QTextCursor place(block);
+    place.setPosition(block.position() + int(at));
+    setTextCursor(place);
+    verticalScrollBar()->setValue(top);
+    horizontalScrollBar()->setValue(left);
+    if (caretShown)
+        ensureCursorVisible();
+    markStepPlace(before, placeOf(place));
+}
+
+class CodePageStep : public QAbstractUndoItem
+{
+public:
+    CodePageStep(THTMLCodeEdit &editor, THTMLCodeEdit::SetState before, THTMLCodeEdit::SetState after)
+        : m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void undo() override { m_editor.restoreSetState(m_before); }
+    void redo() override { m_editor.restoreSetState(m_after); }
+
+private:
+    THTMLCodeEdit &m_editor;
+    THTMLCodeEdit::SetState m_before;
+    THTMLCodeEdit::SetState m_after;
+};
+
+THTMLCodeEdit::SetState THTMLCodeEdit::setState() const
+{
+    return {m_codePage, m_declaredName, m_followsDeclaration, m_declared};
+}
+
+void THTMLCodeEdit::changeCodePage(CodePage codePage, const QString &declared)
+{
+    if (codePage == m_codePage && declared == m_declaredName)
+        return;
+    SetState after = setState();
+    after.codePage = codePage;
+    after.declaredName = declared;
+    // The document owns the step from here on.
+    document()->appendUndoItem(new CodePageStep(*this, setState(), after));
+    restoreSetState(after);
+}
+
+void THTMLCodeEdit::restoreSetState(const SetState &state)
+{
+    const bool changed = !(state.codePage == m_codePage);
+    m_codePage = state.codePage;
+    m_declaredName = state.declaredName;
+    m_followsDeclaration = state.follows;
+    m_declared = state.declared;
+    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
+    if (changed)
+        emit codePageChanged();
+}
+
+// Rides at the end of an undo step: its undoing and redoing tell the editor
+// where the caret stood before and after the step.
+class PlaceStep : public QAbstractUndoItem
+{
+public:
+    PlaceStep(THTMLCodeEdit &editor, THTMLCodeEdit::Place before, THTMLCodeEdit::Place after)
+        : m_editor(editor), m_before(before), m_after(after)
+    {
+    }
+    void undo() override { m_editor.m_stepPlace = m_before; }
+    void redo() override { m_editor.m_stepPlace = m_after; }
+
+private:
+    THTMLCodeEdit &m_editor;
+    THTMLCodeEdit::Place m_before;
+    THTMLCodeEdit::Place m_after;
+};
+
+void THTMLCodeEdit::markStepPlace(Place before, Place after)
+{
+    // Joined to the step just written, never a step of its own.
+    QTextDocument &doc = *document();
+    if (!doc.isUndoAvailable())
+        return;
+    QTextCursor cursor(&doc);
+    cursor.joinPreviousEditBlock();
+    doc.appendUndoItem(new PlaceStep(*this, before, after));
+    cursor.endEditBlock();
+}
+
+void THTMLCodeEdit::undoStep()
+{
+    takeStep(true);
+}
+
+void THTMLCodeEdit::redoStep()
+{
+    takeStep(false);
+}
+
+void THTMLCodeEdit::takeStep(bool back)
+{
+    QScrollBar *vertical = verticalScrollBar();
+    QScrollBar *horizontal = horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    m_stepPlace = {-1, -1};
+    if (back)
+        undo();
+    else
+        redo();
+    if (m_stepPlace.position >= 0) {
+        const int last = document()->characterCount() - 1;
+        QTextCursor caret = textCursor();
+        caret.setPosition(qBound(0, m_stepPlace.anchor, last));
+        caret.setPosition(qBound(0, m_stepPlace.position, last), QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
+    // Qt's own undo may have scrolled to a place of its choosing first.
+    vertical->setValue(top);
+    horizontal->setValue(left);
+    ensureCursorVisible();
+    showCaretPosition();
+}
+
+bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const
+{
+    const QTextBlock last = document()->findBlock(qMin(position + length, document()->characterCount() - 1));
+    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+        if (!page.holds(block.text()))
+            return false;
+        if (block == last)
+            break;
+    }
+    return true;
+}
+
+void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
+{
+    if (!m_followsDeclaration)
+        return;
+    const SetState before = setState();
+    // The first character above 0x7F fixes the set until the next load.
+    const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
+    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+        if (!isAscii(block.text()))
+            m_followsDeclaration = false;
+        if (block == last || !m_followsDeclaration)
+            break;
+    }
+    // Only the first bytes hold a declaration; a change past them leaves it.
+    if (position >= CharsetDeclaration::PrescanBytes)
+        return;
+    // A change of the declaration decides the set (none: ISO-8859-2); other
+    // changes leave the set as it is. The set changes only when it holds
+    // every character the change brought.
+    const auto found = leadingDeclaration(*document(), m_codePage);
+    const std::optional<CodePage::Set> declared = found ? found->set : std::nullopt;
+    const QString name = found ? found->label : QString();
+    const bool changed = declared != m_declared;
+    m_declared = declared;
+    const CodePage next(declared.value_or(CodePage::Set::Iso8859_2));
+    CodePage shown = m_codePage;
+    if (changed && next != m_codePage && holdsChange(next, position, charsAdded))
+        shown = next;
+    // An undo or redo gives the set back with its own step, from the state
+    // that step holds; this edit's step is recorded when the document has
+    // finished the edit (an undo step cannot be added while it reports it).
+    const bool undoing = document()->availableRedoSteps() > 0;
+    if (changed && !undoing) {
+        SetState after = setState();
+        after.codePage = shown;
+        after.declaredName = name;
+        m_followed = {m_followed ? m_followed->first : before, after};
+    }
+    if (shown == m_codePage && name == m_declaredName)
+        return;
+    SetState after = setState();
+    after.codePage = shown;
+    after.declaredName = name;
+    restoreSetState(after);
+}
+
+void THTMLCodeEdit::recordFollowedSet()
+{
+    if (!m_followed)
+        return;
+    const auto [before, after] = *std::exchange(m_followed, std::nullopt);
+    // Joined to the step of the edit that changed the declaration, so that
+    // one undo takes back both.
+    QTextCursor step(document());
+    step.joinPreviousEditBlock();
+    document()->appendUndoItem(new CodePageStep(*this, before, after));
+    step.endEditBlock();
+}
+
+bool THTMLCodeEdit::event(QEvent *e)
+{
+    // A menu item's key goes to the menu first, not to the editor's own
+    // clipboard or selection handling.
+    if (e->type() == QEvent::ShortcutOverride && isReserved(*static_cast<QKeyEvent *>(e)))
+        return true;
+    return QPlainTextEdit::event(e);
+}
+
+bool THTMLCodeEdit::isReserved(const QKeyEvent &e) const
+{
+    if (m_reserved.isEmpty())
+        return false;
+    const QKeySequence pressed(e.keyCombination());
+    for (const QKeySequence &key : m_reserved) {
+        if (key.matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
+void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
+{
+    // A simulated Enter arrives as a character alone, without a key-down.
+    const bool simulatedEnter = m_road.isSimulatingKey() && isEnterKey(*e);
+    if (!simulatedEnter)
+        HTMLCodeKeyDown(*e);
+    if (!m_road.isSimulatingKey() && isReserved(*e)) {
+        e->accept();
+        return;
+    }
+    if (isMenuChord(*e)) {
+        e->ignore();
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        takeStep(e->matches(QKeySequence::Undo));
+        e->accept();
+        return;
+    }
+    if (typesCharacter(*e)) {
+        const QString text = isEnterKey(*e) ? QStringLiteral("\r") : e->text();
+        if (typeText(text, true)) {
+            e->accept();
+            ensureCursorVisible();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void THTMLCodeEdit::keyReleaseEvent(QKeyEvent *e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    HTMLCodeKeyUp();
+}
+
+void THTMLCodeEdit::mousePressEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mousePressEvent(e);
+    HTMLCodeMouseDown();
+}
+
+void THTMLCodeEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    HTMLCodeMouseDown();
+}
+
+void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (e->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    // The committed text is typed like keys; a composition that goes on
+    // after it is left to the editor.
+    if (e->replacementLength() > 0 || e->replacementStart() != 0) {
+        QTextCursor cursor = textCursor();
+        const int at = cursor.position() + e->replacementStart();
+        cursor.setPosition(qBound(0, at, document()->characterCount() - 1));
+        cursor.setPosition(qBound(0, at + e->replacementLength(), document()->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    typeText(e->commitString(), false);
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
+    ensureCursorVisible();
+    e->accept();
+}
+
+QMenu *THTMLCodeEdit::createContextMenu()
+{
+    return m_contextMenu ? m_contextMenu() : createStandardContextMenu();
+}
+
+void THTMLCodeEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        qsizetype end = i + 1;
+        if (c.isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
+            ++end;
+        const QStringView typed = QStringView(text).mid(i, end - i);
+        i = end - 1;
+
+        // The character handler sees the key as the keyboard delivers it;
+        // what it writes, the charset line included, is one undo step.
+        const int key = lineBreak ? InsertionRoad::Enter : NationalLetters::keyboardCode(typed);
+        EditBlock block(m_road);
+        const int code = HTMLCodeKeyPress(key);
+        if (code == 0)
+            continue;
+        QString insert;
+        if (NationalLetters::isNationalLetter(key)) {
+            insert = QString(NationalLetters::writtenLetter(m_codePage, code));
+        } else if (lineBreak) {
+            insert = QStringLiteral("\n");
+        } else {
+            // Encoded in the document's set, or written as its reference.
+            insert = m_codePage.toEditorText(typed);
+            if (mayDefer && typed.size() == text.size() && insert == typed)
+                return false;
+        }
+        m_road.TypeAtCaret(insert);
+    }
+    return true;
+}
+
+int THTMLCodeEdit::HTMLCodeKeyPress(int key)
+{
+    if (key == InsertionRoad::Enter && m_road.AutoIndentArmed()) {
+        AutoIndent::handleEnter(m_road);
+        key = 0;
+    }
+    if (NationalLetters::isNationalLetter(key)) {
+        NationalLetters::EnsureCharsetMeta(m_road, *m_marks);
+        key = NationalLetters::ConvertTypedLetter(key);
+    }
+    m_road.setAutoIndentArmed(true);
+    return key;
+}
+
+void THTMLCodeEdit::HTMLCodeKeyDown(const QKeyEvent &e)
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down)) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (e.key() == Qt::Key_Up ? -1 : 1));
+    }
+}
+
+void THTMLCodeEdit::HTMLCodeKeyUp()
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+}
+
+void THTMLCodeEdit::HTMLCodeMouseDown()
+{
+    showCaretPosition();
+    m_road.setAutoIndentArmed(true);
+}
+
+void THTMLCodeEdit::showCaretPosition()
+{
+    emit caretPositionShown(CaretGeometry::caretPositionText(*this));
+}
+
+bool THTMLCodeEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    // Dropped files are opened by the window, never pasted as their paths.
+    if (source->hasUrls()) {
+        for (const QUrl &url : source->urls()) {
+            if (url.isLocalFile())
+                return false;
+        }
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return;
+    if (!m_dropping) {
+        // One undo step of its own, the declaration its Polish letters
+        // need included; it never merges with the typing just before it,
+        // nor with the paste before it.
+        m_road.PasteFrom(*source);
+        return;
+    }
+    // The toolkit's drop holds an edit block open around this paste: the
+    // declaration waits until it is closed (dropEvent).
+    m_dropDeclares = m_road.mayDeclare(source->text());
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(m_codePage.toEditorText(source->text()));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void THTMLCodeEdit::dropEvent(QDropEvent *e)
+{
+    m_dropping = true;
+    m_dropDeclares = false;
+    QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
+    if (std::exchange(m_dropDeclares, false)) {
+        EditBlock block(m_road, EditBlock::Join::PreviousStep);
+        m_road.declareLetters();
+    }
+}
+
+void THTMLCodeEdit::pasteFrom(const QMimeData &source)
+{
+    // The road pastes inside an open edit block, where the layout has not
+    // caught up with the text: setting or showing the caret now reads stale
+    // line layouts (a crash once a replaced selection reached above the
+    // view). The editor's own cursor follows the insertion at its place;
+    // the road shows it when the block is closed.
+    if (!source.hasText())
+        return;
+    textCursor().insertText(m_codePage.toEditorText(source.text()));
+}
+
+QMimeData *THTMLCodeEdit::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selection().toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
+}
