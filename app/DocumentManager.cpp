@@ -192,9 +192,9 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::
 DocumentManager::Go DocumentManager::AskSaveChanges()
 {
     const auto answer = prompts().saveChanges();
-    if (answer == QMessageBox::Cancel)
+    if (answer == UserPrompts::Changes::Cancel)
         return Go::Stop;
-    if (answer == QMessageBox::Yes)
+    if (answer == UserPrompts::Changes::Save)
         return save() ? Go::On : Go::Stop;
     return Go::On;
 }

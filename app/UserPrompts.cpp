@@ -134,11 +134,13 @@ void UserPrompts::restoreFailed(const QString &path, const FileError &error, con
                     .arg(FilePath::shown(path), error.causeText(), FilePath::shown(copy)));
 }
 
-QMessageBox::StandardButton UserPrompts::saveChanges() const
+UserPrompts::Changes UserPrompts::saveChanges() const
 {
-    return QMessageBox::StandardButton(ask(standard(Kind::Question, Caution,
-                                                    QStringLiteral("Czy chcesz zapisać zmiany?"),
-                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)));
+    const int answer = ask(standard(Kind::Question, Caution, QStringLiteral("Czy chcesz zapisać zmiany?"),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+    if (answer == QMessageBox::Cancel)
+        return Changes::Cancel;
+    return answer == QMessageBox::Yes ? Changes::Save : Changes::Discard;
 }
 
 bool UserPrompts::openHeldFile(const QString &path, qint64 pid, const QString &host) const

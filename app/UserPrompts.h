@@ -67,7 +67,8 @@ public:
     void restoreFailed(const QString &path, const FileError &error, const QString &copy) const;
 
     // Files.
-    QMessageBox::StandardButton saveChanges() const; // Yes, No or Cancel
+    enum class Changes { Save, Discard, Cancel };
+    Changes saveChanges() const;
     bool openHeldFile(const QString &path, qint64 pid, const QString &host) const;
     bool loseChanges() const;
     bool recreateDeleted(const QString &path) const;

@@ -140,13 +140,13 @@ TEST_F(Prompts, WithoutAnAnswererARealBoxAsks)
 TEST_F(Prompts, EscapeOnTheSaveQuestionCancels)
 {
     SeenBox seen;
-    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    UserPrompts::Changes answer = UserPrompts::Changes::Save;
     {
         ModalAnswer escape(seeing(seen, [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }));
         answer = prompts.saveChanges();
         EXPECT_TRUE(escape.answered());
     }
-    EXPECT_EQ(answer, QMessageBox::Cancel);
+    EXPECT_EQ(answer, UserPrompts::Changes::Cancel);
     EXPECT_EQ(seen.text, QStringLiteral("Czy chcesz zapisać zmiany?"));
     EXPECT_EQ(seen.buttons.size(), 3);
 }
