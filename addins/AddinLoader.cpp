@@ -7,9 +7,9 @@
 #include "addins/DialogDefinition.h"
 #include "addins/AddinLines.h"
 #include "files/FileRead.h"
+#include "files/FileResult.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,46 +22,32 @@
 namespace AddinLoader {
 namespace {
 
-QString tr(const char *text)
+AddinError failure(AddinError::Cause cause, const QString &path, const QString &detail = {})
 {
-    return QCoreApplication::translate("AddinLoader", text);
+    return {cause, path, detail, 0, 0};
 }
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// Reads a whole add-in file; false with the error text when it cannot be
-// read. Only plain files are read, so a pipe or a device never blocks.
-bool readFile(const QString &path, qint64 &budget, QByteArray &bytes, QString &error)
+// Reads a whole add-in file, or says why it cannot be read. Only plain
+// files are read, so a pipe or a device never blocks.
+FileResult<QByteArray, AddinError> readFile(const QString &path, qint64 &budget)
 {
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        error = tr("Nie można odczytać pliku %1: to nie jest zwykły plik.").arg(shown(path));
-        return false;
-    }
+    if (info.exists() && !info.isFile())
+        return failure(AddinError::Cause::NotRegularFile, path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Nie można otworzyć pliku %1.\n%2").arg(shown(path), file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(AddinError::Cause::NotOpened, path, file.errorString());
     const qint64 most = std::min(MaxFileBytes, budget);
-    bytes = FileRead::upTo(file, most);
-    if (file.error() != QFileDevice::NoError) {
-        error = tr("Nie można odczytać pliku %1.\n%2").arg(shown(path), file.errorString());
-        return false;
-    }
+    QByteArray bytes = FileRead::upTo(file, most);
+    if (file.error() != QFileDevice::NoError)
+        return failure(AddinError::Cause::NotRead, path, file.errorString());
     if (bytes.size() > most) {
-        error = bytes.size() > MaxFileBytes
-                    ? tr("Plik %1 jest zbyt duży (najwięcej %2 MB).").arg(shown(path)).arg(MaxFileBytes >> 20)
-                    : tr("Pliki dodatków są razem zbyt duże (najwięcej %1 MB); plik %2 nie został wczytany.")
-                          .arg(MaxTotalBytes >> 20)
-                          .arg(shown(path));
-        return false;
+        const bool alone = bytes.size() > MaxFileBytes;
+        return AddinError{alone ? AddinError::Cause::TooLarge : AddinError::Cause::TooLargeInAll, path, {}, 0,
+                          (alone ? MaxFileBytes : MaxTotalBytes) >> 20};
     }
     budget -= bytes.size();
-    return true;
+    return bytes;
 }
 
 // A name written in the descriptor is read through the code page like its
@@ -80,11 +66,11 @@ public:
     {
     }
 
-    QString run()
+    std::optional<AddinError> run()
     {
         listFolder();
-        QString error;
-        for (int n = 1; n <= 255 && error.isEmpty(); ++n)
+        std::optional<AddinError> error;
+        for (int n = 1; n <= 255 && !error; ++n)
             error = load(n);
         while (m_host.templates->size() + m_texts.size() < 255)
             m_texts.append(QString());
@@ -111,23 +97,21 @@ private:
         return (!m_listed || m_names.contains(name)) && QFileInfo::exists(m_folder + name);
     }
 
-    QString load(int n)
+    std::optional<AddinError> load(int n)
     {
         const QString name = AddinDescriptor::fileName(n);
         if (!exists(name)) {
             m_texts.append(QString());
             return {};
         }
-        const QString path = m_folder + name;
-        QByteArray bytes;
-        QString error;
-        if (!readFile(path, m_budget, bytes, error))
-            return error;
-        const AddinDescriptor descriptor = AddinDescriptor::parse(bytes);
+        const FileResult<QByteArray, AddinError> read = readFile(m_folder + name, m_budget);
+        if (!read.ok())
+            return read.error();
+        const AddinDescriptor descriptor = AddinDescriptor::parse(read.value());
         QAction *item = addItem(n, descriptor);
         if (descriptor.hasDialog()) {
-            error = loadDialog(n, pathOf(m_folder, descriptor.dialogFile));
-            if (!error.isEmpty()) {
+            std::optional<AddinError> error = loadDialog(n, pathOf(m_folder, descriptor.dialogFile));
+            if (error) {
                 // The menu never shows an add-in that cannot run.
                 m_host.insertMenu->removeAction(item);
                 delete item;
@@ -136,12 +120,13 @@ private:
         }
         QString text;
         if (descriptor.hasTemplate()) {
-            if (!readFile(pathOf(m_folder, descriptor.templateFile), m_budget, bytes, error)) {
+            const FileResult<QByteArray, AddinError> tpl = readFile(pathOf(m_folder, descriptor.templateFile), m_budget);
+            if (!tpl.ok()) {
                 // The add-in runs on with an empty template.
                 m_texts.append(QString());
-                return error;
+                return tpl.error();
             }
-            text = AddinCodePage.decode(AddinTemplate::parse(bytes));
+            text = AddinCodePage.decode(AddinTemplate::parse(tpl.value()));
         }
         m_texts.append(text);
         return {};
@@ -160,25 +145,17 @@ private:
         return item;
     }
 
-    QString loadDialog(int n, const QString &path)
+    std::optional<AddinError> loadDialog(int n, const QString &path)
     {
-        QByteArray bytes;
-        QString error;
-        if (!readFile(path, m_budget, bytes, error))
-            return error;
-        DialogParse parsed = DialogDefinition::parse(bytes);
-        if (!parsed.definition) {
-            return tr("Błąd w pliku %1, wiersz %2: %3.")
-                .arg(shown(path))
-                .arg(parsed.errorLine)
-                .arg(parsed.error);
-        }
+        const FileResult<QByteArray, AddinError> read = readFile(path, m_budget);
+        if (!read.ok())
+            return read.error();
+        DialogParse parsed = DialogDefinition::parse(read.value());
+        if (!parsed.definition)
+            return AddinError{AddinError::Cause::Malformed, path, parsed.error, parsed.errorLine, 0};
         m_controls += parsed.definition->controls.size();
-        if (m_controls > MaxTotalControls) {
-            return tr("Okna dodatków mają razem zbyt wiele kontrolek (najwięcej %1); plik %2 nie został wczytany.")
-                .arg(MaxTotalControls)
-                .arg(shown(path));
-        }
+        if (m_controls > MaxTotalControls)
+            return AddinError{AddinError::Cause::TooManyControls, path, {}, 0, MaxTotalControls};
         // Read and checked now, built when first shown.
         m_host.dialogs->define(n, std::move(*parsed.definition), m_host.choosers, m_host.window);
         return {};
@@ -195,7 +172,7 @@ private:
 
 } // namespace
 
-QString LoadAddins(const QString &folder, const Host &host)
+std::optional<AddinError> LoadAddins(const QString &folder, const Host &host)
 {
     return Loading(folder, host).run();
 }

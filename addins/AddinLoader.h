@@ -2,11 +2,13 @@
 #pragma once
 
 #include "addins/AddinDialog.h"
+#include "addins/AddinError.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class AddinDialogTable;
 class QAction;
@@ -36,8 +38,8 @@ inline constexpr qint64 MaxTotalBytes = 128LL * 1024 * 1024;
 inline constexpr int MaxTotalControls = 50000;
 
 // Loads add-ins 1 to 255 from folder (ending in "/"), in ascending order.
-// Stops at the first file that fails and gives its error text (empty when
-// all went well); the template list holds 255 entries in every case.
-QString LoadAddins(const QString &folder, const Host &host);
+// Stops at the first file that fails and gives its error (none when all
+// went well); the template list holds 255 entries in every case.
+std::optional<AddinError> LoadAddins(const QString &folder, const Host &host);
 
 } // namespace AddinLoader

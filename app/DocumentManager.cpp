@@ -7,6 +7,7 @@
 #include "app/RecoveryFiles.h"
 #include "app/RecoveryKeeper.h"
 #include "app/SaveDialog.h"
+#include "app/UserPrompts.h"
 #include "editor/EditorText.h"
 #include "files/FilePath.h"
 #include "editor/HTMLCodeEdit.h"
@@ -20,11 +21,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTextDocument>
-#include <QPushButton>
 #include <QUrl>
 
 #include <unistd.h>
@@ -102,7 +101,7 @@ void DocumentManager::setFileName(const QString &path)
 
 QString DocumentManager::applicationTitle()
 {
-    return QStringLiteral("HTML Veltrane");
+    return UserPrompts::applicationTitle();
 }
 
 QStatusBar &DocumentManager::statusBar() const
@@ -110,17 +109,19 @@ QStatusBar &DocumentManager::statusBar() const
     return *static_cast<QMainWindow *>(m_window)->statusBar();
 }
 
+UserPrompts DocumentManager::prompts() const
+{
+    return UserPrompts(m_window);
+}
+
 void DocumentManager::showError(const QString &message)
 {
-    QMessageBox::critical(m_window, applicationTitle(), message);
+    prompts().error(message);
 }
 
 void DocumentManager::showError(const FileError &error)
 {
-    FileError shown = error;
-    shown.path = FilePath::shown(error.path);
-    shown.folder = FilePath::shown(error.folder);
-    showError(shown.message());
+    prompts().error(error);
 }
 
 void DocumentManager::openCommandLine(const QStringList &arguments)
@@ -153,7 +154,7 @@ bool DocumentManager::enterFolderOf(const QString &path)
     const QString folder = FilePath::folderOf(path);
     if (::chdir(FilePath::toBytes(folder).constData()) == 0)
         return true;
-    showError(tr("Nie można przejść do folderu %1.").arg(FilePath::shown(folder)));
+    prompts().folderNotEntered(folder);
     return false;
 }
 
@@ -162,13 +163,7 @@ bool DocumentManager::mayOpenHeldFile(const QString &path)
     const std::optional<RecoveryFiles::Process> owner = RecoveryFiles::lockedElsewhere(path);
     if (!owner)
         return true;
-    const QString text = tr("Plik %1 jest otwarty w innym oknie programu (proces %2 na komputerze %3) "
-                            "i ma tam niezapisane zmiany.\nOtworzyć go także tutaj?")
-                             .arg(FilePath::shown(path))
-                             .arg(owner->pid)
-                             .arg(QString::fromLocal8Bit(owner->host));
-    return QMessageBox::warning(m_window, QStringLiteral("Uwaga!"), text, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return prompts().openHeldFile(path, owner->pid, QString::fromLocal8Bit(owner->host));
 }
 
 bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as)
@@ -196,12 +191,10 @@ bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::
 
 DocumentManager::Go DocumentManager::AskSaveChanges()
 {
-    const auto answer = QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
-                                              QStringLiteral("Czy chcesz zapisać zmiany?"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
+    const auto answer = prompts().saveChanges();
+    if (answer == UserPrompts::Changes::Cancel)
         return Go::Stop;
-    if (answer == QMessageBox::Yes)
+    if (answer == UserPrompts::Changes::Save)
         return save() ? Go::On : Go::Stop;
     return Go::On;
 }
@@ -266,10 +259,7 @@ bool DocumentManager::confirmLoss()
 {
     if (!Modified)
         return true;
-    return QMessageBox::warning(m_window, QStringLiteral("Uwaga!"),
-                                tr("Niezapisane zmiany w edytorze zostaną utracone.\nWczytać plik mimo to?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    return prompts().loseChanges();
 }
 
 void DocumentManager::reloadFromDisk()
@@ -317,41 +307,19 @@ bool DocumentManager::mayOverwriteDisk()
 
 bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
 {
-    const QString shown = FilePath::shown(CurrentFileName);
     if (change == DiskCheck::Change::Deleted)
-        return QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
-                                     tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
-                                        "Zapisać tekst z edytora pod tą nazwą, tworząc plik na nowo?")
-                                         .arg(shown),
-                                     QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
-                    tr("Plik %1 został zmieniony na dysku przez inny program, odkąd edytor go wczytał "
-                       "lub zapisał.\nZapisanie zastąpi tamte zmiany tekstem z edytora.")
-                        .arg(shown),
-                    QMessageBox::NoButton, m_window);
-    QPushButton *reload = box.addButton(tr("&Wczytaj plik z dysku"), QMessageBox::ActionRole);
-    QPushButton *overwrite = box.addButton(tr("&Zastąp tekstem z edytora"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == overwrite)
-        return true;
-    if (box.clickedButton() == reload)
+        return prompts().recreateDeleted(CurrentFileName);
+    const UserPrompts::Overwrite answer = prompts().changedBeforeSave(CurrentFileName);
+    if (answer == UserPrompts::Overwrite::Reload)
         reloadFromDisk();
-    return false;
+    return answer == UserPrompts::Overwrite::Replace;
 }
 
 bool DocumentManager::mayReplaceReadOnly()
 {
     if (!DocumentFile::readOnly(CurrentFileName))
         return true;
-    return QMessageBox::question(m_window, QStringLiteral("Uwaga!"),
-                                 tr("Plik %1 jest tylko do odczytu. Zapisać go mimo to?")
-                                     .arg(FilePath::shown(CurrentFileName)),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    return prompts().replaceReadOnly(CurrentFileName);
 }
 
 void DocumentManager::checkDisk()
@@ -370,12 +338,8 @@ void DocumentManager::checkDisk()
         return;
     m_dismissed = now;
     m_checking = true;
-    const QString shown = FilePath::shown(CurrentFileName);
     if (change == DiskCheck::Change::Deleted) {
-        QMessageBox::warning(m_window, QStringLiteral("Uwaga!"),
-                             tr("Pliku %1 nie ma już na dysku: inny program go usunął albo przeniósł.\n"
-                                "Tekst zostaje w edytorze; zapisanie utworzy plik na nowo.")
-                                 .arg(shown));
+        prompts().deletedOutside(CurrentFileName);
         // The text is the page's only copy now: kept like typed text.
         setModified(true);
         m_recovery->changed(CurrentFileName);
@@ -386,17 +350,7 @@ void DocumentManager::checkDisk()
             m_recovery->changed(CurrentFileName);
         }
     } else {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Uwaga!"),
-                        tr("Plik %1 został zmieniony na dysku przez inny program.\nWczytać go ponownie?").arg(shown),
-                        QMessageBox::NoButton, m_window);
-        QPushButton *reload = box.addButton(tr("&Wczytaj ponownie"), QMessageBox::AcceptRole);
-        QPushButton *keep = box.addButton(tr("&Zostaw tekst edytora"), QMessageBox::RejectRole);
-        // Only a modified page is asked about, and reading would lose its
-        // changes: keeping them is the default.
-        box.setDefaultButton(keep);
-        box.setEscapeButton(keep);
-        box.exec();
-        if (box.clickedButton() != reload || !confirmLoss() || !readAgain())
+        if (!prompts().reloadChanged(CurrentFileName) || !confirmLoss() || !readAgain())
             setModified(true); // the text differs from the file now
     }
     m_checking = false;
@@ -413,7 +367,7 @@ void DocumentManager::offerRecovery()
 void DocumentManager::recoverLeftovers()
 {
     if (!RecoveryFiles::anyLeftover()) {
-        QMessageBox::information(m_window, QStringLiteral("Odzyskiwanie tekstu"), tr("Nie ma tekstu do odzyskania."));
+        prompts().nothingToRecover();
         return;
     }
     offerLeftovers();
@@ -422,25 +376,12 @@ void DocumentManager::recoverLeftovers()
 void DocumentManager::offerLeftovers()
 {
     for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
-        const QString document = entry.originalPath.isEmpty() ? tr("(dokument bez nazwy)")
-                                                              : FilePath::shown(entry.originalPath);
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Odzyskiwanie tekstu"),
-                        tr("Program zakończył się poprzednio bez zapisania zmian w dokumencie:\n%1\n"
-                           "Zachowany tekst (%2 bajtów) można odzyskać.")
-                            .arg(document)
-                            .arg(entry.bytes.size()),
-                        QMessageBox::NoButton, m_window);
-        QPushButton *recover = box.addButton(tr("Odzyskaj"), QMessageBox::AcceptRole);
-        QPushButton *remove = box.addButton(tr("Usuń"), QMessageBox::DestructiveRole);
-        QPushButton *later = box.addButton(tr("Później"), QMessageBox::RejectRole);
-        box.setDefaultButton(recover);
-        box.setEscapeButton(later);
-        box.exec();
-        if (box.clickedButton() == remove) {
+        const UserPrompts::Leftover answer = prompts().leftover(entry.originalPath, entry.bytes.size());
+        if (answer == UserPrompts::Leftover::Remove) {
             QFile::remove(entry.file);
             continue;
         }
-        if (box.clickedButton() != recover)
+        if (answer != UserPrompts::Leftover::Recover)
             continue;
         if (Modified && AskSaveChanges() == Go::Stop)
             return;
@@ -469,27 +410,13 @@ void DocumentManager::offerInterruptedSaves()
             InterruptedSaves::forget(note); // the file is whole: nothing to ask
             continue;
         }
-        const QString shown = FilePath::shown(note.path);
-        QMessageBox box(QMessageBox::Warning, tr("Przerwany zapis"),
-                        tr("Zapisywanie pliku %1 zostało przerwane: program zakończył się w trakcie zapisu, "
-                           "więc plik może być niepełny.\nPoprzednia wersja pliku została zachowana "
-                           "i można ją przywrócić.")
-                            .arg(shown),
-                        QMessageBox::NoButton, m_window);
-        QPushButton *restore = box.addButton(tr("Przywróć poprzednią wersję"), QMessageBox::AcceptRole);
-        QPushButton *keep = box.addButton(tr("Zostaw plik bez zmian"), QMessageBox::RejectRole);
-        box.setDefaultButton(restore);
-        box.setEscapeButton(keep);
-        box.exec();
-        if (box.clickedButton() != restore) {
+        if (!prompts().restoreInterrupted(note.path)) {
             InterruptedSaves::forget(note);
             continue;
         }
         const FileResult<bool> restored = InterruptedSaves::restore(note);
         if (!restored.ok()) {
-            showError(tr("Nie udało się przywrócić poprzedniej wersji pliku %1.\n%2.\n\n"
-                         "Jej kopia zostaje w pliku %3; program zapyta o nią przy następnym uruchomieniu.")
-                          .arg(shown, restored.error().causeText(), FilePath::shown(note.copy)));
+            prompts().restoreFailed(note.path, restored.error(), note.copy);
             continue;
         }
         // The window shows the file as it is now.
@@ -540,11 +467,7 @@ bool DocumentManager::mayReplace(const QString &path)
 {
     if (::access(FilePath::toBytes(FilePath::fromQtName(path)).constData(), F_OK) != 0)
         return true;
-    const QString text = QStringLiteral("Plik \"") + QDir::toNativeSeparators(path)
-                         + QStringLiteral("\" już istnieje.\r\nCzy na pewno chcesz go zastąpić?");
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"), text,
-                    QMessageBox::Yes | QMessageBox::No, &saveDialog());
-    return box.exec() == QMessageBox::Yes;
+    return UserPrompts(&saveDialog()).replaceExisting(path);
 }
 
 bool DocumentManager::acceptsDrop(const QMimeData &data)

@@ -17,6 +17,7 @@ struct FileError;
 class RecoveryKeeper;
 class THTMLCodeEdit;
 class TSaveDialog;
+class UserPrompts;
 
 // The document's file state: its name, the modified flag, New, Open, Save
 // and Save As, the unsaved-changes question, the command-line document,
@@ -121,6 +122,8 @@ private:
     // The window's status bar, for the notice of a long open or save.
     QStatusBar &statusBar() const;
     TSaveDialog &saveDialog();
+    // The boxes, over the window.
+    UserPrompts prompts() const;
 
     THTMLCodeEdit &m_editor;
     QWidget *m_window;

@@ -90,7 +90,7 @@ void EditCommands::replaceEvery()
 {
     m_last = m_replace->fields();
     const TextSearch::Outcome outcome = TextSearch::replaceAll(m_edit, m_last);
-    if (outcome.error.isEmpty())
+    if (!outcome.error)
         emit noted(QStringLiteral("Zamieniono wystąpień: %1").arg(outcome.replaced));
     else
         report(outcome, false);
@@ -99,11 +99,11 @@ void EditCommands::replaceEvery()
 void EditCommands::report(const TextSearch::Outcome &outcome, bool backward)
 {
     QStringList notes;
-    if (!outcome.error.isEmpty())
-        notes << QStringLiteral("Błędne wyrażenie regularne: %1").arg(outcome.error);
+    if (outcome.error)
+        notes << outcome.error->message();
     if (outcome.replaced > 0)
         notes << QStringLiteral("Zamieniono wystąpień: %1").arg(outcome.replaced);
-    if (outcome.error.isEmpty() && !outcome.found)
+    if (!outcome.error && !outcome.found)
         notes << TextSearch::NotFoundText;
     else if (outcome.wrapped)
         notes << (backward ? QStringLiteral("Początek tekstu: szukanie od końca")

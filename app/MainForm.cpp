@@ -262,14 +262,14 @@ void TForm1::Podgldwprzegldarce1Click()
     // the line breaks: CR LF whatever the page's, which a browser reads alike.
     if (!m_preview)
         m_preview = std::make_unique<Preview>();
-    const Preview::Written written
+    const FileResult<QString, PreviewError> written
         = m_preview->write(HTMLCode->codePage().encode(EditorText::wholeText(*HTMLCode)), CurrentFileName);
-    if (!written.error.isEmpty()) {
-        showError(written.error);
+    if (!written.ok()) {
+        showError(written.error().message());
         return;
     }
-    if (!Preview::open(written.file))
-        showError(tr("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
+    if (!Preview::open(written.value()))
+        showError(PreviewError{PreviewError::Cause::NoBrowser, {}}.message());
 }
 
 TForm1::Go TForm1::AskSaveChanges()
@@ -712,10 +712,9 @@ void TForm1::LoadAddins()
     host.dialogs = &AddinDialogs;
     host.choosers = {[this](QComboBox &field) { kolory(field); }, [this](QComboBox &field) { Pliki(field); }};
     host.clicked = [this](QAction *item) { PluginClicked(item); };
-    const QString error =
-        AddinLoader::LoadAddins(addinFolder() + QLatin1Char('/'), host);
-    if (!error.isEmpty())
-        showError(error);
+    const std::optional<AddinError> error = AddinLoader::LoadAddins(addinFolder() + QLatin1Char('/'), host);
+    if (error)
+        showError(error->message());
 }
 
 void TForm1::PluginClicked(QAction *item)

@@ -55,7 +55,7 @@ QByteArray Preview::withBase(const QByteArray &page, const QString &documentPath
     return result;
 }
 
-Preview::Written Preview::write(const QByteArray &page, const QString &documentPath)
+FileResult<QString, PreviewError> Preview::write(const QByteArray &page, const QString &documentPath)
 {
     if (!m_folder) {
         // QTemporaryDir makes the folder readable by its owner only.
@@ -64,17 +64,17 @@ Preview::Written Preview::write(const QByteArray &page, const QString &documentP
     if (!m_folder->isValid()) {
         const QString error = m_folder->errorString();
         m_folder.reset();
-        return {{}, error};
+        return PreviewError{PreviewError::Cause::Folder, error};
     }
     // A new name each time, so that a browser never shows an older copy.
     const QString name = QStringLiteral("podglad-%1.html").arg(++m_written);
     QSaveFile file(m_folder->filePath(name));
     if (!file.open(QIODevice::WriteOnly))
-        return {{}, file.errorString()};
+        return PreviewError{PreviewError::Cause::Write, file.errorString()};
     const QByteArray bytes = withBase(page, documentPath);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return {{}, file.errorString()};
-    return {file.fileName(), {}};
+        return PreviewError{PreviewError::Cause::Write, file.errorString()};
+    return file.fileName();
 }
 
 bool Preview::open(const QString &file)

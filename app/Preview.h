@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PreviewError.h"
+#include "files/FileResult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,12 +24,9 @@ public:
     // (empty path) gets no BASE.
     static QByteArray withBase(const QByteArray &page, const QString &documentPath);
 
-    struct Written {
-        QString file; // the page written, on success
-        QString error; // empty on success
-    };
-    // Writes page, with its BASE, as a new file of the private folder.
-    Written write(const QByteArray &page, const QString &documentPath);
+    // Writes page, with its BASE, as a new file of the private folder; the
+    // file written.
+    FileResult<QString, PreviewError> write(const QByteArray &page, const QString &documentPath);
 
     // Shows file in a browser: the first command of $BROWSER that starts
     // (commands separated by ':', "%s" standing for the address), or the

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SaveDialog.h"
 
+#include "app/UserPrompts.h"
 #include "pickers/DialogParts.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 TSaveDialog::TSaveDialog(QWidget *parent)
     : QFileDialog(parent, QStringLiteral("Zapisz jako..."))
@@ -37,10 +36,7 @@ void TSaveDialog::accept()
         return QFileDialog::accept();
     // A folder is never written over: the user is told and picks a name again.
     if (QFileInfo(files.first()).isDir()) {
-        const QString text = QLatin1Char('"') + QDir::toNativeSeparators(files.first())
-                             + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku.");
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"), text, QMessageBox::Ok, this);
-        box.exec();
+        UserPrompts(this).folderChosen(files.first());
         return;
     }
     if (canClose && !canClose(files.first()))

@@ -3,15 +3,23 @@
 
 #include "app/FindDialog.h"
 #include "app/HitClearance.h"
+#include "app/UserPrompts.h"
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
 #include "text/TextReplace.h"
 
-#include <QMessageBox>
 
 const QString TextSearch::NotFoundText = QStringLiteral("Nie znaleziono odpowiadającego tekstu!");
 
 namespace {
+
+std::optional<SearchError> errorOf(const TextScan::Query &q)
+{
+    const QString problem = q.error();
+    if (problem.isEmpty())
+        return std::nullopt;
+    return SearchError{problem};
+}
 
 void selectHit(THTMLCodeEdit &edit, const TextScan::Hit &hit)
 {
@@ -75,8 +83,7 @@ void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
         if (!dialog.foundBefore())
             dialog.close();
         QWidget *owner = dialog.isVisible() ? static_cast<QWidget *>(&dialog) : edit.window();
-        QMessageBox box(QMessageBox::NoIcon, QString(), NotFoundText, QMessageBox::Ok, owner);
-        box.exec();
+        UserPrompts(owner).notFound(NotFoundText);
         return;
     }
     dialog.setFoundBefore(true);
@@ -88,7 +95,7 @@ TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchF
 {
     Outcome outcome;
     const TextScan::Query q = query(edit, fields);
-    outcome.error = q.error();
+    outcome.error = errorOf(q);
     const QTextCursor caret = edit.textCursor();
     const int from = fields.backward ? caret.selectionStart() : caret.selectionEnd();
     const TextScan::Hit hit = searchAround(*edit.document(), q, fields.backward, from, outcome.wrapped);
@@ -123,7 +130,7 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
 {
     Outcome outcome;
     const TextScan::Query q = query(edit, fields);
-    outcome.error = q.error();
+    outcome.error = errorOf(q);
     if (!q.isValid())
         return outcome;
     const QString replacement = edit.codePage().toEditorText(fields.replaceText);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/SearchError.h"
 #include "app/SearchFields.h"
 #include "text/TextScan.h"
 
 #include <QString>
+
+#include <optional>
 
 class TFindDialog;
 class THTMLCodeEdit;
@@ -36,8 +39,8 @@ struct Outcome {
     bool wrapped = false;
     // Replacements made.
     int replaced = 0;
-    // A faulty regular expression, in words.
-    QString error;
+    // A faulty regular expression.
+    std::optional<SearchError> error;
 };
 
 // The next match from the selection (behind it going down, before it going

@@ -37,19 +37,20 @@ struct FileError {
     QString message() const;
 };
 
-// A value or the error that kept it from being made.
-template <class T>
+// A value or the error that kept it from being made; an error of another
+// kind has a message() composed in one place, as FileError has.
+template <class T, class Error = FileError>
 class FileResult
 {
 public:
     FileResult(T value) : m_state(std::move(value)) {}
-    FileResult(FileError error) : m_state(std::move(error)) {}
+    FileResult(Error error) : m_state(std::move(error)) {}
 
     bool ok() const { return m_state.index() == 0; }
     const T &value() const { return std::get<0>(m_state); }
     T &value() { return std::get<0>(m_state); }
-    const FileError &error() const { return std::get<1>(m_state); }
+    const Error &error() const { return std::get<1>(m_state); }
 
 private:
-    std::variant<T, FileError> m_state;
+    std::variant<T, Error> m_state;
 };

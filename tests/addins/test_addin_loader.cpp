@@ -44,7 +44,8 @@ protected:
         host.templates = &templates;
         host.dialogs = &dialogs;
         host.clicked = [this](QAction *item) { clicked << item->data().toInt(); };
-        return AddinLoader::LoadAddins(from.isEmpty() ? folder : from, host);
+        const std::optional<AddinError> error = AddinLoader::LoadAddins(from.isEmpty() ? folder : from, host);
+        return error ? error->message() : QString();
     }
 
     // The add-in items: the menu's own two come first.
@@ -272,7 +273,7 @@ protected:
         host.insertMenu = &menu;
         host.templates = &templates;
         host.dialogs = &dialogs;
-        ASSERT_EQ(AddinLoader::LoadAddins(QStringLiteral(VELTRANE_SOURCE_DIR "/adds/"), host), QString());
+        ASSERT_FALSE(AddinLoader::LoadAddins(QStringLiteral(VELTRANE_SOURCE_DIR "/adds/"), host));
     }
     void run(int n, const Modal::Answer &work)
     {

@@ -4,6 +4,7 @@
 #include "app/DocumentFile.h"
 #include "app/RecoveryFiles.h"
 #include "app/SaveDialog.h"
+#include "app/UserPrompts.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"
@@ -393,7 +394,7 @@ TEST_F(DocumentFiles, TooLargeFileIsRefusedAndTheOldTextStays)
     big.close();
     setText(QStringLiteral("old"));
     {
-        ModalAnswer error([](QWidget *modal) { Modal::accept(modal); });
+        const UserPrompts::Answering error([](const UserPrompts::Prompt &) { return int(QMessageBox::Ok); });
         EXPECT_FALSE(form->openDocument(path("big.htm"), false));
     }
     EXPECT_EQ(text(), QStringLiteral("old"));
@@ -411,9 +412,9 @@ TEST_F(DocumentFiles, DevicesAndPipesAreRefusedAndTheOldTextStays)
         form->CurrentFileName = path("old.htm");
         QString shown;
         {
-            ModalAnswer error([&shown](QWidget *modal) {
-                shown = qobject_cast<QMessageBox *>(modal)->text();
-                Modal::accept(modal);
+            const UserPrompts::Answering error([&shown](const UserPrompts::Prompt &prompt) {
+                shown = prompt.text;
+                return int(QMessageBox::Ok);
             });
             EXPECT_FALSE(form->openDocument(name, false));
         }

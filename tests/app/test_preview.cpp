@@ -2,6 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "app/Preview.h"
+#include "app/UserPrompts.h"
 
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
@@ -192,14 +193,13 @@ TEST_F(MainFormFixture, PreviewSaysSoWhenNoBrowserStarts)
     const ScopedEnv env("BROWSER", QFile::encodeName(nowhere.filePath(QStringLiteral("brak"))) + ":"
                                        + QFile::encodeName(nowhere.filePath(QStringLiteral("brak2"))));
     setText(QStringLiteral("<P>"));
-    QString shown;
-    ModalAnswer answer([&shown](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            shown = box->text();
-        Modal::accept(modal);
+    UserPrompts::Prompt shown;
+    const UserPrompts::Answering answer([&shown](const UserPrompts::Prompt &prompt) {
+        shown = prompt;
+        return int(QMessageBox::Ok);
     });
     form->item("Podgldwprzegldarce1")->trigger();
-    EXPECT_TRUE(answer.answered());
-    EXPECT_EQ(shown, QStringLiteral("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
+    EXPECT_EQ(shown.kind, UserPrompts::Kind::Error);
+    EXPECT_EQ(shown.text, QStringLiteral("Nie udało się uruchomić przeglądarki, aby pokazać podgląd strony."));
     EXPECT_EQ(text(), QStringLiteral("<P>"));
 }
