@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
-#include "commands/AppletForm.h"
 #include "engine/AsciiCase.h"
+#include "forms/AboutForm.h"
+#include "forms/AppletForm.h"
 
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/FormCommands.h"
-#include "commands/FormInputForm.h"
-#include "commands/TextareaForm.h"
+#include "forms/FormInputForm.h"
+#include "forms/TextareaForm.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"

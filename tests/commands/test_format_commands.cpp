@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/FontForm.h"
 #include "commands/FormatCommands.h"
-#include "commands/ParagrafForm.h"
+#include "forms/FontForm.h"
+#include "forms/ParagrafForm.h"
 #include "pickers/Kolory.h"
 
 #include "support/CaseName.h"

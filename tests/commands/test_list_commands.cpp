@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/DListForm.h"
 #include "commands/ListCommands.h"
-#include "commands/NewDListItemForm.h"
+#include "forms/DListForm.h"
+#include "forms/NewDListItemForm.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"

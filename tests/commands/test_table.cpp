@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TableCommand.h"
-#include "commands/TableForm.h"
+#include "forms/TableForm.h"
 #include "pickers/Kolory.h"
 
 #include "MarkupPrinters.h"

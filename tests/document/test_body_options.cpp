@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFixture.h"
 
-#include "document/BodyForm.h"
 #include "document/PageCommands.h"
+#include "forms/BodyForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 

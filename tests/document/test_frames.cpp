@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFixture.h"
 
-#include "document/BodyForm.h"
-#include "document/FramesForm.h"
-#include "document/NewFrameForm.h"
 #include "document/PageCommands.h"
+#include "forms/BodyForm.h"
+#include "forms/FramesForm.h"
+#include "forms/NewFrameForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/StyleBlock.h"
 #include "document/StyleCommand.h"
-#include "document/StyleForm.h"
+#include "forms/StyleForm.h"
 #include "pickers/GetString.h"
 #include "pickers/Kolory.h"
 
