@@ -160,6 +160,28 @@ std::optional<QString> TAddinDialog::fieldText(QChar kind, QChar id) const
     return std::nullopt;
 }
 
+AddinFields TAddinDialog::fields() const
+{
+    AddinFields f;
+    for (auto it = m_byName.cbegin(); it != m_byName.cend(); ++it) {
+        if (auto *field = qobject_cast<QLineEdit *>(it.value()))
+            f.texts.insert(it.key(), field->text());
+        else if (auto *box = qobject_cast<QComboBox *>(it.value()))
+            f.texts.insert(it.key(), box->currentText());
+    }
+    return f;
+}
+
+std::optional<QString> AddinFields::text(QChar kind, QChar id) const
+{
+    const char k = kind.unicode() < 128 ? char(kind.unicode()) : 0;
+    const QString name = DialogDefinition::controlName(k, id);
+    const auto it = texts.constFind(AsciiCase::lower(name));
+    if (name.isEmpty() || it == texts.cend())
+        return std::nullopt;
+    return *it;
+}
+
 void TAddinDialog::resetControls()
 {
     for (QObject *child : children()) {

@@ -22,6 +22,16 @@ struct AddinChoosers
     std::function<void(QComboBox &field)> file;
 };
 
+// The texts of an add-in dialog's fields after OK, by their controls' names
+// in lower case; a template's placeholders are filled from them.
+struct AddinFields
+{
+    QHash<QString, QString> texts;
+    // The text of the control named by a placeholder's kind letter and id;
+    // none when there is no such control.
+    std::optional<QString> text(QChar kind, QChar id) const;
+};
+
 // The dialog window of an add-in, built from its definition: "btnOK" and
 // "btnCancel" first, then the controls, each a direct child of the window
 // at its file's place, moved over only where a label needs more room.
@@ -37,6 +47,8 @@ public:
     // The current text of the control named by a placeholder's kind letter
     // and id ('e', 'k', 'p', 'n', 'c'); none when there is no such control.
     std::optional<QString> fieldText(QChar kind, QChar id) const;
+    // The current text of every field and list.
+    AddinFields fields() const;
     // Every field emptied and every list on its first item, by the first
     // letter of the control's name; labels and buttons stay as they are.
     // The focus goes to the first control that takes text.

@@ -13,14 +13,8 @@
 
 namespace AddinRun {
 
-void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText)
+void PluginClicked(InsertionRoad &road, const QString &templateText, const AddinFields &fields)
 {
-    // The dialog comes first: a cancelled add-in leaves the text untouched.
-    if (dialog) {
-        dialog->resetControls();
-        if (dialog->exec() != QDialog::Accepted)
-            return;
-    }
     EditBlock block(road);
     const int column = CaretGeometry::PrepareBlockLine(road, false);
     if (templateText.isEmpty())
@@ -29,20 +23,11 @@ void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &tem
     // page takes the characters they show in Windows-1250.
     const QString bytesAsShown = road.codePage().decodeProgramText(AddinCodePage.encode(templateText));
     QString text = AddinPlaceholders::indent(bytesAsShown, column);
-    if (dialog) {
-        text = AddinPlaceholders::fill(std::move(text), [dialog](QChar kind, QChar id) {
-            return dialog->fieldText(kind, id);
-        });
-    }
+    // Without fields every placeholder stays as written.
+    text = AddinPlaceholders::fill(std::move(text), [&fields](QChar kind, QChar id) {
+        return fields.text(kind, id);
+    });
     road.InsertAtCaret(text);
-}
-
-void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QStringList &templates,
-                   int n)
-{
-    if (n < 1 || n >= AddinDialogTable::Slots)
-        return;
-    PluginClicked(road, dialogs.dialog(n), templates.value(n - 1));
 }
 
 void kolory(TColorDialog &picker, QComboBox &field)

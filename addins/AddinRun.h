@@ -2,10 +2,8 @@
 #pragma once
 
 #include "addins/AddinDialog.h"
-#include "addins/AddinDialogTable.h"
 
 #include <QString>
-#include <QStringList>
 
 class InsertionRoad;
 class QComboBox;
@@ -17,14 +15,11 @@ class TFileChooser;
 // "..." buttons.
 namespace AddinRun {
 
-// The caret prepared like a block command's; the dialog (if any) reset and
-// shown; after OK the template indented to the block column, filled from
-// the dialog and inserted at the caret. One undo step.
-void PluginClicked(InsertionRoad &road, TAddinDialog *dialog, const QString &templateText);
-// The same for add-in n, its dialog from slot n (built at its first use)
-// and its template from entry n of the template list.
-void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QStringList &templates,
-                   int n);
+// The caret prepared like a block command's, then the template indented to
+// the block column, filled from the dialog's fields (none for an add-in
+// without a dialog) and inserted at the caret. One undo step.
+void PluginClicked(InsertionRoad &road, const QString &templateText,
+                   const AddinFields &fields = {});
 
 // The "..." button of a colour field: the picker's colour text after OK.
 void kolory(TColorDialog &picker, QComboBox &field);

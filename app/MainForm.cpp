@@ -17,7 +17,6 @@
 #include "app/WindowCaption.h"
 #include "addins/AddinLoader.h"
 #include "addins/AddinRun.h"
-#include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
 #include "commands/CloseTagCommand.h"
 #include "commands/FormCommands.h"
@@ -33,6 +32,7 @@
 #include "editor/CaretGeometry.h"
 #include "text/CodePage.h"
 #include "editor/CurrentLineHighlight.h"
+#include "editor/EditBlock.h"
 #include "editor/EditorText.h"
 #include "editor/HTMLCodeEdit.h"
 #include "checks/HtmlValidator.h"
@@ -41,6 +41,7 @@
 #include "editor/PageConversion.h"
 #include "checks/SpellChecker.h"
 #include "checks/SpellingMarks.h"
+#include "forms/AboutForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
@@ -73,6 +74,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       statusNote(new QLabel(this)),
       m_document(new DocumentManager(*HTMLCode, this)),
       m_dialogs(this, [this] { FindDialog1Find(); }),
+      m_asker(this, m_dialogs),
       m_edit(new EditCommands(*HTMLCode, *this)),
       m_noteTimer(new QTimer(this))
 {
@@ -337,32 +339,42 @@ void TForm1::dropEvent(QDropEvent *e)
 
 void TForm1::Zwykly1Click()
 {
-    PageCommands::Zwykly(road(), m_dialogs.BodyOptions());
+    if (const auto body = m_asker.body())
+        PageCommands::Zwykly(road(), *body);
 }
 
 void TForm1::Ramki1Click()
 {
-    PageCommands::Ramki(road(), m_dialogs.FramesOptions());
+    if (const auto frames = m_asker.frames())
+        PageCommands::Ramki(road(), *frames);
 }
 
 void TForm1::RamkiZwyk1Click()
 {
-    PageCommands::RamkiZwyk(road(), m_dialogs.FramesOptions(), m_dialogs.BodyOptions());
+    // Cancelling either dialog inserts nothing.
+    const auto frames = m_asker.frames();
+    if (!frames)
+        return;
+    if (const auto body = m_asker.body())
+        PageCommands::RamkiZwyk(road(), *frames, *body);
 }
 
 void TForm1::Tytustrony1Click()
 {
-    HeadElements::Tytustrony(road(), m_dialogs.GetStringForm());
+    if (const auto title = m_asker.title())
+        HeadElements::Tytustrony(road(), *title);
 }
 
 void TForm1::Wersjastrony1Click()
 {
-    HeadElements::Wersjastrony(road(), m_dialogs.GetStringForm());
+    if (const auto version = m_asker.version())
+        HeadElements::Wersjastrony(road(), *version);
 }
 
 void TForm1::Podstawaadrdsowania1Click()
 {
-    HeadElements::Podstawaadresowania(road(), m_dialogs.GetStringForm());
+    if (const auto address = m_asker.baseAddress())
+        HeadElements::Podstawaadresowania(road(), *address);
 }
 
 void TForm1::META1Click()
@@ -478,7 +490,10 @@ void TForm1::SpecZnak1Click(QAction *item)
     SpecialChars::SpecZnak(road(), item->text());
 }
 
-// The Format and Format specjalny menus.
+// The Format and Format specjalny menus. A tag command's undo step opens
+// before its dialog, as it always has: whatever the editor takes in while the
+// dialog runs (an input method's text, committed as the focus leaves) is
+// undone together with the command.
 
 void TForm1::wrapInline(const QString &open, const QString &close)
 {
@@ -492,7 +507,9 @@ void TForm1::singleTag(const QString &tag)
 
 void TForm1::Czcionka1Click()
 {
-    FormatCommands::Czcionka(road(), m_dialogs.FontDialog());
+    EditBlock step(road());
+    if (const auto fields = m_asker.font())
+        FormatCommands::Czcionka(road(), *fields);
 }
 
 void TForm1::H1Click(QAction *item)
@@ -502,7 +519,9 @@ void TForm1::H1Click(QAction *item)
 
 void TForm1::Akapit1Click()
 {
-    FormatCommands::Akapit(road(), m_dialogs.ParagrafDialog());
+    EditBlock step(road());
+    if (const auto fields = m_asker.paragraph())
+        FormatCommands::Akapit(road(), *fields);
 }
 
 void TForm1::Tekstsformatowany1Click()
@@ -522,7 +541,9 @@ void TForm1::Wypunktowanie1Click()
 
 void TForm1::Listaopisowa1Click()
 {
-    ListCommands::Listaopisowa(road(), m_dialogs.DListDialog());
+    EditBlock step(road());
+    if (const auto fields = m_asker.definitionList())
+        ListCommands::Listaopisowa(road(), *fields);
 }
 
 void TForm1::Zamknijznacznik1Click()
@@ -641,28 +662,34 @@ void TForm1::Pisownia1Click(bool on)
     statusBar()->showMessage(tr("Nie ma polskiego słownika (pakiet hunspell-pl)."), 5000);
 }
 
-// The Wstaw menu and the About box.
+// The Wstaw menu and the About box; the steps open as in the Format menu.
 
 void TForm1::Rysunek1Click()
 {
-    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
-    PromptCommands::Rysunek(road(), m_dialogs.GetStringForm());
+    EditBlock step(road());
+    if (const auto address = m_asker.imageAddress(CurrentFileName))
+        PromptCommands::Rysunek(road(), *address);
 }
 
 void TForm1::Odsyacz1Click()
 {
-    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
-    PromptCommands::Odsyacz(road(), m_dialogs.GetStringForm());
+    EditBlock step(road());
+    if (const auto address = m_asker.linkAddress(CurrentFileName))
+        PromptCommands::Odsyacz(road(), *address);
 }
 
 void TForm1::Skrypt1Click()
 {
-    PromptCommands::Skrypt(road(), m_dialogs.GetStringForm());
+    EditBlock step(road());
+    if (const auto language = m_asker.scriptLanguage())
+        PromptCommands::Skrypt(road(), *language);
 }
 
 void TForm1::Tabel1Click()
 {
-    TableCommand::Tabel(road(), m_dialogs.TableDialog());
+    EditBlock step(road());
+    if (const auto fields = m_asker.table())
+        TableCommand::Tabel(road(), *fields);
 }
 
 void TForm1::Formularz2Click()
@@ -672,7 +699,9 @@ void TForm1::Formularz2Click()
 
 void TForm1::Submit1Click(QAction *item)
 {
-    FormCommands::Submit(road(), m_dialogs.FormInputDialog(), item->text());
+    EditBlock step(road());
+    if (const auto fields = m_asker.input(item->text()))
+        FormCommands::Submit(road(), *fields);
 }
 
 void TForm1::Polewyboruopcji1Click()
@@ -682,18 +711,23 @@ void TForm1::Polewyboruopcji1Click()
 
 void TForm1::Wielowierszowepoletekstowe1Click()
 {
-    FormCommands::Wielowierszowepoletekstowe(road(), m_dialogs.TextareaDialog());
+    EditBlock step(road());
+    if (const auto fields = m_asker.textarea())
+        FormCommands::Wielowierszowepoletekstowe(road(), *fields);
 }
 
 void TForm1::Applet1Click()
 {
-    AppletCommand::Applet(road(), m_dialogs.AppletDialog(), CurrentFileName);
+    EditBlock step(road());
+    if (const auto fields = m_asker.applet(CurrentFileName))
+        AppletCommand::Applet(road(), *fields);
 }
 
 void TForm1::EdytorStylw1Click()
 {
-    m_dialogs.GetStringForm().setDocumentPath(CurrentFileName);
-    StyleCommand::EdytorStylw(road(), m_dialogs.StyleDialog());
+    const StyleBlock::Reading reading = StyleCommand::read(road());
+    if (const auto fields = m_asker.style(reading, CurrentFileName))
+        StyleCommand::EdytorStylw(road(), *fields, reading);
 }
 
 void TForm1::Oprogramie2Click()
@@ -719,7 +753,12 @@ void TForm1::LoadAddins()
 
 void TForm1::PluginClicked(QAction *item)
 {
-    AddinRun::PluginClicked(road(), AddinDialogs, PluginText, item->data().toInt());
+    const int n = item->data().toInt();
+    if (n < 1 || n >= AddinDialogTable::Slots)
+        return;
+    // The dialog comes first: a cancelled add-in leaves the text untouched.
+    if (const auto fields = m_asker.addin(AddinDialogs.dialog(n)))
+        AddinRun::PluginClicked(road(), PluginText.value(n - 1), *fields);
 }
 
 void TForm1::kolory(QComboBox &field)

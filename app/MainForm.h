@@ -2,6 +2,7 @@
 #pragma once
 
 #include "addins/AddinDialogTable.h"
+#include "app/CommandAsker.h"
 #include "app/DocumentManager.h"
 #include "app/MainDialogs.h"
 
@@ -62,6 +63,7 @@ public:
 private:
     DocumentManager *m_document;
     MainDialogs m_dialogs;
+    CommandAsker m_asker;
 
 public:
     // The document's file state, kept by the document manager.

@@ -85,7 +85,7 @@ void measure(const char *label, const QString &text, int rounds)
         [&] { bare.undo(); });
 
     const double titleOurs = medianMs(
-        rounds, [&] { HeadElements::writeTitle(edit.road(), QStringLiteral("Nowa")); }, [&] { edit.undo(); });
+        rounds, [&] { HeadElements::Tytustrony(edit.road(), QStringLiteral("Nowa")); }, [&] { edit.undo(); });
     const double titleBare = medianMs(
         rounds,
         [&] {

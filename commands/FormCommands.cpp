@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/FormCommands.h"
 
-#include "commands/FormInputForm.h"
-#include "commands/TagMarkup.h"
-#include "commands/TextareaForm.h"
 #include "editor/CaretGeometry.h"
 #include "editor/EditBlock.h"
 #include "editor/InsertionRoad.h"
@@ -33,23 +30,18 @@ void FormCommands::Polewyboruopcji(InsertionRoad &road)
                    QStringLiteral("</SELECT>"));
 }
 
-void FormCommands::Submit(InsertionRoad &road, TFormInputDialog &dialog,
-                          const QString &itemCaption)
+void FormCommands::Submit(InsertionRoad &road, const TagMarkup::InputFields &fields)
 {
     EditBlock block(road);
-    dialog.setInputItemCaption(itemCaption);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     const int k = CaretGeometry::CaretBlockColumn(road);
-    road.InsertAtCaret(TagMarkup::inputTag(dialog.fields()) + InsertionRoad::CrLf
+    road.InsertAtCaret(TagMarkup::inputTag(fields) + InsertionRoad::CrLf
                        + CaretGeometry::MakeSpaces(k - 1));
 }
 
-void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog)
+void FormCommands::Wielowierszowepoletekstowe(InsertionRoad &road,
+                                              const TagMarkup::TextareaFields &fields)
 {
     EditBlock block(road);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     CaretGeometry::StartBlockLine(road);
-    road.InsertAtCaret(TagMarkup::textareaText(dialog.fields()));
+    road.InsertAtCaret(TagMarkup::textareaText(fields));
 }

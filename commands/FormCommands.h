@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "commands/TagMarkup.h"
 
 class InsertionRoad;
-class TFormInputDialog;
-class TTextareaDialog;
 
 // The form elements of the Insert menu: FORM and SELECT blocks, INPUT
 // fields and TEXTAREA.
 namespace FormCommands {
 
 void Formularz(InsertionRoad &road);
-void Submit(InsertionRoad &road, TFormInputDialog &dialog, const QString &itemCaption);
+void Submit(InsertionRoad &road, const TagMarkup::InputFields &fields);
 void Polewyboruopcji(InsertionRoad &road);
-void Wielowierszowepoletekstowe(InsertionRoad &road, TTextareaDialog &dialog);
+void Wielowierszowepoletekstowe(InsertionRoad &road, const TagMarkup::TextareaFields &fields);
 
 } // namespace FormCommands

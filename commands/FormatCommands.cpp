@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/FormatCommands.h"
 
-#include "commands/FontForm.h"
 #include "commands/InlineTags.h"
-#include "commands/ParagrafForm.h"
-#include "commands/TagMarkup.h"
 #include "editor/CaretGeometry.h"
 #include "editor/EditBlock.h"
 #include "editor/EditorText.h"
@@ -12,12 +9,10 @@
 
 #include <QPlainTextEdit>
 
-void FormatCommands::Czcionka(InsertionRoad &road, TFontDialog &dialog)
+void FormatCommands::Czcionka(InsertionRoad &road, const TagMarkup::FontFields &fields)
 {
     EditBlock block(road);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString a = TagMarkup::fontTagBody(dialog.fields());
+    const QString a = TagMarkup::fontTagBody(fields);
     if (a.isEmpty())
         return;
     const QString open = QLatin1Char('<') + a + QLatin1Char('>');
@@ -42,12 +37,10 @@ void FormatCommands::heading(InsertionRoad &road, const QString &tagName)
     InlineTags::closeAndReselect(road, close, s, l);
 }
 
-void FormatCommands::Akapit(InsertionRoad &road, TParagrafDialog &dialog)
+void FormatCommands::Akapit(InsertionRoad &road, const TagMarkup::ParagraphFields &fields)
 {
     EditBlock block(road);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString open = TagMarkup::paragraphOpenTag(dialog.fields());
+    const QString open = TagMarkup::paragraphOpenTag(fields);
     const QString close = QStringLiteral("</P>");
     QPlainTextEdit &edit = road.editor();
     const int l = EditorText::selLength(edit);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ListCommands.h"
 
-#include "commands/DListForm.h"
-#include "commands/TagMarkup.h"
 #include "editor/CaretGeometry.h"
 #include "editor/EditBlock.h"
 #include "editor/EditorText.h"
@@ -54,11 +52,9 @@ void ListCommands::Wypunktowanie(InsertionRoad &road)
     simpleList(road, QStringLiteral("UL"));
 }
 
-void ListCommands::Listaopisowa(InsertionRoad &road, TDListDialog &dialog)
+void ListCommands::Listaopisowa(InsertionRoad &road, const TagMarkup::DefinitionListFields &fields)
 {
     EditBlock block(road);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
     const int c = CaretGeometry::PrepareBlockLine(road, true);
-    road.InsertAtCaret(TagMarkup::definitionListText(dialog.fields(), c));
+    road.InsertAtCaret(TagMarkup::definitionListText(fields, c));
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "commands/TagMarkup.h"
+
 class InsertionRoad;
-class TDListDialog;
 
 // The Special format menu: preformatted text and the three kinds of list,
 // each block indented like the place where it is written.
@@ -11,6 +12,6 @@ namespace ListCommands {
 void Tekstsformatowany(InsertionRoad &road);
 void Numerowanie(InsertionRoad &road);
 void Wypunktowanie(InsertionRoad &road);
-void Listaopisowa(InsertionRoad &road, TDListDialog &dialog);
+void Listaopisowa(InsertionRoad &road, const TagMarkup::DefinitionListFields &fields);
 
 } // namespace ListCommands

@@ -4,17 +4,16 @@
 #include <QString>
 
 class InsertionRoad;
-class TGetStringForm;
 
-// The Insert menu's picture, link and script commands: one question through
-// the text prompt, then markup written at the caret.
+// The Insert menu's picture, link and script commands: the one answer of
+// the text prompt, written as markup at the caret.
 namespace PromptCommands {
 
 // An IMG tag at the caret, in front of any selected text.
-void Rysunek(InsertionRoad &road, TGetStringForm &prompt);
+void Rysunek(InsertionRoad &road, const QString &address);
 // An A element around the selection, or an empty one with the caret inside.
-void Odsyacz(InsertionRoad &road, TGetStringForm &prompt);
+void Odsyacz(InsertionRoad &road, const QString &address);
 // A three-line SCRIPT block with the caret on its indented middle line.
-void Skrypt(InsertionRoad &road, TGetStringForm &prompt);
+void Skrypt(InsertionRoad &road, const QString &language);
 
 } // namespace PromptCommands

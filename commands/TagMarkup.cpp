@@ -119,6 +119,15 @@ QString TagMarkup::tableText(const TableFields &f, const QString &ind)
     return text + ind + QStringLiteral("</TABLE>");
 }
 
+bool TagMarkup::tableTooLarge(const QString &rows, const QString &columns)
+{
+    // Computed in 64 bits: rows and columns each reach 2^31 - 1. A row
+    // without columns still counts as one, since it writes two lines.
+    const qint64 r = NumericKeyFilter::valueOf(rows);
+    const qint64 c = NumericKeyFilter::valueOf(columns);
+    return r > MaxTableRows || r * qMax<qint64>(c, 1) > MaxTableCells;
+}
+
 QString TagMarkup::cellAttributes(const TableCell &cell)
 {
     return optional("Height", cell.height) + optional("Width", cell.width)

@@ -57,6 +57,13 @@ struct TableFields {
     QList<TableCell> cells;
 };
 
+// Tables beyond these bounds are refused: the editor could not hold the
+// text usefully.
+inline constexpr qint64 MaxTableCells = 10000;
+inline constexpr qint64 MaxTableRows = 10000;
+// Whether the size fields ask for more than the bounds allow.
+bool tableTooLarge(const QString &rows, const QString &columns);
+
 // The INPUT dialog's fields; a field its type does not use is empty.
 struct InputFields {
     QString type;

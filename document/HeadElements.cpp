@@ -5,7 +5,6 @@
 #include "editor/HeadMarks.h"
 #include "editor/InsertionRoad.h"
 #include "text/TextScan.h"
-#include "pickers/GetString.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -15,12 +14,6 @@
 namespace {
 
 const QString &CrLf = InsertionRoad::CrLf;
-
-bool ask(TGetStringForm &prompt, const QString &question)
-{
-    prompt.setWindowTitle(question);
-    return prompt.exec() == QDialog::Accepted;
-}
 
 bool onlyBlanks(QStringView text)
 {
@@ -94,13 +87,10 @@ void insertHeadLine(InsertionRoad &road, const QString &line)
     road.InsertAtCaret(CrLf + line + CrLf);
 }
 
-void promptedHeadLine(InsertionRoad &road, TGetStringForm &prompt, const QString &question,
-                      const QString &before, const QString &after)
+void answeredHeadLine(InsertionRoad &road, const QString &line)
 {
-    if (!ask(prompt, question))
-        return;
     EditBlock step(road);
-    insertHeadLine(road, before + prompt.answer() + after);
+    insertHeadLine(road, line);
 }
 
 } // namespace
@@ -110,13 +100,7 @@ bool HeadElements::headCondition(const HeadMarks &marks)
     return marks.hasHead() && marks.hasHeadEnd();
 }
 
-void HeadElements::Tytustrony(InsertionRoad &road, TGetStringForm &prompt)
-{
-    if (ask(prompt, QStringLiteral("podaj tytuł strony")))
-        writeTitle(road, prompt.answer());
-}
-
-void HeadElements::writeTitle(InsertionRoad &road, const QString &title)
+void HeadElements::Tytustrony(InsertionRoad &road, const QString &title)
 {
     // The removal and the new line are one undo step.
     EditBlock step(road);
@@ -124,16 +108,14 @@ void HeadElements::writeTitle(InsertionRoad &road, const QString &title)
     insertHeadLine(road, QStringLiteral("    <Title>") + title + QStringLiteral("</Title>"));
 }
 
-void HeadElements::Wersjastrony(InsertionRoad &road, TGetStringForm &prompt)
+void HeadElements::Wersjastrony(InsertionRoad &road, const QString &version)
 {
-    promptedHeadLine(road, prompt, QStringLiteral("podaj ciąg znaków jako wersję strony"),
-                     QStringLiteral("    <nextid n=\""), QStringLiteral("\">"));
+    answeredHeadLine(road, QStringLiteral("    <nextid n=\"") + version + QStringLiteral("\">"));
 }
 
-void HeadElements::Podstawaadresowania(InsertionRoad &road, TGetStringForm &prompt)
+void HeadElements::Podstawaadresowania(InsertionRoad &road, const QString &address)
 {
-    promptedHeadLine(road, prompt, QStringLiteral("podaj adres URL będący podstawą adresowania"),
-                     QStringLiteral("    <BASE href=\""), QStringLiteral("\">"));
+    answeredHeadLine(road, QStringLiteral("    <BASE href=\"") + address + QStringLiteral("\">"));
 }
 
 void HeadElements::metaISO(InsertionRoad &road)

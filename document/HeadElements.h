@@ -5,24 +5,22 @@
 
 class HeadMarks;
 class InsertionRoad;
-class TGetStringForm;
 
 // The commands of the HEAD submenu: each writes one line as the first line
-// inside the document's head; the title command first removes the old title.
+// inside the document's head, one undo step; the title command first
+// removes the old title. The answers go in verbatim.
 namespace HeadElements {
 
 // The head condition: the document holds both "<HEAD>" and "</HEAD>", ASCII
 // letters in any case. Answered from the marks, without reading the text.
 bool headCondition(const HeadMarks &marks);
 
-// "    <Title>answer</Title>", after removing the first title element.
-void Tytustrony(InsertionRoad &road, TGetStringForm &prompt);
-// The title command's work once the title is known.
-void writeTitle(InsertionRoad &road, const QString &title);
-// "    <nextid n=\"answer\">".
-void Wersjastrony(InsertionRoad &road, TGetStringForm &prompt);
-// "    <BASE href=\"answer\">".
-void Podstawaadresowania(InsertionRoad &road, TGetStringForm &prompt);
+// "    <Title>title</Title>", after removing the first title element.
+void Tytustrony(InsertionRoad &road, const QString &title);
+// "    <nextid n=\"version\">".
+void Wersjastrony(InsertionRoad &road, const QString &version);
+// "    <BASE href=\"address\">".
+void Podstawaadresowania(InsertionRoad &road, const QString &address);
 // The ISO-8859-2 charset declaration, without a question.
 void metaISO(InsertionRoad &road);
 

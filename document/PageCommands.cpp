@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PageCommands.h"
 
-#include "document/BodyForm.h"
-#include "document/FramesForm.h"
-#include "document/PageMarkup.h"
 #include "editor/InsertionRoad.h"
 #include "text/TextScan.h"
 
@@ -29,26 +26,19 @@ void PageCommands::InsertAtDocumentStart(InsertionRoad &road, const QString &tex
     road.RestoreClipboard();
 }
 
-void PageCommands::Zwykly(InsertionRoad &road, TBodyOptions &body)
+void PageCommands::Zwykly(InsertionRoad &road, const PageMarkup::BodyFields &body)
 {
-    if (body.exec() != QDialog::Accepted)
-        return;
-    InsertAtDocumentStart(road, PageMarkup::plainPage(body.BodyStartTag()));
+    InsertAtDocumentStart(road, PageMarkup::plainPage(PageMarkup::BodyStartTag(body)));
 }
 
-void PageCommands::Ramki(InsertionRoad &road, TFramesOptions &frames)
+void PageCommands::Ramki(InsertionRoad &road, const PageMarkup::FramesetFields &frames)
 {
-    if (frames.exec() != QDialog::Accepted)
-        return;
-    InsertAtDocumentStart(road, PageMarkup::framesetPage(frames.fields()));
+    InsertAtDocumentStart(road, PageMarkup::framesetPage(frames));
 }
 
-void PageCommands::RamkiZwyk(InsertionRoad &road, TFramesOptions &frames, TBodyOptions &body)
+void PageCommands::RamkiZwyk(InsertionRoad &road, const PageMarkup::FramesetFields &frames,
+                             const PageMarkup::BodyFields &body)
 {
-    if (frames.exec() != QDialog::Accepted)
-        return;
-    const PageMarkup::FramesetFields layout = frames.fields();
-    if (body.exec() != QDialog::Accepted)
-        return;
-    InsertAtDocumentStart(road, PageMarkup::framesetPageWithBody(layout, body.BodyStartTag()));
+    InsertAtDocumentStart(road,
+                          PageMarkup::framesetPageWithBody(frames, PageMarkup::BodyStartTag(body)));
 }

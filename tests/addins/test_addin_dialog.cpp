@@ -6,6 +6,7 @@
 #include "pickers/Kolory.h"
 
 #include "AddinTestFiles.h"
+#include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -221,4 +222,68 @@ TEST(AddinDialog, TenThousandControlsBuildAndShow)
     dialog->resetControls();
     EXPECT_EQ(dialog->fieldText(u'c', u'z'), QStringLiteral("a"));
     EXPECT_LT(clock.elapsed(), 20000);
+}
+
+namespace {
+
+// The add-in's dialog reset and answered by work, which ends it with Enter
+// (OK) or leaves it to be cancelled; after OK the add-in runs with the
+// fields the dialog hands over.
+class AddinDialogFieldsTest : public EditorFixture
+{
+protected:
+    void run(TAddinDialog *dialog, const QString &text, const Modal::Answer &work)
+    {
+        dialog->resetControls();
+        const int result = Modal::execAnswered(*dialog, [work](QWidget *modal) {
+            if (work)
+                work(modal);
+            if (modal->isVisible())
+                Modal::reject(modal);
+        });
+        if (result == QDialog::Accepted)
+            AddinRun::PluginClicked(edit.road(), text, dialog->fields());
+    }
+
+    // Enter in a field presses the default button, OK.
+    static void pressOk(QWidget *modal) { QTest::keyClick(Modal::field(modal, "editA"), Qt::Key_Return); }
+};
+
+} // namespace
+
+// The fields after OK fill the template: a digits field keeps its digits.
+TEST_F(AddinDialogFieldsTest, OkFillsThePlaceholdersFromTheFields)
+{
+    const auto dialog = dialogOf(Examples);
+    load(QStringLiteral("  <P>"), 5);
+    run(dialog.get(), QStringLiteral("<IMG src=\"\\pD\" alt=\"\\ea\" title=\"\\eA\">\r\n"
+                                     "<X w=\"\\n1\" c=\"\\kc\" a=\"\\cB\">"),
+        [](QWidget *modal) {
+            Modal::type(modal, "editA", QStringLiteral("kot"));
+            Modal::type(modal, "nEdit1", QStringLiteral("1x2"));
+            Modal::child<QComboBox>(modal, "kolorC")->setEditText(QStringLiteral("red"));
+            Modal::selectItem(modal, "comboBoxB", QStringLiteral("auto"));
+            pressOk(modal);
+        });
+    EXPECT_EQ(text(), QStringLiteral("  <P><IMG src=\"\" alt=\"kot\" title=\"kot\">\r\n"
+                                     "  <X w=\"12\" c=\"red\" a=\"auto\">"));
+}
+
+TEST_F(AddinDialogFieldsTest, EachShowingStartsEmptyWithFirstItems)
+{
+    const auto dialog = dialogOf(Examples);
+    const QString tpl = QStringLiteral("[\\eA|\\cB]");
+    run(dialog.get(), tpl, [](QWidget *modal) {
+        Modal::type(modal, "editA", QStringLiteral("old"));
+        Modal::selectItem(modal, "comboBoxB", QStringLiteral("no"));
+        pressOk(modal);
+    });
+    run(dialog.get(), tpl, [](QWidget *modal) {
+        EXPECT_EQ(Modal::field(modal, "editA")->text(), QString());
+        EXPECT_EQ(Modal::child<QComboBox>(modal, "comboBoxB")->currentText(), QStringLiteral("yes"));
+        EXPECT_EQ(Modal::child<QComboBox>(modal, "kolorC")->currentText(), QString());
+        EXPECT_EQ(modal->focusWidget(), Modal::child<QWidget>(modal, "editA"));
+        pressOk(modal);
+    });
+    EXPECT_EQ(text(), QStringLiteral("[old|no][|yes]"));
 }

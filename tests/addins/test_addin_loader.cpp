@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "addins/AddinDescriptor.h"
+#include "addins/AddinDialogTable.h"
 #include "addins/AddinLoader.h"
 #include "addins/AddinRun.h"
 
@@ -275,16 +276,15 @@ protected:
         host.dialogs = &dialogs;
         ASSERT_FALSE(AddinLoader::LoadAddins(QStringLiteral(VELTRANE_SOURCE_DIR "/adds/"), host));
     }
+    // Add-in n's dialog, reset and answered by work; after OK the add-in
+    // runs with the fields the dialog hands over.
     void run(int n, const Modal::Answer &work)
     {
-        ModalAnswer answer([work](QWidget *modal) {
-            modal->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            work(modal);
-            if (modal->isVisible())
-                Modal::reject(modal);
-        });
-        AddinRun::PluginClicked(edit.road(), dialogs, templates, n);
+        TAddinDialog *dialog = dialogs.dialog(n);
+        ASSERT_NE(dialog, nullptr);
+        dialog->resetControls();
+        if (Modal::execAnswered(*dialog, work) == QDialog::Accepted)
+            AddinRun::PluginClicked(edit.road(), templates.value(n - 1), dialog->fields());
     }
 
     QMenu menu;

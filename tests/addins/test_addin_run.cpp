@@ -23,27 +23,12 @@ namespace {
 class PluginClickedTest : public EditorFixture
 {
 protected:
-    // Runs the add-in with its dialog answered by work, which ends it with
-    // Enter (OK) or leaves it to be cancelled.
-    void run(TAddinDialog *dialog, const QString &text, const Modal::Answer &work = {})
+    // Runs the add-in of that template with the fields its dialog handed
+    // over, by the lower-case names of their controls (none: no dialog).
+    void run(const QString &text, const QHash<QString, QString> &fields = {})
     {
-        if (!dialog) {
-            AddinRun::PluginClicked(edit.road(), nullptr, text);
-            return;
-        }
-        ModalAnswer answer([work](QWidget *modal) {
-            modal->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
-            if (work)
-                work(modal);
-            if (modal->isVisible())
-                Modal::reject(modal);
-        });
-        AddinRun::PluginClicked(edit.road(), dialog, text);
+        AddinRun::PluginClicked(edit.road(), text, {fields});
     }
-
-    // Enter in a field presses the default button, OK.
-    static void pressOk(QWidget *modal) { QTest::keyClick(Modal::field(modal, "editA"), Qt::Key_Return); }
 };
 
 } // namespace
@@ -51,7 +36,7 @@ protected:
 TEST_F(PluginClickedTest, WithoutDialogInsertsAtOnce)
 {
     load(QStringLiteral("ab"), 1);
-    run(nullptr, QStringLiteral("<!--  -->"));
+    run(QStringLiteral("<!--  -->"));
     EXPECT_EQ(text(), QStringLiteral("a<!--  -->b"));
     EXPECT_EQ(selStart(), 10);
 }
@@ -68,7 +53,7 @@ TEST_F(PluginClickedTest, TemplateBytesReachTheDocumentUnchanged)
     for (const CodePage::Set set : {CodePage::Set::Iso8859_2, CodePage::Set::Windows1250}) {
         const CodePage page(set);
         edit.loadText(QString(), page);
-        run(nullptr, AddinCodePage.decode(bytes));
+        run(AddinCodePage.decode(bytes));
         EXPECT_EQ(page.encode(text()), bytes) << page.name().toStdString();
     }
 }
@@ -78,7 +63,7 @@ TEST_F(PluginClickedTest, TemplateReachesAUtf8PageAsItShowsInWindows1250)
     const CodePage utf8(CodePage::Set::Utf8);
     edit.loadText(utf8.decode("<P>\xC3\xB3</P>"), utf8);
     EditorText::setCaret(edit, 4);
-    run(nullptr, AddinCodePage.decode("Pod\xB9\x9C \x80"));
+    run(AddinCodePage.decode("Pod\xB9\x9C \x80"));
     EXPECT_EQ(text(), QStringLiteral("<P>óPodąś €</P>"));
     EXPECT_EQ(utf8.encode(text()), QByteArray("<P>\xC3\xB3Pod\xC4\x85\xC5\x9B \xE2\x82\xAC</P>"));
 }
@@ -87,119 +72,69 @@ TEST_F(PluginClickedTest, LaterLinesStartAtTheBlockColumn)
 {
     // Caret after "  <TD>abc": block column 3, no line break before X.
     load(QStringLiteral("  <TD>abc\r\nnext"), 9);
-    run(nullptr, QStringLiteral("X\r\nY"));
+    run(QStringLiteral("X\r\nY"));
     EXPECT_EQ(text(), QStringLiteral("  <TD>abcX\r\n  Y\r\nnext"));
 
     load(QStringLiteral("    text"), 8);
-    run(nullptr, QStringLiteral("1\r\n2\r\n3"));
+    run(QStringLiteral("1\r\n2\r\n3"));
     EXPECT_EQ(text(), QStringLiteral("    text1\r\n    2\r\n    3"));
 }
 
 TEST_F(PluginClickedTest, LoneLineFeedAlsoIndents)
 {
     load(QStringLiteral("  x"), 3);
-    run(nullptr, QStringLiteral("a\nb"));
+    run(QStringLiteral("a\nb"));
     EXPECT_EQ(text(), QStringLiteral("  xa\r\n  b"));
-}
-
-TEST_F(PluginClickedTest, OkFillsThePlaceholdersFromTheFields)
-{
-    const auto dialog = dialogOf(Examples);
-    load(QStringLiteral("  <P>"), 5);
-    run(dialog.get(), QStringLiteral("<IMG src=\"\\pD\" alt=\"\\ea\" title=\"\\eA\">\r\n"
-                                     "<X w=\"\\n1\" c=\"\\kc\" a=\"\\cB\">"),
-        [](QWidget *modal) {
-            Modal::type(modal, "editA", QStringLiteral("kot"));
-            Modal::type(modal, "nEdit1", QStringLiteral("1x2"));
-            Modal::child<QComboBox>(modal, "kolorC")->setEditText(QStringLiteral("red"));
-            Modal::selectItem(modal, "comboBoxB", QStringLiteral("auto"));
-            pressOk(modal);
-        });
-    EXPECT_EQ(text(), QStringLiteral("  <P><IMG src=\"\" alt=\"kot\" title=\"kot\">\r\n"
-                                     "  <X w=\"12\" c=\"red\" a=\"auto\">"));
 }
 
 // A field's Polish letters declare the page's set as typed ones do, in the
 // add-in's one undo step.
 TEST_F(PluginClickedTest, PolishLettersOfAFieldAddTheCharsetLine)
 {
-    const auto dialog = dialogOf(Examples);
     load(QStringLiteral("<HEAD>\r\n</HEAD>\r\n<P>"), 20);
-    run(dialog.get(), QStringLiteral("<B>\\eA</B>"), [](QWidget *modal) {
-        Modal::field(modal, "editA")->insert(QStringLiteral("Łódź"));
-        pressOk(modal);
-    });
+    run(QStringLiteral("<B>\\eA</B>"), {{QStringLiteral("edita"), QStringLiteral("Łódź")}});
     EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n") + NationalLetters::CharsetLine
                           + QStringLiteral("\r\n</HEAD>\r\n<P><B>Łódź</B>"));
     edit.undo();
     EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n</HEAD>\r\n<P>"));
 }
 
-TEST_F(PluginClickedTest, EachShowingStartsEmptyWithFirstItems)
+TEST_F(PluginClickedTest, FieldsFillThePlaceholdersTheyName)
 {
-    const auto dialog = dialogOf(Examples);
-    const QString tpl = QStringLiteral("[\\eA|\\cB]");
-    run(dialog.get(), tpl, [](QWidget *modal) {
-        Modal::type(modal, "editA", QStringLiteral("old"));
-        Modal::selectItem(modal, "comboBoxB", QStringLiteral("no"));
-        pressOk(modal);
-    });
-    run(dialog.get(), tpl, [](QWidget *modal) {
-        EXPECT_EQ(Modal::field(modal, "editA")->text(), QString());
-        EXPECT_EQ(Modal::child<QComboBox>(modal, "comboBoxB")->currentText(), QStringLiteral("yes"));
-        EXPECT_EQ(Modal::child<QComboBox>(modal, "kolorC")->currentText(), QString());
-        EXPECT_EQ(modal->focusWidget(), Modal::child<QWidget>(modal, "editA"));
-        pressOk(modal);
-    });
-    EXPECT_EQ(text(), QStringLiteral("[old|no][|yes]"));
+    load(QStringLiteral("  <P>"), 5);
+    run(QStringLiteral("<IMG src=\"\\pD\" alt=\"\\ea\" title=\"\\eA\">\r\n"
+                       "<X w=\"\\n1\" c=\"\\kc\" a=\"\\cB\">"),
+        {{QStringLiteral("edita"), QStringLiteral("kot")},
+         {QStringLiteral("nedit1"), QStringLiteral("12")},
+         {QStringLiteral("kolorc"), QStringLiteral("red")},
+         {QStringLiteral("comboboxb"), QStringLiteral("auto")},
+         {QStringLiteral("plikd"), QString()}});
+    EXPECT_EQ(text(), QStringLiteral("  <P><IMG src=\"\" alt=\"kot\" title=\"kot\">\r\n"
+                                     "  <X w=\"12\" c=\"red\" a=\"auto\">"));
 }
 
-// The caret's line is prepared only after OK: Esc leaves the text, the
-// caret and the undo stack as they were.
-TEST_F(PluginClickedTest, EscLeavesTheTextAsItWas)
+// Without a dialog's fields a placeholder stays as written.
+TEST_F(PluginClickedTest, PlaceholdersWithoutFieldsStayAsWritten)
 {
-    const auto dialog = dialogOf(Examples);
-    for (const int caret : {10, 4}) {
-        load(QStringLiteral("    <UL>\r\n"), caret);
-        const int undoSteps = edit.document()->availableUndoSteps();
-        run(dialog.get(), QStringLiteral("<LI>"), [](QWidget *modal) {
-            Modal::type(modal, "editA", QStringLiteral("x"));
-            QTest::keyClick(Modal::focused(modal), Qt::Key_Escape);
-        });
-        EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n"));
-        EXPECT_EQ(EditorText::selStart(edit), caret);
-        EXPECT_EQ(edit.document()->availableUndoSteps(), undoSteps);
-    }
+    load(QString(), 0);
+    run(QStringLiteral("[\\eA|\\cB|\\x]"));
+    EXPECT_EQ(text(), QStringLiteral("[\\eA|\\cB|\\x]"));
 }
 
 TEST_F(PluginClickedTest, EmptyTemplateInsertsNothingAfterOk)
 {
-    const auto dialog = dialogOf(Examples);
     load(QStringLiteral("ab"), 2);
-    run(dialog.get(), QString(), pressOk);
+    run(QString(), {{QStringLiteral("edita"), QStringLiteral("x")}});
     EXPECT_EQ(text(), QStringLiteral("ab"));
 }
 
 TEST_F(PluginClickedTest, OneUndoStepTakesBackPaddingAndText)
 {
     load(QStringLiteral("    <UL>\r\n"), 10);
-    run(nullptr, QStringLiteral("<LI>a\r\n<LI>b"));
+    run(QStringLiteral("<LI>a\r\n<LI>b"));
     EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n    <LI>a\r\n    <LI>b"));
     edit.undo();
     EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n"));
-}
-
-TEST_F(PluginClickedTest, TakesTheTemplateOfItsNumber)
-{
-    AddinDialogTable dialogs{};
-    QStringList templates;
-    for (int n = 1; n <= 255; ++n)
-        templates.append(n == 16 ? QStringLiteral("sixteen") : QString());
-    AddinRun::PluginClicked(edit.road(), dialogs, templates, 16);
-    AddinRun::PluginClicked(edit.road(), dialogs, templates, 15);
-    AddinRun::PluginClicked(edit.road(), dialogs, templates, 0);
-    AddinRun::PluginClicked(edit.road(), dialogs, templates, 300);
-    EXPECT_EQ(text(), QStringLiteral("sixteen"));
 }
 
 namespace {

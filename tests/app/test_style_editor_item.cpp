@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "document/StyleForm.h"
+#include "forms/StyleForm.h"
 
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"

@@ -1,54 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/FontForm.h"
 #include "commands/FormatCommands.h"
-#include "commands/ParagrafForm.h"
-#include "pickers/Kolory.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"
-#include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A shown editor with the font and paragraph dialogs of one run.
+// A shown editor that the font and paragraph commands write into.
 class FormatCommandsTest : public EditorFixture
 {
 protected:
-    // Runs the font command, the dialog answered with these fields.
-    void font(const QString &size, const QString &color, bool ok = true)
+    // Runs the font command with these fields.
+    void font(const QString &size, const QString &color)
     {
-        ModalAnswer answer([&](QWidget *modal) {
-            Modal::child<QLineEdit>(modal, "Edit1")->setText(size);
-            Modal::child<QComboBox>(modal, "ComboBox1")->setEditText(color);
-            Modal::child<QPushButton>(modal, ok ? "BitBtn1" : "BitBtn2")->click();
-        });
-        FormatCommands::Czcionka(edit.road(), fontDialog);
+        FormatCommands::Czcionka(edit.road(), {size, color});
     }
 
-    // Runs the paragraph command with that alignment chosen in the list.
-    void paragraph(const QString &alignment, bool ok = true)
+    // Runs the paragraph command with that alignment.
+    void paragraph(const QString &alignment)
     {
-        ModalAnswer answer([&](QWidget *modal) {
-            auto *box = Modal::child<QComboBox>(modal, "ComboBox1");
-            box->setCurrentIndex(box->findText(alignment));
-            Modal::child<QPushButton>(modal, ok ? "BitBtn1" : "BitBtn2")->click();
-        });
-        FormatCommands::Akapit(edit.road(), paragrafDialog);
+        FormatCommands::Akapit(edit.road(), {alignment});
     }
-
-    TColorDialog colorDialog;
-    TFontDialog fontDialog{colorDialog};
-    TParagrafDialog paragrafDialog;
 };
 
 struct FontCase {
@@ -96,15 +74,6 @@ TEST_F(FormatCommandsTest, FontWithBothFieldsEmptyInsertsNothing)
     EXPECT_EQ(text(), QStringLiteral("ab"));
     EXPECT_EQ(selStart(), 0);
     EXPECT_EQ(selLength(), 1);
-}
-
-TEST_F(FormatCommandsTest, FontCancelChangesNothing)
-{
-    setText(QStringLiteral("ab"));
-    caretAt(1);
-    font(QStringLiteral("4"), QStringLiteral("red"), false);
-    EXPECT_EQ(text(), QStringLiteral("ab"));
-    EXPECT_EQ(selStart(), 1);
 }
 
 TEST_F(FormatCommandsTest, FontWrapsTheSelectionWithoutALineBreak)
@@ -227,14 +196,4 @@ TEST_F(FormatCommandsTest, ParagraphSelectionAfterTextMovesToANewLine)
     EXPECT_EQ(text(), QStringLiteral(" a \r\n <P>bc</P>"));
     EXPECT_EQ(selStart(), 9);
     EXPECT_EQ(selLength(), 2);
-}
-
-TEST_F(FormatCommandsTest, ParagraphCancelChangesNothing)
-{
-    setText(QStringLiteral("ab"));
-    select(0, 1);
-    paragraph(QStringLiteral("left"), false);
-    EXPECT_EQ(text(), QStringLiteral("ab"));
-    EXPECT_EQ(selStart(), 0);
-    EXPECT_EQ(selLength(), 1);
 }

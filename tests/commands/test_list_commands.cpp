@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/DListForm.h"
 #include "commands/ListCommands.h"
-#include "commands/NewDListItemForm.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"
-#include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -23,41 +14,19 @@ namespace {
 
 using Item = std::pair<QString, QString>;
 
-// A shown editor with the definition list dialogs of one run.
+// A shown editor that the list commands write into.
 class ListCommandsTest : public EditorFixture
 {
 protected:
-    // Adds one item with "+": the term typed, the definition's lines typed
-    // with Enter between them.
-    static void addItem(QWidget *listModal, const Item &item)
+    // Runs the definition list command with these items, term and
+    // definition, the definition's lines joined by CR LF.
+    void definitionList(const std::vector<Item> &items)
     {
-        ModalAnswer answer([&](QWidget *modal) {
-            QTest::keyClicks(Modal::child<QLineEdit>(modal, "Edit1"), item.first);
-            auto *memo = Modal::child<QPlainTextEdit>(modal, "Memo1");
-            const QStringList lines = item.second.split(QStringLiteral("\r\n"));
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(memo, Qt::Key_Return);
-                QTest::keyClicks(memo, lines[i]);
-            }
-            Modal::child<QPushButton>(modal, "BitBtn1")->click();
-        });
-        Modal::child<QToolButton>(listModal, "SpeedButton1")->click();
+        TagMarkup::DefinitionListFields fields;
+        for (const Item &item : items)
+            fields.items.append({item.first, item.second});
+        ListCommands::Listaopisowa(edit.road(), fields);
     }
-
-    // Runs the definition list command with these items added in the dialog.
-    void definitionList(const std::vector<Item> &items, bool ok = true)
-    {
-        ModalAnswer answer([&](QWidget *modal) {
-            for (const Item &item : items)
-                addItem(modal, item);
-            Modal::child<QPushButton>(modal, ok ? "BitBtn1" : "BitBtn2")->click();
-        });
-        ListCommands::Listaopisowa(edit.road(), dlistDialog);
-    }
-
-    TNewDListItem newItem;
-    TDListDialog dlistDialog{newItem};
 };
 
 struct ListCase {
@@ -217,22 +186,4 @@ TEST_F(ListCommandsTest, DefinitionListWithoutItems)
     definitionList({});
     EXPECT_EQ(text(), QStringLiteral("    a\r\n    <DL>\r\n    </DL>"));
     EXPECT_EQ(selStart(), text().size());
-}
-
-TEST_F(ListCommandsTest, DefinitionListCancelChangesNothing)
-{
-    setText(QStringLiteral("ab"));
-    caretAt(1);
-    definitionList({{QStringLiteral("T"), QStringLiteral("d")}}, false);
-    EXPECT_EQ(text(), QStringLiteral("ab"));
-    EXPECT_EQ(selStart(), 1);
-}
-
-TEST_F(ListCommandsTest, DefinitionListStartsEmptyOnEveryRun)
-{
-    setText(QString());
-    definitionList({{QStringLiteral("T"), QStringLiteral("d")}});
-    setText(QString());
-    definitionList({});
-    EXPECT_EQ(text(), QStringLiteral("<DL>\r\n</DL>"));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/TagMarkup.h"
 
-#include "MarkupPrinters.h"
+#include "support/MarkupPrinters.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DocumentFixture.h"
+#include "support/DocumentFixture.h"
 
 #include "document/HeadElements.h"
 #include "text/CodePage.h"
-#include "pickers/GetString.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
-
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Command = void (*)(InsertionRoad &, TGetStringForm &);
+using Command = void (*)(InsertionRoad &, const QString &);
 
 const QString Skeleton = QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n  <BODY>\r\n\r\n  </BODY>\r\n</HTML>");
 const QString Meta = QStringLiteral("    <meta http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">");
@@ -22,34 +19,14 @@ const QString Meta = QStringLiteral("    <meta http-equiv=\"content-type\" conte
 class HeadElementsTest : public DocumentFixture
 {
 protected:
-    // Runs a command whose prompt gets typed and OK (a null text: Cancel).
-    void run(Command command, const QString &typed)
-    {
-        ModalAnswer answer([&](QWidget *m) {
-            caption = m->windowTitle();
-            fileButtonShown = Modal::child<QToolButton>(m, "SpeedButton1")->isVisible();
-            startAnswer = Modal::field(m, "Edit1")->text();
-            if (typed.isNull()) {
-                Modal::reject(m);
-                return;
-            }
-            QTest::keyClicks(Modal::field(m, "Edit1"), typed);
-            Modal::clickOk(m);
-        });
-        command(edit.road(), prompt);
-    }
-    void title(const QString &typed) { run(&HeadElements::Tytustrony, typed); }
-
-    TGetStringForm prompt;
-    QString caption;
-    QString startAnswer;
-    bool fileButtonShown = true;
+    // Runs a command with the prompt's answer.
+    void run(Command command, const QString &answer) { command(edit.road(), answer); }
+    void title(const QString &answer) { run(&HeadElements::Tytustrony, answer); }
 };
 
 struct LineCase {
     const char *what;
     Command command;
-    const char16_t *caption;
     const char *lineFor; // the line written for the answer "a"
 };
 
@@ -85,9 +62,6 @@ TEST_P(PromptedLines, WriteTheirLineNewestFirst)
     const LineCase c = GetParam();
     load(Skeleton);
     run(c.command, QStringLiteral("a"));
-    EXPECT_EQ(caption, QString::fromUtf16(c.caption));
-    EXPECT_TRUE(startAnswer.isEmpty());
-    EXPECT_FALSE(fileButtonShown);
     const QString first = QString::fromUtf8(c.lineFor);
     EXPECT_EQ(selStart(), 18 + first.size() + 2);
     run(c.command, QStringLiteral("b"));
@@ -101,9 +75,9 @@ TEST_P(PromptedLines, WriteTheirLineNewestFirst)
 INSTANTIATE_TEST_SUITE_P(
     Head, PromptedLines,
     testing::Values(
-        LineCase{"version", &HeadElements::Wersjastrony, u"podaj ciąg znaków jako wersję strony",
+        LineCase{"version", &HeadElements::Wersjastrony,
                  "    <nextid n=\"a\">"},
-        LineCase{"base", &HeadElements::Podstawaadresowania, u"podaj adres URL będący podstawą adresowania",
+        LineCase{"base", &HeadElements::Podstawaadresowania,
                  "    <BASE href=\"a\">"}), PrintedName());
 
 TEST_F(HeadElementsTest, CharsetLineAsksNothingAndRepeats)
@@ -130,8 +104,6 @@ TEST_F(HeadElementsTest, TitleOnTheSkeletonThenReplaced)
 {
     load(Skeleton);
     title(QStringLiteral("Strona"));
-    EXPECT_EQ(caption, QStringLiteral("podaj tytuł strony"));
-    EXPECT_FALSE(fileButtonShown);
     EXPECT_EQ(EditorText::lineText(edit, 1), QStringLiteral("  <HEAD>"));
     EXPECT_EQ(EditorText::lineText(edit, 2), QStringLiteral("    <Title>Strona</Title>"));
     EXPECT_EQ(EditorText::lineText(edit, 3), QString());
@@ -148,16 +120,6 @@ TEST_F(HeadElementsTest, EmptyTitleAnswerIsWritten)
     load(Skeleton);
     title(QString(""));
     EXPECT_EQ(EditorText::lineText(edit, 2), QStringLiteral("    <Title></Title>"));
-}
-
-TEST_F(HeadElementsTest, CancelledPromptsChangeNothing)
-{
-    load(QStringLiteral("<HEAD>\r\n<TITLE>x</TITLE>\r\n</HEAD>"), 3);
-    for (Command command : {&HeadElements::Tytustrony, &HeadElements::Wersjastrony,
-                            &HeadElements::Podstawaadresowania})
-        run(command, QString());
-    EXPECT_EQ(text(), QStringLiteral("<HEAD>\r\n<TITLE>x</TITLE>\r\n</HEAD>"));
-    EXPECT_EQ(selStart(), 3);
 }
 
 TEST_F(HeadElementsTest, TitleReplacementIsOneUndoStep)

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/StyleBlock.h"
 #include "document/StyleCommand.h"
-#include "document/StyleForm.h"
-#include "pickers/GetString.h"
-#include "pickers/Kolory.h"
 
-#include "StyleDialogUser.h"
 #include "support/EditorFixture.h"
-#include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QTextBlock>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -54,38 +50,31 @@ protected:
         QApplication::clipboard()->setText(QStringLiteral("clip"));
     }
 
-    // Runs the command; work acts in the dialog, which is then accepted
-    // unless work closed it. The rows the dialog opened with are kept.
-    void runOk(const std::function<void(QWidget *)> &work = {})
+    // Reads the block as the command does, then writes these rows in its
+    // place (the rows read, when none are given). The rows read are kept,
+    // "selector | declarations" each, as the dialog would show them.
+    void runOk(const std::optional<QList<StyleRow>> &rows = std::nullopt)
     {
-        ModalAnswer answer([&](QWidget *m) {
-            opened = StyleUser::shownRows(m);
-            if (work)
-                work(m);
-            if (m->isVisible())
-                Modal::clickOk(m);
-        });
-        StyleCommand::EdytorStylw(edit.road(), dialog);
+        const StyleBlock::Reading reading = StyleCommand::read(edit.road());
+        opened.clear();
+        for (const StyleRow &row : reading.rows)
+            opened << row.selector + QStringLiteral(" | ") + row.declarations;
+        StyleCommand::EdytorStylw(edit.road(), {rows ? *rows : reading.rows}, reading);
     }
 
-    // Runs the command on a block it must leave alone: the message, no dialog.
+    // Runs the command on a block it must leave alone: found ByHand, and
+    // even rows handed over write nothing.
     void runByHand()
     {
         const QString before = text();
-        QString shown;
-        ModalAnswer answer([&](QWidget *m) {
-            shown = m->metaObject()->className();
-            Modal::clickButton(m, QMessageBox::Ok);
-        });
-        StyleCommand::EdytorStylw(edit.road(), dialog);
-        EXPECT_EQ(shown, QStringLiteral("QMessageBox"));
+        const StyleBlock::Reading reading = StyleCommand::read(edit.road());
+        EXPECT_EQ(reading.found, StyleBlock::Found::ByHand);
+        StyleCommand::EdytorStylw(edit.road(), {{{QStringLiteral("B"), QStringLiteral("x:1; ")}}},
+                                  reading);
         EXPECT_EQ(text(), before);
         EXPECT_FALSE(edit.document()->isUndoAvailable());
     }
 
-    TColorDialog colors;
-    TGetStringForm prompt;
-    TStyleDialog dialog{colors, prompt};
     QStringList opened;
 };
 
@@ -94,12 +83,8 @@ protected:
 TEST_F(StyleCommandTest, TwoRowsGoBetweenTheTitleLineAndTheHeadEnd)
 {
     load(Skeleton, 0);
-    runOk([](QWidget *m) {
-        StyleUser::addProperty(m, QStringLiteral("P"), {}, QStringLiteral("color"),
-                               QStringLiteral("red"));
-        StyleUser::addProperty(m, QStringLiteral("H1"), {}, QStringLiteral("font-size"),
-                               QStringLiteral("12"));
-    });
+    runOk(QList<StyleRow>{{QStringLiteral("P"), QStringLiteral("color:red; ")},
+                          {QStringLiteral("H1"), QStringLiteral("font-size:12pt; ")}});
     EXPECT_TRUE(opened.isEmpty());
     const QString expected = lines({"<HTML>", "  <HEAD>", "    <Title>Strona</Title>", ""}) + CrLf
                              + TwoRuleBlock + CrLf
@@ -144,16 +129,12 @@ TEST_F(StyleCommandTest, OnlyTheFirstBlockIsReadAndReplaced)
                           + CrLf + second);
 }
 
-TEST_F(StyleCommandTest, CancelLeavesTheTextAndTheCaretOnTheClosingLine)
+// What a Cancel in the dialog leaves: the reading alone, nothing written.
+TEST_F(StyleCommandTest, ReadingAloneLeavesTheTextAndTheCaretOnTheClosingLine)
 {
     const QString written = page(TwoRuleBlock);
     load(written, 0);
-    ModalAnswer answer([](QWidget *m) {
-        StyleUser::addProperty(m, QStringLiteral("B"), {}, QStringLiteral("color"),
-                               QStringLiteral("red"));
-        Modal::reject(m);
-    });
-    StyleCommand::EdytorStylw(edit.road(), dialog);
+    StyleCommand::read(edit.road());
     EXPECT_EQ(text(), written);
     EXPECT_EQ(selStart(), written.indexOf(QStringLiteral("    -->")));
 }
@@ -161,15 +142,7 @@ TEST_F(StyleCommandTest, CancelLeavesTheTextAndTheCaretOnTheClosingLine)
 TEST_F(StyleCommandTest, EmptyListWritesTheFrameOfTheBlock)
 {
     load(page(TwoRuleBlock), 0);
-    runOk([](QWidget *m) {
-        const std::pair<const char *, const char *> declared[] = {{"P", "color"},
-                                                                  {"H1", "font-size"}};
-        for (const auto &[tag, property] : declared) {
-            StyleUser::tag(m, QString::fromLatin1(tag));
-            StyleUser::property(m, QString::fromLatin1(property));
-            Modal::click(m, "SpeedButton4");
-        }
-    });
+    runOk(QList<StyleRow>{});
     EXPECT_EQ(text(), page(lines({"    <STYLE TYPE=\"text/css\">", "    <!--", "    -->",
                                   "    </STYLE>"})));
 }
@@ -199,10 +172,7 @@ TEST_F(StyleCommandTest, BlocksItCannotCarryWholeAreLeftForEditingByHand)
 TEST_F(StyleCommandTest, HeadEndAfterTextIsNotCutInto)
 {
     load(lines({"<HTML><HEAD>", "<TITLE>x</TITLE>", "</HEAD>", "</HTML>"}), 0);
-    runOk([](QWidget *m) {
-        StyleUser::addProperty(m, QStringLiteral("B"), {}, QStringLiteral("color"),
-                               QStringLiteral("red"));
-    });
+    runOk(QList<StyleRow>{{QStringLiteral("B"), QStringLiteral("color:red; ")}});
     EXPECT_EQ(text(), lines({"<HTML><HEAD>", "<TITLE>x</TITLE>", "    <STYLE TYPE=\"text/css\">",
                              "    <!--", "      B          {color:red; }", "    -->",
                              "    </STYLE>", "</HEAD>", "</HTML>"}));

@@ -37,6 +37,8 @@ probe refuse '#include <../app/MainForm.h>'
 probe refuse '#include ".."'
 probe refuse '#include "../checks/SpellChecker.h"' editor
 probe pass '#include "text/TextScan.h"'
+probe pass '#include "forms/TableForm.h"'
+probe refuse '#include "../forms/TableForm.h"'
 probe pass '#include "app/MainForm.h" // not "../app/MainForm.h"'
 probe pass '#include "support/..hidden.h"'
 probe pass '// #include "../app/MainForm.h" was the old way'

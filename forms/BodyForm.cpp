@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/BodyForm.h"
+#include "forms/BodyForm.h"
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/NewFrameForm.h"
+#include "forms/NewFrameForm.h"
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/AboutForm.h"
+#include "forms/AboutForm.h"
 
 #include "pickers/DialogParts.h"
 

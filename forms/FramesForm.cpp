@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/FramesForm.h"
+#include "forms/FramesForm.h"
 
-#include "document/NewFrameForm.h"
+#include "forms/NewFrameForm.h"
 #include "pickers/DialogParts.h"
 #include "pickers/Kolory.h"
 

@@ -29,12 +29,9 @@ public:
     // The table's fields and, row by row, the cells as stored so far.
     TagMarkup::TableFields fields() const;
 
-    // Tables beyond these bounds are refused: the editor could not hold
-    // the text usefully.
-    static constexpr qint64 MaxCells = 10000;
-    static constexpr qint64 MaxRows = 10000;
-    // Whether the size fields ask for more than the bounds allow.
-    static bool TooLarge(const QString &rows, const QString &columns);
+    // The bounds of TagMarkup::tableTooLarge.
+    static constexpr qint64 MaxCells = TagMarkup::MaxTableCells;
+    static constexpr qint64 MaxRows = TagMarkup::MaxTableRows;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/DListForm.h"
+#include "forms/DListForm.h"
 
-#include "commands/NewDListItemForm.h"
+#include "forms/NewDListItemForm.h"
 #include "pickers/DialogParts.h"
 
 #include <QHBoxLayout>

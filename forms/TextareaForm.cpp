@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/TextareaForm.h"
+#include "forms/TextareaForm.h"
 
 #include "pickers/DialogParts.h"
 

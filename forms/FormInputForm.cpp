@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/FormInputForm.h"
+#include "forms/FormInputForm.h"
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/DListForm.h"
-#include "commands/FontForm.h"
-#include "commands/NewDListItemForm.h"
-#include "commands/ParagrafForm.h"
+#include "forms/DListForm.h"
+#include "forms/FontForm.h"
+#include "forms/NewDListItemForm.h"
+#include "forms/ParagrafForm.h"
 #include "pickers/Kolory.h"
 
 #include "support/ModalHelper.h"

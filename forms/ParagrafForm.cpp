@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/ParagrafForm.h"
+#include "forms/ParagrafForm.h"
 
 #include "pickers/DialogParts.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/StyleForm.h"
+#include "forms/StyleForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 #include "pickers/Kolory.h"

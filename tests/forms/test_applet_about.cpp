@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/AboutForm.h"
 #include "commands/AppletCommand.h"
-#include "commands/AppletForm.h"
 #include "text/AsciiCase.h"
+#include "forms/AboutForm.h"
+#include "forms/AppletForm.h"
 
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"
@@ -43,7 +43,7 @@ void fillApplet(QWidget *m, const QString &cls, const QString &width, const QStr
     type(m, "Edit3", height);
 }
 
-class AppletTest : public EditorFixture
+class AppletDialogTest : public EditorFixture
 {
 protected:
     void SetUp() override
@@ -55,10 +55,13 @@ protected:
         QFile file(classFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    // The dialog for that document answered by fill; after OK the command
+    // writes the fields the dialog hands over.
     void run(const QString &document, const Fill &fill)
     {
-        ModalAnswer answer(fill);
-        AppletCommand::Applet(edit.road(), dialog, document);
+        dialog.setAppletDocumentPath(document);
+        if (Modal::execAnswered(dialog, fill) == QDialog::Accepted)
+            AppletCommand::Applet(edit.road(), dialog.fields());
     }
     // Picks the class file with "...".
     void pickClass(QWidget *m)
@@ -80,7 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(AppletTest, AfterTextOnAnIndentedLine)
+TEST_F(AppletDialogTest, AfterTextOnAnIndentedLine)
 {
     load(QStringLiteral("  <P>x"), 6);
     run(QString(), [](QWidget *m) {
@@ -95,7 +98,7 @@ TEST_F(AppletTest, AfterTextOnAnIndentedLine)
     EXPECT_EQ(selStart(), before.size());
 }
 
-TEST_F(AppletTest, ClassFromAnotherFolderBringsItsCodeBase)
+TEST_F(AppletDialogTest, ClassFromAnotherFolderBringsItsCodeBase)
 {
     load(QString(), 0);
     const QString document = dir.filePath(QStringLiteral("Strona/index.html"));
@@ -116,7 +119,7 @@ TEST_F(AppletTest, ClassFromAnotherFolderBringsItsCodeBase)
     EXPECT_EQ(selStart(), before.size());
 }
 
-TEST_F(AppletTest, FolderDifferingOnlyInCaseGivesNoCodeBase)
+TEST_F(AppletDialogTest, FolderDifferingOnlyInCaseGivesNoCodeBase)
 {
     load(QString(), 0);
     const QString document =
@@ -136,7 +139,7 @@ TEST_F(AppletTest, FolderDifferingOnlyInCaseGivesNoCodeBase)
                                      "</APPLET>"));
 }
 
-TEST_F(AppletTest, UntitledDocumentAlwaysGetsTheCodeBase)
+TEST_F(AppletDialogTest, UntitledDocumentAlwaysGetsTheCodeBase)
 {
     run(QString(), [this](QWidget *m) {
         pickClass(m);
@@ -146,7 +149,7 @@ TEST_F(AppletTest, UntitledDocumentAlwaysGetsTheCodeBase)
     EXPECT_EQ(dialog.AppletDocumentPath(), QString());
 }
 
-TEST_F(AppletTest, CancelledChooserChangesNothing)
+TEST_F(AppletDialogTest, CancelledChooserChangesNothing)
 {
     run(QString(), [](QWidget *m) {
         type(m, "Edit1", QStringLiteral("X.class"));
@@ -158,7 +161,7 @@ TEST_F(AppletTest, CancelledChooserChangesNothing)
     });
 }
 
-TEST_F(AppletTest, CodeBaseIsKeptBetweenShowings)
+TEST_F(AppletDialogTest, CodeBaseIsKeptBetweenShowings)
 {
     load(QString(), 0);
     run(QStringLiteral("/strona/a.html"), [](QWidget *m) {
@@ -178,7 +181,7 @@ TEST_F(AppletTest, CodeBaseIsKeptBetweenShowings)
     EXPECT_TRUE(text().contains(QStringLiteral(" CodeBase=\"klasy/\">\r\n</APPLET>")));
 }
 
-TEST_F(AppletTest, OkNeedsClassWidthAndHeight)
+TEST_F(AppletDialogTest, OkNeedsClassWidthAndHeight)
 {
     run(QString(), [](QWidget *m) {
         QPushButton *ok = okButton(m);
@@ -198,7 +201,7 @@ TEST_F(AppletTest, OkNeedsClassWidthAndHeight)
     EXPECT_TRUE(text().isEmpty());
 }
 
-TEST_F(AppletTest, WidthAndHeightKeepOnlyDigits)
+TEST_F(AppletDialogTest, WidthAndHeightKeepOnlyDigits)
 {
     run(QString(), [](QWidget *m) {
         type(m, "Edit2", QStringLiteral("1x%0"));
@@ -211,7 +214,7 @@ TEST_F(AppletTest, WidthAndHeightKeepOnlyDigits)
     });
 }
 
-TEST_F(AppletTest, CancelChangesNothing)
+TEST_F(AppletDialogTest, CancelChangesNothing)
 {
     load(QStringLiteral("ab\r\ncd"), 5);
     run(QString(), [](QWidget *m) {
@@ -222,7 +225,7 @@ TEST_F(AppletTest, CancelChangesNothing)
     EXPECT_EQ(selStart(), 5);
 }
 
-TEST_F(AppletTest, KeyboardTabOrderEnterAndEscape)
+TEST_F(AppletDialogTest, KeyboardTabOrderEnterAndEscape)
 {
     load(QString(), 0);
     run(QString(), [](QWidget *m) {

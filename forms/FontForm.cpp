@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/FontForm.h"
+#include "forms/FontForm.h"
 
 #include "pickers/DialogParts.h"
 #include "pickers/Kolory.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/AppletForm.h"
+#include "forms/AppletForm.h"
 
 #include "text/AsciiCase.h"
 #include "pickers/DialogParts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/TableForm.h"
+#include "forms/TableForm.h"
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
@@ -201,18 +201,9 @@ TagMarkup::TableFields TTableDialog::fields() const
             .cells = m_cells};
 }
 
-bool TTableDialog::TooLarge(const QString &rows, const QString &columns)
-{
-    // Computed in 64 bits: rows and columns each reach 2^31 - 1. A row
-    // without columns still counts as one, since it writes two lines.
-    const qint64 r = NumericKeyFilter::valueOf(rows);
-    const qint64 c = NumericKeyFilter::valueOf(columns);
-    return r > MaxRows || r * qMax<qint64>(c, 1) > MaxCells;
-}
-
 bool TTableDialog::refuseTooLarge()
 {
-    if (!TooLarge(Edit1->text(), Edit2->text()))
+    if (!TagMarkup::tableTooLarge(Edit1->text(), Edit2->text()))
         return false;
     QMessageBox::warning(this, QStringLiteral("Uwaga!"),
                          QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można "

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/StyleForm.h"
+#include "forms/StyleForm.h"
 
 #include "document/StyleProperties.h"
 #include "pickers/DialogParts.h"

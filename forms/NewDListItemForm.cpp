@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/NewDListItemForm.h"
+#include "forms/NewDListItemForm.h"
 
 #include "pickers/DialogParts.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DocumentFixture.h"
+#include "support/DocumentFixture.h"
 
-#include "document/BodyForm.h"
-#include "document/FramesForm.h"
-#include "document/NewFrameForm.h"
 #include "document/PageCommands.h"
+#include "forms/BodyForm.h"
+#include "forms/FramesForm.h"
+#include "forms/NewFrameForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 
@@ -58,30 +58,38 @@ protected:
     {
         list(m)->setCurrentItem(list(m)->topLevelItem(row));
     }
+    // The frames dialog answered by fill; after OK Ramki writes its fields.
     void ramki(const Modal::Answer &fill)
     {
-        ModalAnswer answer(fill);
-        PageCommands::Ramki(edit.road(), frames);
+        if (Modal::execAnswered(frames, fill) == QDialog::Accepted)
+            PageCommands::Ramki(edit.road(), frames.fields());
+    }
+    // The frames dialog, then after its OK the body dialog, each answered;
+    // after both OKs RamkiZwyk writes the fields they hand over.
+    void ramkiZwykAnswered(const Modal::Answer &framesAnswer, const Modal::Answer &bodyAnswer)
+    {
+        if (Modal::execAnswered(frames, framesAnswer) != QDialog::Accepted)
+            return;
+        const PageMarkup::FramesetFields layout = frames.fields();
+        if (Modal::execAnswered(body, bodyAnswer) == QDialog::Accepted)
+            PageCommands::RamkiZwyk(edit.road(), layout, body.fields());
     }
     // RamkiZwyk with the frames dialog filled and confirmed, then the body
     // dialog answered by body.
     void ramkiZwyk(const Modal::Answer &fill, const Modal::Answer &bodyAnswer)
     {
-        ModalAnswer answer([&](QWidget *m) {
-            fill(m);
-            Modal::clickOk(m);
-            // The body dialog opens once the frames dialog has gone.
-            pendingBody = std::make_unique<ModalAnswer>(bodyAnswer);
-        });
-        PageCommands::RamkiZwyk(edit.road(), frames, body);
-        pendingBody.reset();
+        ramkiZwykAnswered(
+            [&](QWidget *m) {
+                fill(m);
+                Modal::clickOk(m);
+            },
+            bodyAnswer);
     }
 
     TColorDialog colors;
     TNewFrameOptions newFrame{colors};
     TFramesOptions frames{colors, newFrame};
     TBodyOptions body{colors};
-    std::unique_ptr<ModalAnswer> pendingBody;
 };
 
 const QString Head = QStringLiteral("<HTML>\r\n  <HEAD>\r\n\r\n  </HEAD>\r\n\r\n");
@@ -303,10 +311,7 @@ TEST_F(FramesTest, CancellingEitherDialogInsertsNothing)
 {
     load(QStringLiteral("abc"), 1);
     ramki(Modal::reject);
-    {
-        ModalAnswer answer(Modal::reject);
-        PageCommands::RamkiZwyk(edit.road(), frames, body);
-    }
+    ramkiZwykAnswered(Modal::reject, Modal::accept);
     ramkiZwyk([](QWidget *m) { add(m, {"a.htm", "", ""}); }, Modal::reject);
     EXPECT_EQ(text(), QStringLiteral("abc"));
     EXPECT_EQ(selStart(), 1);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DocumentFixture.h"
+#include "support/DocumentFixture.h"
 
-#include "document/BodyForm.h"
 #include "document/PageCommands.h"
+#include "forms/BodyForm.h"
 #include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 
@@ -27,11 +27,12 @@ using Modal::type;
 class BodyOptionsTest : public DocumentFixture
 {
 protected:
-    // Zwykly with the dialog answered by fill, which closes it itself.
+    // The dialog answered by fill, which closes it itself; after OK Zwykly
+    // writes the fields the dialog hands over.
     void run(const Modal::Answer &fill)
     {
-        ModalAnswer answer(fill);
-        PageCommands::Zwykly(edit.road(), dialog);
+        if (Modal::execAnswered(dialog, fill) == QDialog::Accepted)
+            PageCommands::Zwykly(edit.road(), dialog.fields());
     }
     void runOk(const Modal::Answer &fill)
     {
