@@ -3,7 +3,7 @@
 
 #include "addins/AddinDialogTable.h"
 #include "app/CommandAsker.h"
-#include "app/DocumentManager.h"
+#include "session/DocumentManager.h"
 #include "app/MainDialogs.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 #include "app/ShortcutRules.h"
 
 #include "app/MenuTree.h"
-#include "app/RecoveryFiles.h"
+#include "session/RecoveryFiles.h"
 #include "document/HeadElements.h"
 #include "editor/HTMLCodeEdit.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/Benches.h"
 
-#include "app/DocumentFile.h"
+#include "session/DocumentFile.h"
 #include "text/CharsetGuess.h"
 #include "editor/HTMLCodeEdit.h"
 

@@ -4,10 +4,10 @@
 // "Zamień wszystko" of 100,000 matches in 400,000 lines against a loop over
 // QTextDocument::find that replaces each hit inside one edit block.
 
-#include "app/EditCommands.h"
-#include "app/FindDialog.h"
+#include "search/EditCommands.h"
+#include "search/FindDialog.h"
 #include "app/MainForm.h"
-#include "app/ReplaceDialog.h"
+#include "search/ReplaceDialog.h"
 #include "bench/Benches.h"
 #include "editor/HTMLCodeEdit.h"
 

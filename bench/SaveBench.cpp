@@ -4,9 +4,9 @@
 // in place (a page with two hard links), against Qt's save file writing the
 // same bytes (which syncs the file before its rename).
 
-#include "app/DocumentFile.h"
-#include "app/InterruptedSaves.h"
-#include "app/RecoveryFiles.h"
+#include "session/DocumentFile.h"
+#include "session/InterruptedSaves.h"
+#include "session/RecoveryFiles.h"
 #include "bench/Benches.h"
 
 #include <QElapsedTimer>

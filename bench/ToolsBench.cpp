@@ -8,7 +8,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/Benches.h"
 #include "app/MainForm.h"
-#include "app/ValidationRun.h"
+#include "tools/ValidationRun.h"
 #include "text/CodePage.h"
 #include "editor/HTMLCodeEdit.h"
 #include "html/HtmlColouring.h"

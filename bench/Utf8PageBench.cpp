@@ -10,8 +10,8 @@
 
 #include "bench/BenchSupport.h"
 
-#include "app/DocumentFile.h"
-#include "app/RecoveryKeeper.h"
+#include "session/DocumentFile.h"
+#include "session/RecoveryKeeper.h"
 #include "text/CharsetGuess.h"
 #include "editor/EditorText.h"
 #include "editor/HTMLCodeEdit.h"

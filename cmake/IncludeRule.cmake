@@ -13,8 +13,10 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 
 # The layers each library folder may include besides its own: those below
 # it, as its CMakeLists.txt links them (directly or through another layer).
-#   app -> forms -> commands, document, addins -> pickers -> editor -> html -> text
-#   app -> checks -> html; app, addins -> files; the check's program -> checks
+#   app -> session, search, tools, forms
+#   forms -> commands, document, addins -> pickers -> editor -> html -> text
+#   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
+#   checks -> html; session, tools, addins -> files; the check's program -> checks
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
@@ -26,9 +28,14 @@ set(below_commands pickers editor html text)
 set(below_document pickers editor html text)
 set(below_addins pickers editor files html text)
 set(below_forms commands document addins pickers editor files html text)
-set(below_app forms commands document addins pickers checks editor files html text)
+set(below_prompts files)
+set(below_session prompts pickers editor files html text)
+set(below_search prompts pickers editor files html text)
+set(below_tools checks editor files html text)
+set(below_app session search tools forms commands document addins prompts pickers checks editor files html text)
 set(below_check checks html text)
-set(layers text files html checks editor pickers commands document addins forms app check)
+set(layers text files html checks editor pickers commands document addins forms prompts session search tools app
+  check)
 
 set(found "")
 set(climbs "")

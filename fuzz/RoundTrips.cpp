@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RoundTrips.h"
 
-#include "app/DocumentFile.h"
+#include "session/DocumentFile.h"
 #include "text/CharsetDeclaration.h"
 #include "text/CharsetGuess.h"
 #include "text/CodePage.h"

@@ -4,7 +4,7 @@
 // through the code page alone, and through the real editor as a file is
 // opened and saved.
 
-#include "app/DocumentFile.h"
+#include "session/DocumentFile.h"
 #include "text/CodePage.h"
 #include "editor/EditorText.h"
 #include "editor/HTMLCodeEdit.h"

@@ -5,7 +5,7 @@
 
 #include "addins/AddinDialog.h"
 #include "addins/DialogDefinition.h"
-#include "app/FindDialog.h"
+#include "search/FindDialog.h"
 #include "app/MainDialogs.h"
 #include "app/MainForm.h"
 #include "forms/AboutForm.h"

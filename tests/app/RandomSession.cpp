@@ -3,7 +3,7 @@
 
 #include "RoundTrips.h"
 
-#include "app/DocumentFile.h"
+#include "session/DocumentFile.h"
 #include "app/MainForm.h"
 #include "text/CodePage.h"
 #include "editor/EditorText.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/BusyNotice.h"
-#include "app/DocumentFile.h"
+#include "session/BusyNotice.h"
+#include "session/DocumentFile.h"
 
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/DialogFit.h"
 
-#include "app/FindDialog.h"
+#include "search/FindDialog.h"
 #include "app/MainDialogs.h"
 #include "forms/AboutForm.h"
 #include "forms/AppletForm.h"

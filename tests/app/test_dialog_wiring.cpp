@@ -6,7 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include "app/MainDialogs.h"
-#include "app/FindDialog.h"
+#include "search/FindDialog.h"
 #include "forms/AboutForm.h"
 #include "forms/AppletForm.h"
 #include "forms/BodyForm.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/DocumentFile.h"
-#include "app/RecoveryFiles.h"
-#include "app/SaveDialog.h"
-#include "app/UserPrompts.h"
+#include "session/DocumentFile.h"
+#include "session/RecoveryFiles.h"
+#include "session/SaveDialog.h"
+#include "prompts/UserPrompts.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/EditCommands.h"
-#include "app/FindDialog.h"
-#include "app/GoToLineDialog.h"
-#include "app/ReplaceDialog.h"
+#include "search/EditCommands.h"
+#include "search/FindDialog.h"
+#include "search/GoToLineDialog.h"
+#include "search/ReplaceDialog.h"
 #include "text/CodePage.h"
 
 #include "support/ModalHelper.h"

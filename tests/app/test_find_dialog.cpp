@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FindDialog.h"
-#include "app/TextSearch.h"
+#include "search/FindDialog.h"
+#include "search/TextSearch.h"
 
 #include "support/EditorFixture.h"
 #include "support/ModalHelper.h"

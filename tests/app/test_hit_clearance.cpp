@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/EditCommands.h"
-#include "app/FindDialog.h"
-#include "app/HitClearance.h"
-#include "app/ReplaceDialog.h"
+#include "search/EditCommands.h"
+#include "search/FindDialog.h"
+#include "search/HitClearance.h"
+#include "search/ReplaceDialog.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AddinFolder.h"
-#include "app/CheckProgram.h"
+#include "tools/CheckProgram.h"
 #include "app/CommandLine.h"
 
 #include "support/QtPrinters.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/InterruptedSaves.h"
-#include "app/RecoveryFiles.h"
+#include "session/InterruptedSaves.h"
+#include "session/RecoveryFiles.h"
 #include "files/FilePath.h"
 #include "files/FileSave.h"
 

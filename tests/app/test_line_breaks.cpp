@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/DocumentFile.h"
-#include "app/RecoveryFiles.h"
-#include "app/RecoveryKeeper.h"
+#include "session/DocumentFile.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
 
 #include "support/CaseName.h"
 #include "support/ModalHelper.h"

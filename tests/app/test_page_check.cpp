@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/ValidationPanel.h"
-#include "app/ValidationRun.h"
+#include "tools/ValidationPanel.h"
+#include "tools/ValidationRun.h"
 
 #include "support/QtPrinters.h"
 

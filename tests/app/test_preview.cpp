@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/Preview.h"
-#include "app/UserPrompts.h"
+#include "tools/Preview.h"
+#include "prompts/UserPrompts.h"
 
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"

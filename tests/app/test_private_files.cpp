@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/RecoveryFiles.h"
-#include "app/RecoveryKeeper.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
 #include "files/FilePath.h"
 #include "files/FileSave.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
-#include "app/RecoveryFiles.h"
-#include "app/RecoveryKeeper.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
 #include "files/DiskState.h"
 #include "editor/HTMLCodeEdit.h"
 

@@ -2,8 +2,8 @@
 #include "MainFormFixture.h"
 
 #include "app/AccessKeys.h"
-#include "app/RecoveryFiles.h"
-#include "app/RecoveryKeeper.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
 #include "files/FilePath.h"
 
 #include "support/CaseName.h"

@@ -3,7 +3,7 @@
 // after the next start's answer the page is one whole version, and what the
 // save made beside it is gone after the next open.
 #include "app/MainForm.h"
-#include "app/RecoveryKeeper.h"
+#include "session/RecoveryKeeper.h"
 #include "editor/HTMLCodeEdit.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TextSearch.h"
+#include "search/TextSearch.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/SpellingMenu.h"
-#include "app/ValidationPanel.h"
-#include "app/ValidationRun.h"
+#include "tools/SpellingMenu.h"
+#include "tools/ValidationPanel.h"
+#include "tools/ValidationRun.h"
 #include "checks/SpellChecker.h"
 #include "checks/SpellingMarks.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
-#include "app/RecoveryFiles.h"
-#include "app/RecoveryKeeper.h"
-#include "app/SpellingMenu.h"
-#include "app/TextSearch.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
+#include "tools/SpellingMenu.h"
+#include "search/TextSearch.h"
 #include "editor/NationalLetters.h"
 #include "checks/SpellChecker.h"
 #include "checks/SpellingMarks.h"

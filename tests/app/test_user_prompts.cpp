@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/UserPrompts.h"
+#include "prompts/UserPrompts.h"
 
 #include "files/FileResult.h"
 

@@ -63,6 +63,30 @@ probe refuse '#include "commands/TagMarkup.h"' pickers
 probe refuse '#include "document/PageMarkup.h"' commands
 probe refuse '#include "files/FileResult.h"' commands
 probe refuse '#include "editor/HTMLCodeEdit.h"' check
+# Above the dialogs: the message boxes over the files, the page on disk and
+# search over them and the pickers, the tools over the checks; the window
+# over all of them, and none of them over another.
+probe refuse '#include "pickers/DialogParts.h"' prompts
+probe refuse '#include "editor/HTMLCodeEdit.h"' prompts
+probe refuse '#include "session/DocumentManager.h"' prompts
+probe refuse '#include "prompts/UserPrompts.h"' files
+probe refuse '#include "prompts/UserPrompts.h"' pickers
+probe refuse '#include "prompts/UserPrompts.h"' forms
+probe refuse '#include "prompts/UserPrompts.h"' tools
+probe refuse '#include "session/DocumentManager.h"' forms
+probe refuse '#include "app/MainForm.h"' session
+probe refuse '#include "search/TextSearch.h"' session
+probe refuse '#include "tools/ValidationRun.h"' session
+probe refuse '#include "forms/TableForm.h"' session
+probe refuse '#include "checks/SpellChecker.h"' session
+probe refuse '#include "session/DocumentFile.h"' search
+probe refuse '#include "tools/Preview.h"' search
+probe refuse '#include "app/MainDialogs.h"' search
+probe refuse '#include "session/RecoveryFiles.h"' tools
+probe refuse '#include "search/TextSearch.h"' tools
+probe refuse '#include "pickers/DialogParts.h"' tools
+probe refuse '#include "app/MainForm.h"' tools
+probe refuse '#include "session/DocumentManager.h"' editor
 probe pass '#include "text/CodePage.h"' text
 probe pass '#include "files/FileSave.h"' files
 probe pass '#include "text/AsciiCase.h"' html
@@ -76,10 +100,25 @@ probe pass '#include "files/FileRead.h"' addins
 probe pass '#include "checks/SpellingMarks.h"' app
 probe pass '#include "files/FileSave.h"' app
 probe pass '#include "checks/CheckProtocol.h"' check
+probe pass '#include "files/FileResult.h"' prompts
+probe pass '#include "prompts/UserPrompts.h"' session
+probe pass '#include "pickers/DialogParts.h"' session
+probe pass '#include "editor/HTMLCodeEdit.h"' session
+probe pass '#include "files/FileSave.h"' session
+probe pass '#include "prompts/UserPrompts.h"' search
+probe pass '#include "text/TextScan.h"' search
+probe pass '#include "checks/CheckProtocol.h"' tools
+probe pass '#include "editor/EditBlock.h"' tools
+probe pass '#include "files/FileResult.h"' tools
+probe pass '#include "session/DocumentManager.h"' app
+probe pass '#include "search/TextSearch.h"' app
+probe pass '#include "tools/ValidationRun.h"' app
+probe pass '#include "prompts/UserPrompts.h"' app
 probe pass '// #include "editor/HTMLCodeEdit.h" is not for the text layer' text
 probe pass '#include "support/EditorFixture.h"' text
 probe pass '#include <QtGui/QTextDocument>' text
 # Above the libraries (tests, bench, fuzz) every layer may be included.
 probe pass '#include "editor/HTMLCodeEdit.h"' tests/text
 probe pass '#include "app/MainForm.h"' bench
+probe pass '#include "session/DocumentManager.h"' tests/app
 exit "$status"

@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/DocumentManager.h"
+
+#include "session/BusyNotice.h"
+#include "session/DocumentFile.h"
+#include "session/InterruptedSaves.h"
+#include "session/RecoveryFiles.h"
+#include "session/RecoveryKeeper.h"
+#include "session/SaveDialog.h"
+#include "prompts/UserPrompts.h"
+#include "editor/EditorText.h"
+#include "files/FilePath.h"
+#include "editor/HTMLCodeEdit.h"
+#include "pickers/DialogParts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <utility>
+
+DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
+    : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
+{
+    connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
+    // A page put into another set, or given other line breaks, writes other
+    // bytes, also where its text stays.
+    connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::lineBreakChosen);
+}
+
+DocumentManager::~DocumentManager()
+{
+    if (!Modified)
+        m_recovery->discard();
+}
+
+void DocumentManager::HTMLCodeChange()
+{
+    // The undo history knows when the text (and its set) is back to what was
+    // last read or written; a mark set by hand stays (setModified).
+    if (m_editor.document()->isModified()) {
+        showModified(true);
+        m_recovery->changed(CurrentFileName);
+    } else if (Modified) {
+        showModified(false);
+        m_recovery->discard();
+    }
+}
+
+void DocumentManager::lineBreakChosen()
+{
+    // No step of the undo history: the page stays modified until saved.
+    setModified(true);
+    m_recovery->changed(CurrentFileName);
+}
+
+void DocumentManager::setModified(bool modified)
+{
+    // Cleared, this state becomes the one the undo history comes back to;
+    // set, no state of the history counts as the file's any more (Qt keeps
+    // that state when a modified document is set modified: cleared first).
+    QTextDocument &document = *m_editor.document();
+    if (modified)
+        document.setModified(false);
+    document.setModified(modified);
+    showModified(modified);
+}
+
+void DocumentManager::showModified(bool modified)
+{
+    const bool changed = modified != Modified;
+    Modified = modified;
+    if (changed)
+        emit modifiedChanged(modified);
+}
+
+void DocumentManager::remember(const QString &path, const DiskState &state)
+{
+    m_diskPath = path;
+    m_disk = state;
+    m_dismissed = {};
+}
+
+void DocumentManager::setFileName(const QString &path)
+{
+    CurrentFileName = path;
+    emit fileNameChanged(path);
+}
+
+QString DocumentManager::applicationTitle()
+{
+    return UserPrompts::applicationTitle();
+}
+
+QStatusBar &DocumentManager::statusBar() const
+{
+    return *static_cast<QMainWindow *>(m_window)->statusBar();
+}
+
+UserPrompts DocumentManager::prompts() const
+{
+    return UserPrompts(m_window);
+}
+
+void DocumentManager::showError(const QString &message)
+{
+    prompts().error(message);
+}
+
+void DocumentManager::showError(const FileError &error)
+{
+    prompts().error(error);
+}
+
+void DocumentManager::openCommandLine(const QStringList &arguments)
+{
+    CurrentFileName.clear();
+    if (!arguments.isEmpty()) {
+        const QString path = QDir::cleanPath(FilePath::absolute(arguments.first()));
+        if (DocumentFile::isNew(path))
+            startNamed(path);
+        else
+            openDocument(path, true);
+    }
+    setModified(false);
+}
+
+void DocumentManager::startNamed(const QString &path)
+{
+    if (!enterFolderOf(path) || !mayOpenHeldFile(path))
+        return;
+    m_editor.loadText(QString());
+    m_recovery->discard();
+    setFileName(path);
+    // Remembered as a file that is not there: only its coming counts as a
+    // change, and the first save writes it without a question.
+    remember(path, {});
+}
+
+bool DocumentManager::enterFolderOf(const QString &path)
+{
+    const QString folder = FilePath::folderOf(path);
+    if (::chdir(FilePath::toBytes(folder).constData()) == 0)
+        return true;
+    prompts().folderNotEntered(folder);
+    return false;
+}
+
+bool DocumentManager::mayOpenHeldFile(const QString &path)
+{
+    const std::optional<RecoveryFiles::Process> owner = RecoveryFiles::lockedElsewhere(path);
+    if (!owner)
+        return true;
+    return prompts().openHeldFile(path, owner->pid, QString::fromLocal8Bit(owner->host));
+}
+
+bool DocumentManager::openDocument(const QString &path, bool changeFolder, std::optional<CodePage::Set> as)
+{
+    if (changeFolder && !enterFolderOf(path))
+        return false;
+    if (!mayOpenHeldFile(path))
+        return false;
+    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(path)).size,
+                    tr("Otwieranie pliku %1...").arg(FilePath::shown(path)));
+    const FileResult<DocumentFile::Read> read = DocumentFile::read(path, as);
+    if (!read.ok()) {
+        busy.end();
+        showError(read.error());
+        return false;
+    }
+    m_editor.loadText(read.value().text, read.value().codePage, read.value().declared);
+    InterruptedSaves::removeLeftFiles(path);
+    m_recovery->discard();
+    setFileName(path);
+    remember(path, read.value().state);
+    setModified(false);
+    return true;
+}
+
+DocumentManager::Go DocumentManager::AskSaveChanges()
+{
+    const auto answer = prompts().saveChanges();
+    if (answer == UserPrompts::Changes::Cancel)
+        return Go::Stop;
+    if (answer == UserPrompts::Changes::Save)
+        return save() ? Go::On : Go::Stop;
+    return Go::On;
+}
+
+void DocumentManager::newDocument()
+{
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return;
+    m_editor.loadText(QString());
+    m_recovery->discard();
+    setModified(false);
+    setFileName(QString());
+    remember({}, {});
+}
+
+void DocumentManager::reopenAs(CodePage::Set set)
+{
+    if (CurrentFileName.isEmpty())
+        return;
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return;
+    openDocument(CurrentFileName, false, set);
+}
+
+void DocumentManager::openWithChooser()
+{
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return;
+    QFileDialog dialog(m_window, QStringLiteral("Otwórz plik..."));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("strony html (*.htm; *.html) (*.htm *.html)"),
+                           QStringLiteral("wszystkie pliki (*)")});
+    DialogParts::closeCompletionsWith(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openDocument(FilePath::fromQtName(dialog.selectedFiles().first()), false);
+}
+
+bool DocumentManager::writeTo(const QString &path)
+{
+    BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
+                    tr("Zapisywanie pliku %1...").arg(FilePath::shown(path)));
+    RecoveryFiles::makeFolder();
+    const FileSave::Journal journal = InterruptedSaves::journal();
+    const FileResult<FileSave::Saved> saved = DocumentFile::write(
+        path, *m_editor.document(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
+        &journal);
+    busy.end();
+    if (!saved.ok()) {
+        showError(saved.error());
+        return false;
+    }
+    InterruptedSaves::removeLeftFiles(path);
+    remember(path, saved.value().state);
+    return true;
+}
+
+bool DocumentManager::confirmLoss()
+{
+    if (!Modified)
+        return true;
+    return prompts().loseChanges();
+}
+
+void DocumentManager::reloadFromDisk()
+{
+    if (confirmLoss())
+        readAgain();
+}
+
+bool DocumentManager::readAgain()
+{
+    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(CurrentFileName)).size,
+                    tr("Wczytywanie pliku %1...").arg(FilePath::shown(CurrentFileName)));
+    FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
+    busy.end();
+    if (!read.ok()) {
+        showError(read.error());
+        return false;
+    }
+    // One undo step, so that Ctrl+Z gives back the text as it was; the text
+    // is handed over, so that no copy of a large page is made.
+    m_editor.replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
+    remember(CurrentFileName, read.value().state);
+    setModified(false);
+    m_recovery->discard();
+    emit noted(tr("Wczytano zmiany z dysku"));
+    return true;
+}
+
+bool DocumentManager::mayOverwriteDisk()
+{
+    // Only a file the editor itself read or wrote is compared.
+    if (CurrentFileName.isEmpty() || CurrentFileName != m_diskPath)
+        return true;
+    const QByteArray name = FilePath::toBytes(CurrentFileName);
+    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    if (change == DiskCheck::Change::None)
+        return true;
+    // The answer given here stands for the window's coming back, too.
+    m_dismissed = DiskState::ofPath(name);
+    const bool checking = std::exchange(m_checking, true);
+    const bool go = askBeforeOverwrite(change);
+    m_checking = checking;
+    return go;
+}
+
+bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
+{
+    if (change == DiskCheck::Change::Deleted)
+        return prompts().recreateDeleted(CurrentFileName);
+    const UserPrompts::Overwrite answer = prompts().changedBeforeSave(CurrentFileName);
+    if (answer == UserPrompts::Overwrite::Reload)
+        reloadFromDisk();
+    return answer == UserPrompts::Overwrite::Replace;
+}
+
+bool DocumentManager::mayReplaceReadOnly()
+{
+    if (!DocumentFile::readOnly(CurrentFileName))
+        return true;
+    return prompts().replaceReadOnly(CurrentFileName);
+}
+
+void DocumentManager::checkDisk()
+{
+    if (m_checking || QApplication::activeModalWidget() || CurrentFileName.isEmpty()
+        || CurrentFileName != m_diskPath)
+        return;
+    const QByteArray name = FilePath::toBytes(CurrentFileName);
+    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    if (change == DiskCheck::Change::None)
+        return;
+    // A change answered once is not asked about again each time the window
+    // comes back; a save still asks.
+    const DiskState now = DiskState::ofPath(name);
+    if (m_dismissed && now.sameFacts(*m_dismissed))
+        return;
+    m_dismissed = now;
+    m_checking = true;
+    if (change == DiskCheck::Change::Deleted) {
+        prompts().deletedOutside(CurrentFileName);
+        // The text is the page's only copy now: kept like typed text.
+        setModified(true);
+        m_recovery->changed(CurrentFileName);
+    } else if (!Modified) {
+        // Nothing of the editor's would be lost: read without a question.
+        if (!readAgain()) {
+            setModified(true); // the text differs from the file now
+            m_recovery->changed(CurrentFileName);
+        }
+    } else {
+        if (!prompts().reloadChanged(CurrentFileName) || !confirmLoss() || !readAgain())
+            setModified(true); // the text differs from the file now
+    }
+    m_checking = false;
+}
+
+void DocumentManager::offerRecovery()
+{
+    if (std::exchange(m_recoveryOffered, true))
+        return;
+    offerInterruptedSaves();
+    offerLeftovers();
+}
+
+void DocumentManager::recoverLeftovers()
+{
+    if (!RecoveryFiles::anyLeftover()) {
+        prompts().nothingToRecover();
+        return;
+    }
+    offerLeftovers();
+}
+
+void DocumentManager::offerLeftovers()
+{
+    for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
+        const UserPrompts::Leftover answer = prompts().leftover(entry.originalPath, entry.bytes.size());
+        if (answer == UserPrompts::Leftover::Remove) {
+            QFile::remove(entry.file);
+            continue;
+        }
+        if (answer != UserPrompts::Leftover::Recover)
+            continue;
+        if (Modified && AskSaveChanges() == Go::Stop)
+            return;
+        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
+                          entry.lineBreak);
+        setFileName(entry.originalPath);
+        DiskState state;
+        if (entry.originalPath.isEmpty() || !DocumentFile::readBytes(entry.originalPath, &state).ok())
+            state = {};
+        remember(entry.originalPath, state);
+        m_recovery->discard();
+        // The recovered text is this window's now: its file becomes ours, so
+        // that it is kept until saved, even should this run end too, and no
+        // window offers it again.
+        RecoveryFiles::adopt(entry);
+        setModified(true);
+        m_recovery->changed(CurrentFileName);
+        return;
+    }
+}
+
+void DocumentManager::offerInterruptedSaves()
+{
+    for (const InterruptedSaves::Note &note : InterruptedSaves::leftovers()) {
+        if (InterruptedSaves::stateOf(note) != InterruptedSaves::State::Torn) {
+            InterruptedSaves::forget(note); // the file is whole: nothing to ask
+            continue;
+        }
+        if (!prompts().restoreInterrupted(note.path)) {
+            InterruptedSaves::forget(note);
+            continue;
+        }
+        const FileResult<bool> restored = InterruptedSaves::restore(note);
+        if (!restored.ok()) {
+            prompts().restoreFailed(note.path, restored.error(), note.copy);
+            continue;
+        }
+        // The window shows the file as it is now.
+        if (!Modified && !CurrentFileName.isEmpty()
+            && FileSave::followLinks(FilePath::toBytes(CurrentFileName)) == FilePath::toBytes(note.path))
+            openDocument(CurrentFileName, false);
+    }
+}
+
+bool DocumentManager::save()
+{
+    if (CurrentFileName.isEmpty())
+        return saveAs();
+    if (!mayOverwriteDisk() || !mayReplaceReadOnly() || !writeTo(CurrentFileName))
+        return false;
+    setModified(false);
+    m_recovery->discard();
+    return true;
+}
+
+TSaveDialog &DocumentManager::saveDialog()
+{
+    // Built at its first use, which keeps it out of the start-up; from then
+    // on it keeps its folder and name between showings.
+    if (!SaveDialog1) {
+        SaveDialog1 = new TSaveDialog(m_window);
+        SaveDialog1->canClose = [this](const QString &path) { return mayReplace(path); };
+    }
+    return *SaveDialog1;
+}
+
+bool DocumentManager::saveAs()
+{
+    saveDialog().propose(CurrentFileName);
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+        return false;
+    const QString path = FilePath::fromQtName(SaveDialog1->selectedFiles().first());
+    if (!writeTo(path))
+        return false;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    setModified(false);
+    m_recovery->discard();
+    setFileName(path);
+    return true;
+}
+
+bool DocumentManager::mayReplace(const QString &path)
+{
+    if (::access(FilePath::toBytes(FilePath::fromQtName(path)).constData(), F_OK) != 0)
+        return true;
+    return UserPrompts(&saveDialog()).replaceExisting(path);
+}
+
+bool DocumentManager::acceptsDrop(const QMimeData &data)
+{
+    return data.hasUrls();
+}
+
+QString DocumentManager::droppedFile(const QMimeData &data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return {};
+    // The address's own bytes: a name that is not UTF-8 stays as it is.
+    return FilePath::fromBytes(QByteArray::fromPercentEncoding(urls.first().path(QUrl::FullyEncoded).toLatin1()));
+}
+
+void DocumentManager::openDropped(const QString &path)
+{
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return;
+    openDocument(path, true);
+}
+
+void DocumentManager::guardClose(QCloseEvent *event)
+{
+    if (Modified && AskSaveChanges() == Go::Stop) {
+        event->ignore();
+    } else {
+        event->accept();
+        m_recovery->discard();
+    }
+    const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmp.html"));
+    if (QFileInfo::exists(scratch))
+        QFile::remove(scratch);
+}
