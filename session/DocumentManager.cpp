@@ -13,7 +13,6 @@
 #include "editor/HTMLCodeEdit.h"
 #include "pickers/DialogParts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,10 +27,9 @@
 
 #include <unistd.h>
 
-#include <utility>
-
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
-    : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this))
+    : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this)),
+      m_outside(*this), m_offers(*this)
 {
     connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
     // A page put into another set, or given other line breaks, writes other
@@ -88,9 +86,7 @@ void DocumentManager::showModified(bool modified)
 
 void DocumentManager::remember(const QString &path, const DiskState &state)
 {
-    m_diskPath = path;
-    m_disk = state;
-    m_dismissed = {};
+    m_outside.remember(path, state);
 }
 
 void DocumentManager::setFileName(const QString &path)
@@ -255,64 +251,19 @@ bool DocumentManager::writeTo(const QString &path)
     return true;
 }
 
-bool DocumentManager::confirmLoss()
+void DocumentManager::checkDisk()
 {
-    if (!Modified)
-        return true;
-    return prompts().loseChanges();
+    m_outside.checkDisk();
 }
 
-void DocumentManager::reloadFromDisk()
+void DocumentManager::offerRecovery()
 {
-    if (confirmLoss())
-        readAgain();
+    m_offers.offerRecovery();
 }
 
-bool DocumentManager::readAgain()
+void DocumentManager::recoverLeftovers()
 {
-    BusyNotice busy(statusBar(), DiskState::ofPath(FilePath::toBytes(CurrentFileName)).size,
-                    tr("Wczytywanie pliku %1...").arg(FilePath::shown(CurrentFileName)));
-    FileResult<DocumentFile::Read> read = DocumentFile::read(CurrentFileName);
-    busy.end();
-    if (!read.ok()) {
-        showError(read.error());
-        return false;
-    }
-    // One undo step, so that Ctrl+Z gives back the text as it was; the text
-    // is handed over, so that no copy of a large page is made.
-    m_editor.replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
-    remember(CurrentFileName, read.value().state);
-    setModified(false);
-    m_recovery->discard();
-    emit noted(tr("Wczytano zmiany z dysku"));
-    return true;
-}
-
-bool DocumentManager::mayOverwriteDisk()
-{
-    // Only a file the editor itself read or wrote is compared.
-    if (CurrentFileName.isEmpty() || CurrentFileName != m_diskPath)
-        return true;
-    const QByteArray name = FilePath::toBytes(CurrentFileName);
-    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
-    if (change == DiskCheck::Change::None)
-        return true;
-    // The answer given here stands for the window's coming back, too.
-    m_dismissed = DiskState::ofPath(name);
-    const bool checking = std::exchange(m_checking, true);
-    const bool go = askBeforeOverwrite(change);
-    m_checking = checking;
-    return go;
-}
-
-bool DocumentManager::askBeforeOverwrite(DiskCheck::Change change)
-{
-    if (change == DiskCheck::Change::Deleted)
-        return prompts().recreateDeleted(CurrentFileName);
-    const UserPrompts::Overwrite answer = prompts().changedBeforeSave(CurrentFileName);
-    if (answer == UserPrompts::Overwrite::Reload)
-        reloadFromDisk();
-    return answer == UserPrompts::Overwrite::Replace;
+    m_offers.recoverLeftovers();
 }
 
 bool DocumentManager::mayReplaceReadOnly()
@@ -322,115 +273,11 @@ bool DocumentManager::mayReplaceReadOnly()
     return prompts().replaceReadOnly(CurrentFileName);
 }
 
-void DocumentManager::checkDisk()
-{
-    if (m_checking || QApplication::activeModalWidget() || CurrentFileName.isEmpty()
-        || CurrentFileName != m_diskPath)
-        return;
-    const QByteArray name = FilePath::toBytes(CurrentFileName);
-    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
-    if (change == DiskCheck::Change::None)
-        return;
-    // A change answered once is not asked about again each time the window
-    // comes back; a save still asks.
-    const DiskState now = DiskState::ofPath(name);
-    if (m_dismissed && now.sameFacts(*m_dismissed))
-        return;
-    m_dismissed = now;
-    m_checking = true;
-    if (change == DiskCheck::Change::Deleted) {
-        prompts().deletedOutside(CurrentFileName);
-        // The text is the page's only copy now: kept like typed text.
-        setModified(true);
-        m_recovery->changed(CurrentFileName);
-    } else if (!Modified) {
-        // Nothing of the editor's would be lost: read without a question.
-        if (!readAgain()) {
-            setModified(true); // the text differs from the file now
-            m_recovery->changed(CurrentFileName);
-        }
-    } else {
-        if (!prompts().reloadChanged(CurrentFileName) || !confirmLoss() || !readAgain())
-            setModified(true); // the text differs from the file now
-    }
-    m_checking = false;
-}
-
-void DocumentManager::offerRecovery()
-{
-    if (std::exchange(m_recoveryOffered, true))
-        return;
-    offerInterruptedSaves();
-    offerLeftovers();
-}
-
-void DocumentManager::recoverLeftovers()
-{
-    if (!RecoveryFiles::anyLeftover()) {
-        prompts().nothingToRecover();
-        return;
-    }
-    offerLeftovers();
-}
-
-void DocumentManager::offerLeftovers()
-{
-    for (const RecoveryFiles::Entry &entry : RecoveryFiles::leftovers()) {
-        const UserPrompts::Leftover answer = prompts().leftover(entry.originalPath, entry.bytes.size());
-        if (answer == UserPrompts::Leftover::Remove) {
-            QFile::remove(entry.file);
-            continue;
-        }
-        if (answer != UserPrompts::Leftover::Recover)
-            continue;
-        if (Modified && AskSaveChanges() == Go::Stop)
-            return;
-        m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
-                          entry.lineBreak);
-        setFileName(entry.originalPath);
-        DiskState state;
-        if (entry.originalPath.isEmpty() || !DocumentFile::readBytes(entry.originalPath, &state).ok())
-            state = {};
-        remember(entry.originalPath, state);
-        m_recovery->discard();
-        // The recovered text is this window's now: its file becomes ours, so
-        // that it is kept until saved, even should this run end too, and no
-        // window offers it again.
-        RecoveryFiles::adopt(entry);
-        setModified(true);
-        m_recovery->changed(CurrentFileName);
-        return;
-    }
-}
-
-void DocumentManager::offerInterruptedSaves()
-{
-    for (const InterruptedSaves::Note &note : InterruptedSaves::leftovers()) {
-        if (InterruptedSaves::stateOf(note) != InterruptedSaves::State::Torn) {
-            InterruptedSaves::forget(note); // the file is whole: nothing to ask
-            continue;
-        }
-        if (!prompts().restoreInterrupted(note.path)) {
-            InterruptedSaves::forget(note);
-            continue;
-        }
-        const FileResult<bool> restored = InterruptedSaves::restore(note);
-        if (!restored.ok()) {
-            prompts().restoreFailed(note.path, restored.error(), note.copy);
-            continue;
-        }
-        // The window shows the file as it is now.
-        if (!Modified && !CurrentFileName.isEmpty()
-            && FileSave::followLinks(FilePath::toBytes(CurrentFileName)) == FilePath::toBytes(note.path))
-            openDocument(CurrentFileName, false);
-    }
-}
-
 bool DocumentManager::save()
 {
     if (CurrentFileName.isEmpty())
         return saveAs();
-    if (!mayOverwriteDisk() || !mayReplaceReadOnly() || !writeTo(CurrentFileName))
+    if (!m_outside.mayOverwriteDisk() || !mayReplaceReadOnly() || !writeTo(CurrentFileName))
         return false;
     setModified(false);
     m_recovery->discard();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "session/OutsideChanges.h"
+#include "session/RecoveryOffers.h"
 #include "text/CodePage.h"
 #include "files/DiskState.h"
 
@@ -89,32 +91,24 @@ signals:
     void noted(const QString &text);
 
 private:
+    // The watch on the file and the offers of recovery work on the
+    // document's state as its own parts.
+    friend class OutsideChanges;
+    friend class RecoveryOffers;
+
     void HTMLCodeChange();
     void lineBreakChosen();
     void setModified(bool modified);
     void showModified(bool modified);
     void setFileName(const QString &path);
     bool writeTo(const QString &path);
-    void offerInterruptedSaves();
-    void offerLeftovers();
-    // Right before a save: false when the user keeps the file as another
-    // program left it (or has it read again).
-    bool mayOverwriteDisk();
-    bool askBeforeOverwrite(DiskCheck::Change change);
     // Right before a save: false when the file is read-only and the user
     // keeps it so.
     bool mayReplaceReadOnly();
-    // Reads the file again, after a second question when the text has
-    // unsaved changes.
-    void reloadFromDisk();
-    // Reads the file again as one undo step, the caret kept on its line;
-    // false (after the error box) when it cannot be read.
-    bool readAgain();
     // A command-line name of a page yet to be written: a new document under
     // that name, in its folder.
     void startNamed(const QString &path);
     bool enterFolderOf(const QString &path);
-    bool confirmLoss();
     void remember(const QString &path, const DiskState &state);
     // Another running window holds path with unsaved changes: asks whether
     // to open it here all the same.
@@ -129,12 +123,6 @@ private:
     QWidget *m_window;
     TSaveDialog *SaveDialog1 = nullptr;
     RecoveryKeeper *m_recovery;
-    // The file as the editor last read or wrote it, and its path.
-    QString m_diskPath;
-    DiskState m_disk;
-    // A change the user already answered when the window came back; none
-    // while nothing was answered (a missing file's state is all zero too).
-    std::optional<DiskState> m_dismissed;
-    bool m_checking = false;
-    bool m_recoveryOffered = false;
+    OutsideChanges m_outside;
+    RecoveryOffers m_offers;
 };
