@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
@@ -36,32 +35,29 @@ QString shown(const QString &path)
 // read. Only plain files are read, so a pipe or a device never blocks.
 bool readFile(const QString &path, qint64 &budget, QByteArray &bytes, QString &error)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        error = tr("Nie można odczytać pliku %1: to nie jest zwykły plik.").arg(shown(path));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Nie można otworzyć pliku %1.\n%2").arg(shown(path), file.errorString());
-        return false;
-    }
     const qint64 most = std::min(MaxFileBytes, budget);
-    bytes = FileRead::upTo(file, most);
-    if (file.error() != QFileDevice::NoError) {
-        error = tr("Nie można odczytać pliku %1.\n%2").arg(shown(path), file.errorString());
-        return false;
+    DiskState opened;
+    const FileResult<QByteArray> read = FileRead::regularFile(path, most, &opened);
+    if (read.ok()) {
+        bytes = read.value();
+        budget -= bytes.size();
+        return true;
     }
-    if (bytes.size() > most) {
-        error = bytes.size() > MaxFileBytes
+    const FileError &e = read.error();
+    if (e.cause == FileError::Cause::IsFolder || e.cause == FileError::Cause::NotRegularFile)
+        error = tr("Nie można odczytać pliku %1: to nie jest zwykły plik.").arg(shown(path));
+    else if (e.cause == FileError::Cause::TooLarge)
+        // The file's own limit, or what the files read before it left.
+        error = most == MaxFileBytes
                     ? tr("Plik %1 jest zbyt duży (najwięcej %2 MB).").arg(shown(path)).arg(MaxFileBytes >> 20)
                     : tr("Pliki dodatków są razem zbyt duże (najwięcej %1 MB); plik %2 nie został wczytany.")
                           .arg(MaxTotalBytes >> 20)
                           .arg(shown(path));
-        return false;
-    }
-    budget -= bytes.size();
-    return true;
+    else if (opened.exists)
+        error = tr("Nie można odczytać pliku %1.\n%2").arg(shown(path), qt_error_string(e.code));
+    else
+        error = tr("Nie można otworzyć pliku %1.\n%2").arg(shown(path), qt_error_string(e.code));
+    return false;
 }
 
 // A name written in the descriptor is read through the code page like its
