@@ -6,8 +6,7 @@
 #include "engine/CaretGeometry.h"
 #include "engine/EditBlock.h"
 #include "engine/InsertionRoad.h"
-#include "pickers/FileChooser.h"
-#include "pickers/Kolory.h"
+#include "pickers/DialogParts.h"
 
 #include <QComboBox>
 
@@ -47,15 +46,12 @@ void PluginClicked(InsertionRoad &road, AddinDialogTable &dialogs, const QString
 
 void kolory(TColorDialog &picker, QComboBox &field)
 {
-    if (picker.exec() == QDialog::Accepted)
-        field.setEditText(picker.colorText());
+    DialogParts::pickColour(picker, &field);
 }
 
 void Pliki(TFileChooser &chooser, QComboBox &field)
 {
-    const QString path = chooser.chooseFile();
-    if (!path.isEmpty())
-        field.setEditText(path);
+    DialogParts::pickFile(chooser, &field);
 }
 
 } // namespace AddinRun

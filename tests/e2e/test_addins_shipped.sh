@@ -41,13 +41,14 @@ e2e_key Tab Down Down Down
 e2e_dialog_close Return
 e2e_key Return
 
-# The colour from the picker: the fifth named colour, red.
+# The colour from the picker: the fifth named colour, red. The colour box
+# has the focus again after the picker, so Tab passes its "..." first.
 e2e_dialog_open '^Barwny tekst$' alt+w b
 e2e_key Tab
 e2e_dialog_open '^Wybierz Kolor$' space
 e2e_key Down Down Down Down
 e2e_dialog_close Return
-e2e_key Tab
+e2e_key Tab Tab
 e2e_type 'Uwaga'
 e2e_dialog_close Return
 e2e_key Return
