@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomSession.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -234,11 +235,6 @@ class ShrunkSequences : public testing::TestWithParam<Regression>
 {
 };
 
-std::string regressionName(const testing::TestParamInfo<Regression> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 // Sequences that once failed, as the shrinking left them.
@@ -322,4 +318,4 @@ INSTANTIATE_TEST_SUITE_P(
                     {Act::TypeLine, 465792297u}, {Act::MenuItem, 288860376u}, {Act::TypePolish, 1050492048u},
                     {Act::TypeLine, 2842251293u}, {Act::TypeAscii, 1569480503u}, {Act::Paste, 3126271257u},
                     {Act::Shortcut, 899256022u}, {Act::Select, 3793795142u}, {Act::MenuItem, 2969428003u}}}),
-    regressionName);
+    NamedBy(CaseName::Name()));
