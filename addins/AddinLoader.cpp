@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
@@ -31,23 +30,24 @@ AddinError failure(AddinError::Cause cause, const QString &path, const QString &
 // files are read, so a pipe or a device never blocks.
 FileResult<QByteArray, AddinError> readFile(const QString &path, qint64 &budget)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return failure(AddinError::Cause::NotRegularFile, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(AddinError::Cause::NotOpened, path, file.errorString());
     const qint64 most = std::min(MaxFileBytes, budget);
-    QByteArray bytes = FileRead::upTo(file, most);
-    if (file.error() != QFileDevice::NoError)
-        return failure(AddinError::Cause::NotRead, path, file.errorString());
-    if (bytes.size() > most) {
-        const bool alone = bytes.size() > MaxFileBytes;
+    DiskState opened;
+    const FileResult<QByteArray> read = FileRead::regularFile(path, most, &opened);
+    if (read.ok()) {
+        budget -= read.value().size();
+        return read.value();
+    }
+    const FileError &e = read.error();
+    if (e.cause == FileError::Cause::IsFolder || e.cause == FileError::Cause::NotRegularFile)
+        return failure(AddinError::Cause::NotRegularFile, path);
+    if (e.cause == FileError::Cause::TooLarge) {
+        // The file's own limit, or what the files read before it left.
+        const bool alone = most == MaxFileBytes;
         return AddinError{alone ? AddinError::Cause::TooLarge : AddinError::Cause::TooLargeInAll, path, {}, 0,
                           (alone ? MaxFileBytes : MaxTotalBytes) >> 20};
     }
-    budget -= bytes.size();
-    return bytes;
+    return failure(opened.exists ? AddinError::Cause::NotRead : AddinError::Cause::NotOpened, path,
+                   qt_error_string(e.code));
 }
 
 // A name written in the descriptor is read through the code page like its

@@ -6,10 +6,11 @@
 #include "editor/CaretGeometry.h"
 #include "editor/EditBlock.h"
 #include "editor/InsertionRoad.h"
-#include "pickers/FileChooser.h"
-#include "pickers/Kolory.h"
+#include "pickers/DialogParts.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 
 namespace AddinRun {
 
@@ -30,17 +31,22 @@ void PluginClicked(InsertionRoad &road, const QString &templateText, const Addin
     road.InsertAtCaret(text);
 }
 
+// An add-in's "..." stands inside its field and keeps the focus after the
+// picker, so that the add-ins' own Tab order (field, "...", next field) holds.
 void kolory(TColorDialog &picker, QComboBox &field)
 {
-    if (picker.exec() == QDialog::Accepted)
-        field.setEditText(picker.colorText());
+    const QPointer<QWidget> back = QApplication::focusWidget();
+    DialogParts::pickColour(picker, &field);
+    if (back)
+        back->setFocus();
 }
 
 void Pliki(TFileChooser &chooser, QComboBox &field)
 {
-    const QString path = chooser.chooseFile();
-    if (!path.isEmpty())
-        field.setEditText(path);
+    const QPointer<QWidget> back = QApplication::focusWidget();
+    DialogParts::pickFile(chooser, &field);
+    if (back)
+        back->setFocus();
 }
 
 } // namespace AddinRun

@@ -21,9 +21,11 @@ namespace AddinRun {
 void PluginClicked(InsertionRoad &road, const QString &templateText,
                    const AddinFields &fields = {});
 
-// The "..." button of a colour field: the picker's colour text after OK.
+// The "..." button of a colour field: the picker's colour text after OK,
+// and the focus back in the field (as in every dialog).
 void kolory(TColorDialog &picker, QComboBox &field);
-// The "..." button of a file field: the chosen file's full path.
+// The "..." button of a file field: the chosen file's full path, and the
+// focus back in the field.
 void Pliki(TFileChooser &chooser, QComboBox &field);
 
 } // namespace AddinRun

@@ -345,44 +345,35 @@ void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
     if (!m_followsDeclaration)
         return;
     const SetState before = setState();
+    SetState after = before;
     // The first character above 0x7F fixes the set until the next load.
     const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
     for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
         if (!isAscii(block.text()))
-            m_followsDeclaration = false;
-        if (block == last || !m_followsDeclaration)
+            after.follows = false;
+        if (block == last || !after.follows)
             break;
     }
     // Only the first bytes hold a declaration; a change past them leaves it.
-    if (position >= CharsetDeclaration::PrescanBytes)
-        return;
     // A change of the declaration decides the set (none: ISO-8859-2); other
     // changes leave the set as it is. The set changes only when it holds
     // every character the change brought.
-    const auto found = leadingDeclaration(*document(), m_codePage);
-    const std::optional<CodePage::Set> declared = found ? found->set : std::nullopt;
-    const QString name = found ? found->label : QString();
-    const bool changed = declared != m_declared;
-    m_declared = declared;
-    const CodePage next(declared.value_or(CodePage::Set::Iso8859_2));
-    CodePage shown = m_codePage;
-    if (changed && next != m_codePage && holdsChange(next, position, charsAdded))
-        shown = next;
-    // An undo or redo gives the set back with its own step, from the state
-    // that step holds; this edit's step is recorded when the document has
-    // finished the edit (an undo step cannot be added while it reports it).
-    const bool undoing = document()->availableRedoSteps() > 0;
-    if (changed && !undoing) {
-        SetState after = setState();
-        after.codePage = shown;
-        after.declaredName = name;
-        m_followed = {m_followed ? m_followed->first : before, after};
+    if (position < CharsetDeclaration::PrescanBytes) {
+        const auto found = leadingDeclaration(*document(), m_codePage);
+        after.declared = found ? found->set : std::nullopt;
+        after.declaredName = found ? found->label : QString();
+        const CodePage next(after.declared.value_or(CodePage::Set::Iso8859_2));
+        if (after.declared != before.declared && next != m_codePage && holdsChange(next, position, charsAdded))
+            after.codePage = next;
     }
-    if (shown == m_codePage && name == m_declaredName)
+    if (after.codePage == before.codePage && after.declaredName == before.declaredName
+        && after.follows == before.follows && after.declared == before.declared)
         return;
-    SetState after = setState();
-    after.codePage = shown;
-    after.declaredName = name;
+    // An undo or redo gives the state back with its own step; this edit's
+    // step is recorded when the document has finished the edit (an undo step
+    // cannot be added while the document reports it).
+    if (document()->availableRedoSteps() == 0)
+        m_followed = {m_followed ? m_followed->first : before, after};
     restoreSetState(after);
 }
 
@@ -529,7 +520,11 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
         } else {
             // Encoded in the document's set, or written as its reference.
             insert = m_codePage.toEditorText(typed);
-            if (mayDefer && typed.size() == text.size() && insert == typed)
+            // The first other character in a page that follows its
+            // declaration ends the following: it goes in by the road, as a
+            // step of its own that the end of the following joins.
+            if (mayDefer && typed.size() == text.size() && insert == typed
+                && (!m_followsDeclaration || isAscii(insert)))
                 return false;
         }
         m_road.TypeAtCaret(insert);

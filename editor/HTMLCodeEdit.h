@@ -55,8 +55,10 @@ public:
     // While the text holds nothing but ASCII, the set follows the charset
     // declaration (CharsetDeclaration) as it is typed or removed (none:
     // ISO-8859-2), when the new set holds every character of the change;
-    // from the first other character on it stays until the next load.
-    // The page's line breaks are those of text (LineEnds), or lineBreak
+    // from the first other character on it stays until the next load. The
+    // set a declaration chose is undone with the paste or command that
+    // brought the declaration; after plain typing, by an undo step of its
+    // own just before the typing's. The page's line breaks are those of text (LineEnds), or lineBreak
     // where the text cannot tell them (a recovered text).
     void loadText(const QString &text, CodePage codePage = CodePage(), const QString &declared = {},
                   std::optional<LineBreak> lineBreak = std::nullopt);

@@ -1,19 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileRead.h"
 
-#include <QFile>
+#include "files/FilePath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
-QByteArray FileRead::upTo(QFile &file, qint64 most)
+namespace {
+
+using Action = FileError::Action;
+
+constexpr qint64 LargeFile = 1 << 20;
+
+FileError tooLarge(const QString &path, qint64 size, qint64 most)
 {
-    constexpr qint64 Piece = 1 << 16;
-    QByteArray bytes = file.read(std::clamp(file.size() - file.pos(), qint64(0), most) + 1);
-    while (bytes.size() <= most && file.error() == QFileDevice::NoError) {
-        const QByteArray more = file.read(std::min(most + 1 - bytes.size(), Piece));
-        if (more.isEmpty())
+    FileError e = FileError::of(Action::Read, FileError::Cause::TooLarge, path);
+    e.size = size;
+    e.limit = most;
+    return e;
+}
+
+} // namespace
+
+FileResult<QByteArray> FileRead::regularFile(const QString &path, qint64 most, DiskState *opened)
+{
+    const QByteArray name = FilePath::toBytes(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return FileError::system(Action::Read, path, errno);
+    if (S_ISDIR(st.st_mode))
+        return FileError::of(Action::Read, FileError::Cause::IsFolder, path);
+    if (!S_ISREG(st.st_mode))
+        return FileError::of(Action::Read, FileError::Cause::NotRegularFile, path);
+    if (st.st_size > most)
+        return tooLarge(path, st.st_size, most);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileError::system(Action::Read, path, errno);
+    if (opened)
+        *opened = DiskState::ofOpenFile(fd);
+    int error = 0;
+    const QByteArray bytes = upTo(fd, most, error);
+    ::close(fd);
+    if (error)
+        return FileError::system(Action::Read, path, error);
+    if (bytes.size() > most)
+        return tooLarge(path, bytes.size(), most);
+    return bytes;
+}
+
+QByteArray FileRead::upTo(int fd, qint64 most, int &error)
+{
+    error = 0;
+    struct stat st;
+    const qint64 at = ::lseek(fd, 0, SEEK_CUR);
+    const qint64 left = ::fstat(fd, &st) == 0 && at >= 0 ? std::max<qint64>(st.st_size - at, 0) : 0;
+    QByteArray bytes(left >= LargeFile ? most + 1 : std::min(left, most) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > most)
+                break;
+            bytes.resize(std::min<qint64>(have * 2 + 4096, most + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
             break;
-        bytes += more;
+        have += got;
     }
+    bytes.truncate(have);
     return bytes;
 }

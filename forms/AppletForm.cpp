@@ -36,13 +36,9 @@ TAppletDialog::TAppletDialog(QWidget *parent)
     BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Klasa appletu:"), Edit1), 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(SpeedButton1, 0, 2);
-    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Szerokość:"), Edit2), 1, 0);
-    grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Wysokość:"), Edit3), 2, 0);
-    grid->addWidget(Edit3, 2, 1);
+    Parts::addFieldRow(grid, 0, QStringLiteral("Klasa appletu:"), Edit1, SpeedButton1);
+    Parts::addFieldRow(grid, 1, QStringLiteral("Szerokość:"), Edit2);
+    Parts::addFieldRow(grid, 2, QStringLiteral("Wysokość:"), Edit3);
     grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Adres bazowy:"), Edit4), 3, 0);
     grid->addWidget(Edit4, 3, 1, 1, 2);
     Parts::fieldsBesideButtons(this, grid, buttons);
@@ -91,16 +87,16 @@ void TAppletDialog::Edit1Change()
 
 void TAppletDialog::SpeedButton1Click()
 {
-    const QString picked = OpenDialog1->chooseFile();
+    const QString picked = Parts::pickFile(*OpenDialog1, Edit1, [](const QString &path) {
+        return QDir::toNativeSeparators(path).mid(folderPart(path).size());
+    });
     if (picked.isEmpty())
         return;
     const QString folder = folderPart(picked);
-    Edit1->setText(QDir::toNativeSeparators(picked).mid(folder.size()));
     // Folder names are compared as the code base would be on a
     // case-insensitive file system: ASCII letters only.
     if (AsciiCase::upper(folder) != AsciiCase::upper(folderPart(m_appletDocumentPath)))
         Edit4->setText(folder);
     else
         Edit4->clear();
-    Parts::focusFilled(Edit1);
 }

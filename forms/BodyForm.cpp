@@ -3,7 +3,6 @@
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
-#include "pickers/Kolory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,20 +17,8 @@
 
 namespace Parts = DialogParts;
 
-namespace {
-
-void addRow(QGridLayout *grid, int row, const QString &label, QWidget *field, QWidget *button)
-{
-    grid->addWidget(DialogParts::fieldLabel(field->parentWidget(), label, field), row, 0);
-    grid->addWidget(field, row, 1);
-    grid->addWidget(button, row, 2);
-}
-
-} // namespace
-
 TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
-    , m_colors(colors)
 {
     setObjectName(QStringLiteral("BodyOptions"));
     setWindowTitle(QStringLiteral("Opcje ciała dokumentu"));
@@ -43,9 +30,9 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     ComboBox2 = Parts::colorBox(this, "ComboBox2");
     SpeedButton3 = Parts::dotsButton(this, "SpeedButton3");
     auto *top = new QGridLayout;
-    addRow(top, 0, QStringLiteral("Kolor tła:"), ComboBox1, SpeedButton2);
-    addRow(top, 1, QStringLiteral("Rysunek tła:"), Edit1, SpeedButton1);
-    addRow(top, 2, QStringLiteral("Kolor tekstu:"), ComboBox2, SpeedButton3);
+    Parts::addFieldRow(top, 0, QStringLiteral("Kolor tła:"), ComboBox1, SpeedButton2);
+    Parts::addFieldRow(top, 1, QStringLiteral("Rysunek tła:"), Edit1, SpeedButton1);
+    Parts::addFieldRow(top, 2, QStringLiteral("Kolor tekstu:"), ComboBox2, SpeedButton3);
 
     auto *GroupBox1 = Parts::named(new QGroupBox(QStringLiteral("Kolory odsyłaczy:"), this), "GroupBox1");
     ComboBox3 = Parts::colorBox(GroupBox1, "ComboBox3");
@@ -55,9 +42,9 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
     SpeedButton5 = Parts::dotsButton(GroupBox1, "SpeedButton5");
     SpeedButton6 = Parts::dotsButton(GroupBox1, "SpeedButton6");
     auto *links = new QGridLayout(GroupBox1);
-    addRow(links, 0, QStringLiteral("Kolor zwykłego odsyłacza:"), ComboBox3, SpeedButton4);
-    addRow(links, 1, QStringLiteral("Kolor aktywnego odsyłacza:"), ComboBox4, SpeedButton5);
-    addRow(links, 2, QStringLiteral("Kolor odwiedzonego odsyłacza:"), ComboBox5, SpeedButton6);
+    Parts::addFieldRow(links, 0, QStringLiteral("Kolor zwykłego odsyłacza:"), ComboBox3, SpeedButton4);
+    Parts::addFieldRow(links, 1, QStringLiteral("Kolor aktywnego odsyłacza:"), ComboBox4, SpeedButton5);
+    Parts::addFieldRow(links, 2, QStringLiteral("Kolor odwiedzonego odsyłacza:"), ComboBox5, SpeedButton6);
 
     auto *GroupBox2 = Parts::named(new QGroupBox(QStringLiteral("Marginesy:"), this), "GroupBox2");
     Edit2 = Parts::numericField(GroupBox2, "Edit2");
@@ -93,12 +80,12 @@ TBodyOptions::TBodyOptions(TColorDialog &colors, QWidget *parent)
                      ComboBox3, SpeedButton4, ComboBox4, SpeedButton5, ComboBox5, SpeedButton6,
                      Edit2, Edit3, Edit4, CheckBox1, BitBtn1, BitBtn2});
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TBodyOptions::SpeedButton1Click);
+    Parts::fileButton(SpeedButton1, Edit1, *OpenDialog1);
     const std::pair<QToolButton *, QComboBox *> colorButtons[] = {
         {SpeedButton2, ComboBox1}, {SpeedButton3, ComboBox2}, {SpeedButton4, ComboBox3},
         {SpeedButton5, ComboBox4}, {SpeedButton6, ComboBox5}};
     for (const auto &[button, box] : colorButtons)
-        connect(button, &QToolButton::clicked, this, [this, box = box] { pickColor(box); });
+        Parts::colourButton(button, box, colors);
 }
 
 PageMarkup::BodyFields TBodyOptions::fields() const
@@ -128,17 +115,4 @@ void TBodyOptions::FormShow()
     for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})
         field->clear();
     ComboBox1->setFocus();
-}
-
-void TBodyOptions::SpeedButton1Click()
-{
-    const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty())
-        Edit1->setText(path);
-}
-
-void TBodyOptions::pickColor(QComboBox *target)
-{
-    if (m_colors.exec() == QDialog::Accepted)
-        target->setEditText(m_colors.colorText());
 }

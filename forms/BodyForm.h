@@ -30,10 +30,7 @@ protected:
 
 private:
     void FormShow();
-    void SpeedButton1Click();
-    void pickColor(QComboBox *target);
 
-    TColorDialog &m_colors;
     QComboBox *ComboBox1; // the background colour
     QToolButton *SpeedButton2; // "..." opens the colour picker for ComboBox1
     QLineEdit *Edit1; // the background picture

@@ -2,7 +2,6 @@
 #include "forms/FontForm.h"
 
 #include "pickers/DialogParts.h"
-#include "pickers/Kolory.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -17,7 +16,6 @@ namespace Parts = DialogParts;
 
 TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
-    , m_colors(colors)
 {
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(QStringLiteral("Czcionka"));
@@ -46,7 +44,7 @@ TFontDialog::TFontDialog(TColorDialog &colors, QWidget *parent)
 
     Parts::tabOrder({Edit1, ComboBox1, SpeedButton1, BitBtn1, BitBtn2});
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFontDialog::SpeedButton1Click);
+    Parts::colourButton(SpeedButton1, ComboBox1, colors);
 }
 
 TagMarkup::FontFields TFontDialog::fields() const
@@ -66,12 +64,4 @@ void TFontDialog::FormShow()
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QString());
     Edit1->setFocus();
-}
-
-void TFontDialog::SpeedButton1Click()
-{
-    if (m_colors.exec() == QDialog::Accepted) {
-        ComboBox1->setEditText(m_colors.colorText());
-        Parts::focusFilled(ComboBox1);
-    }
 }

@@ -25,9 +25,7 @@ protected:
 
 private:
     void FormShow();
-    void SpeedButton1Click();
 
-    TColorDialog &m_colors;
     QLineEdit *Edit1 = nullptr; // the size, digits only
     QComboBox *ComboBox1 = nullptr; // the colour, a name or any typed text
     QToolButton *SpeedButton1 = nullptr; // "..." opens the colour picker for ComboBox1

@@ -85,7 +85,7 @@ TFormInputDialog::TFormInputDialog(QWidget *parent)
                      BitBtn1, BitBtn2});
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormInputDialog::ComboBox1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFormInputDialog::SpeedButton1Click);
+    Parts::fileButton(SpeedButton1, Edit5, *OpenDialog1);
 }
 
 namespace {
@@ -140,13 +140,4 @@ void TFormInputDialog::ComboBox1Change()
     for (QWidget *w : {static_cast<QWidget *>(Label6), static_cast<QWidget *>(Edit5),
                        static_cast<QWidget *>(SpeedButton1)})
         w->setEnabled(image);
-}
-
-void TFormInputDialog::SpeedButton1Click()
-{
-    const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty()) {
-        Edit5->setText(path);
-        Parts::focusFilled(Edit5);
-    }
 }

@@ -35,7 +35,6 @@ protected:
 private:
     void FormShow();
     void ComboBox1Change();
-    void SpeedButton1Click();
 
     QString m_inputItemCaption;
     QComboBox *ComboBox1 = nullptr; // the type; it enables the fields that the type uses

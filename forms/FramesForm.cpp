@@ -3,7 +3,6 @@
 
 #include "forms/NewFrameForm.h"
 #include "pickers/DialogParts.h"
-#include "pickers/Kolory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +27,6 @@ enum Column { Source = 0, Name = 1, Other = 2 };
 
 TFramesOptions::TFramesOptions(TColorDialog &colors, TNewFrameOptions &newFrame, QWidget *parent)
     : QDialog(parent, Parts::growingWindowFlags())
-    , m_colors(colors)
     , m_newFrame(newFrame)
 {
     setObjectName(QStringLiteral("FramesOptions"));
@@ -75,6 +73,7 @@ TFramesOptions::TFramesOptions(TColorDialog &colors, TNewFrameOptions &newFrame,
     Parts::tabOrder({CheckBox1, CheckBox2, Edit1, Edit2, Edit3, ComboBox1, SpeedButton1, CheckBox3,
                      ListView1, Button1, Button2, Button3, Button4, BitBtn1, BitBtn2});
 
+    Parts::colourButton(SpeedButton1, ComboBox1, colors);
     connect(Button1, &QPushButton::clicked, this, &TFramesOptions::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFramesOptions::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFramesOptions::Button3Click);
@@ -123,8 +122,6 @@ void TFramesOptions::buildGeneral(QWidget *groupBox)
     auto *column = new QVBoxLayout(groupBox);
     column->addLayout(row);
     column->addWidget(CheckBox3);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFramesOptions::SpeedButton1Click);
 }
 
 PageMarkup::FramesetFields TFramesOptions::fields() const
@@ -172,12 +169,6 @@ void TFramesOptions::CheckBox2Click()
 {
     if (!CheckBox1->isChecked())
         CheckBox2->setChecked(true);
-}
-
-void TFramesOptions::SpeedButton1Click()
-{
-    if (m_colors.exec() == QDialog::Accepted)
-        ComboBox1->setEditText(m_colors.colorText());
 }
 
 void TFramesOptions::Button1Click()

@@ -33,7 +33,6 @@ private:
     void FormShow();
     void CheckBox1Click();
     void CheckBox2Click();
-    void SpeedButton1Click();
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -41,7 +40,6 @@ private:
     // Moves the selected row by step places when it stays in the list.
     void moveSelected(int step);
 
-    TColorDialog &m_colors;
     TNewFrameOptions &m_newFrame;
     QCheckBox *CheckBox1 = nullptr; // "w pionie": the frames stand in columns
     QCheckBox *CheckBox2 = nullptr; // "w poziomie": the frames stand in rows

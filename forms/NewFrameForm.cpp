@@ -3,7 +3,6 @@
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
-#include "pickers/Kolory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +19,6 @@ namespace Parts = DialogParts;
 
 TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
-    , m_colors(colors)
 {
     setObjectName(QStringLiteral("NewFrameOptions"));
     setWindowTitle(QStringLiteral("Nowa ramka"));
@@ -63,9 +61,7 @@ TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
     looks->addWidget(CheckBox1, 1, 0, 1, 3);
     looks->addWidget(Parts::fieldLabel(this, QStringLiteral("szerokość obramowania ramki:"), Edit5), 2, 0);
     looks->addWidget(Edit5, 2, 1, Qt::AlignLeft);
-    looks->addWidget(Parts::fieldLabel(this, QStringLiteral("kolor obramowania ramki:"), ComboBox2), 3, 0);
-    looks->addWidget(ComboBox2, 3, 1);
-    looks->addWidget(SpeedButton2, 3, 2);
+    Parts::addFieldRow(looks, 3, QStringLiteral("kolor obramowania ramki:"), ComboBox2, SpeedButton2);
     looks->addWidget(CheckBox2, 4, 0, 1, 3);
 
     const Parts::OkCancel buttons = Parts::okCancel(this);
@@ -86,8 +82,8 @@ TNewFrameOptions::TNewFrameOptions(TColorDialog &colors, QWidget *parent)
                      ComboBox2, SpeedButton2, CheckBox2, BitBtn1, BitBtn2});
 
     connect(Edit1, &QLineEdit::textChanged, this, &TNewFrameOptions::Edit1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TNewFrameOptions::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TNewFrameOptions::SpeedButton2Click);
+    Parts::fileButton(SpeedButton1, Edit1, *OpenDialog1);
+    Parts::colourButton(SpeedButton2, ComboBox2, colors);
 }
 
 PageMarkup::FrameRow TNewFrameOptions::frameRow() const
@@ -119,17 +115,4 @@ void TNewFrameOptions::FormShow()
 void TNewFrameOptions::Edit1Change()
 {
     BitBtn1->setEnabled(!Edit1->text().isEmpty());
-}
-
-void TNewFrameOptions::SpeedButton1Click()
-{
-    const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty())
-        Edit1->setText(path);
-}
-
-void TNewFrameOptions::SpeedButton2Click()
-{
-    if (m_colors.exec() == QDialog::Accepted)
-        ComboBox2->setEditText(m_colors.colorText());
 }

@@ -30,10 +30,7 @@ protected:
 private:
     void FormShow();
     void Edit1Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
 
-    TColorDialog &m_colors;
     QLineEdit *Edit1; // the frame's source file
     QToolButton *SpeedButton1; // "..." chooses the source of Edit1
     QLineEdit *Edit2; // the frame's name

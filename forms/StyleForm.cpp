@@ -4,7 +4,6 @@
 #include "document/StyleProperties.h"
 #include "pickers/DialogParts.h"
 #include "pickers/GetString.h"
-#include "pickers/Kolory.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,7 +56,6 @@ QToolButton *actionButton(QWidget *parent, const char *name, const QString &capt
 
 TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget *parent)
     : QDialog(parent, Parts::fixedWindowFlags())
-    , m_colors(colors)
     , m_prompt(prompt)
 {
     setObjectName(QStringLiteral("StyleDialog"));
@@ -149,7 +147,7 @@ TStyleDialog::TStyleDialog(TColorDialog &colors, TGetStringForm &prompt, QWidget
     connect(ComboBox3, &QComboBox::currentIndexChanged, this,
             [this] { ComboBox2Change(ComboBox3); });
     connect(ComboBox4, &QComboBox::currentTextChanged, this, &TStyleDialog::ComboBox4Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TStyleDialog::SpeedButton1Click);
+    Parts::colourButton(SpeedButton1, ComboBox4, colors);
     connect(SpeedButton2, &QToolButton::clicked, this, &TStyleDialog::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TStyleDialog::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TStyleDialog::SpeedButton4Click);
@@ -232,18 +230,14 @@ void TStyleDialog::ComboBox4Change()
         setUnit(false);
 }
 
-void TStyleDialog::SpeedButton1Click()
-{
-    if (m_colors.exec() == QDialog::Accepted)
-        ComboBox4->setEditText(m_colors.colorText());
-}
-
 void TStyleDialog::SpeedButton2Click()
 {
     m_prompt.setFilterIndex(PicturesFilter);
     m_prompt.setWindowTitle(QStringLiteral("podaj adres URL rysunku"));
-    if (m_prompt.exec() == QDialog::Accepted)
+    if (m_prompt.exec() == QDialog::Accepted) {
         ComboBox4->setEditText(m_prompt.answer());
+        Parts::focusFilled(ComboBox4);
+    }
 }
 
 void TStyleDialog::SpeedButton3Click()

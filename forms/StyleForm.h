@@ -35,7 +35,6 @@ private:
     void ComboBox1Change();
     void ComboBox2Change(QComboBox *list);
     void ComboBox4Change();
-    void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
@@ -47,7 +46,6 @@ private:
     void showRows();
     void message(const QString &heading, const QString &text);
 
-    TColorDialog &m_colors;
     TGetStringForm &m_prompt;
     QList<StyleRow> m_rows;
     // Set while the dialog itself changes its fields, whose change handlers

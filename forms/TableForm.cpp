@@ -3,7 +3,6 @@
 
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
-#include "pickers/Kolory.h"
 #include "pickers/NumericKeyFilter.h"
 
 #include <QComboBox>
@@ -52,16 +51,6 @@ QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items)
     return box;
 }
 
-// A labelled row of a grid: the label, the field and its button, if any.
-void addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *field,
-                 QWidget *button = nullptr)
-{
-    grid->addWidget(DialogParts::fieldLabel(field->parentWidget(), label, field), row, 0);
-    grid->addWidget(field, row, 1);
-    if (button)
-        grid->addWidget(button, row, 2);
-}
-
 // Selects the item whose text starts with the alignment's first letter.
 void selectByFirstLetter(QComboBox *box, const QString &field)
 {
@@ -79,7 +68,6 @@ void selectByFirstLetter(QComboBox *box, const QString &field)
 
 TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
     : QDialog(parent, Parts::growingWindowFlags())
-    , m_colors(colors)
 {
     setObjectName(QStringLiteral("TableDialog"));
     setWindowTitle(QStringLiteral("Wstaw tabelę"));
@@ -89,6 +77,10 @@ TTableDialog::TTableDialog(TColorDialog &colors, QWidget *parent)
     auto *fieldsColumn = new QVBoxLayout;
     fieldsColumn->addLayout(buildTablePart());
     fieldsColumn->addLayout(buildCellPart(), 1);
+    Parts::colourButton(SpeedButton1, ComboBox1, colors);
+    Parts::fileButton(SpeedButton2, Edit3, *OpenDialog1);
+    Parts::colourButton(SpeedButton3, ComboBox3, colors);
+    Parts::fileButton(SpeedButton4, Edit9, *OpenDialog1);
     // OK keeps the fields of the cell shown before it accepts.
     const Parts::OkCancel buttons = Parts::okCancel(this, Parts::OkPress::Handled);
     BitBtn1 = buttons.ok;
@@ -117,17 +109,15 @@ QGridLayout *TTableDialog::buildTablePart()
     Edit4 = Parts::numericField(this, "Edit4", Percent::Allowed);
 
     auto *grid = new QGridLayout;
-    addFieldRow(grid, 0, QStringLiteral("Ilość wierszy:"), Edit1);
-    addFieldRow(grid, 1, QStringLiteral("Ilość kolumn:"), Edit2);
-    addFieldRow(grid, 2, QStringLiteral("Wysokość tabeli:"), Edit5);
-    addFieldRow(grid, 3, QStringLiteral("Szerokość tabeli:"), Edit6);
-    addFieldRow(grid, 4, QStringLiteral("Kolor tabeli:"), ComboBox1, SpeedButton1);
-    addFieldRow(grid, 5, QStringLiteral("Rysunek tła:"), Edit3, SpeedButton2);
-    addFieldRow(grid, 6, QStringLiteral("Grubość obramowania:"), Edit4);
+    Parts::addFieldRow(grid, 0, QStringLiteral("Ilość wierszy:"), Edit1);
+    Parts::addFieldRow(grid, 1, QStringLiteral("Ilość kolumn:"), Edit2);
+    Parts::addFieldRow(grid, 2, QStringLiteral("Wysokość tabeli:"), Edit5);
+    Parts::addFieldRow(grid, 3, QStringLiteral("Szerokość tabeli:"), Edit6);
+    Parts::addFieldRow(grid, 4, QStringLiteral("Kolor tabeli:"), ComboBox1, SpeedButton1);
+    Parts::addFieldRow(grid, 5, QStringLiteral("Rysunek tła:"), Edit3, SpeedButton2);
+    Parts::addFieldRow(grid, 6, QStringLiteral("Grubość obramowania:"), Edit4);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TTableDialog::Edit1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TTableDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TTableDialog::SpeedButton2Click);
     return grid;
 }
 
@@ -160,13 +150,13 @@ QVBoxLayout *TTableDialog::buildCellPart()
     auto *grid = new QGridLayout(GroupBox1);
     grid->addWidget(ComboBox2, 0, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    addFieldRow(grid, 1, QStringLiteral("Wysokość komórki:"), Edit7);
-    addFieldRow(grid, 2, QStringLiteral("Szerokość komórki:"), Edit8);
-    addFieldRow(grid, 3, QStringLiteral("Kolor komórki:"), ComboBox3, SpeedButton3);
-    addFieldRow(grid, 4, QStringLiteral("Rysunek tła:"), Edit9, SpeedButton4);
+    Parts::addFieldRow(grid, 1, QStringLiteral("Wysokość komórki:"), Edit7);
+    Parts::addFieldRow(grid, 2, QStringLiteral("Szerokość komórki:"), Edit8);
+    Parts::addFieldRow(grid, 3, QStringLiteral("Kolor komórki:"), ComboBox3, SpeedButton3);
+    Parts::addFieldRow(grid, 4, QStringLiteral("Rysunek tła:"), Edit9, SpeedButton4);
     grid->addWidget(Parts::fieldLabel(GroupBox1, QStringLiteral("Rozłożenie tekstu:")), 5, 0);
-    addFieldRow(grid, 6, QStringLiteral("w poziomie:"), ComboBox4);
-    addFieldRow(grid, 7, QStringLiteral("w pionie:"), ComboBox5);
+    Parts::addFieldRow(grid, 6, QStringLiteral("w poziomie:"), ComboBox4);
+    Parts::addFieldRow(grid, 7, QStringLiteral("w pionie:"), ComboBox5);
 
     auto *main = new QVBoxLayout;
     main->addWidget(line);
@@ -183,8 +173,6 @@ QVBoxLayout *TTableDialog::buildCellPart()
     connect(RadioButton1, &QRadioButton::toggled, this, &TTableDialog::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::toggled, this, &TTableDialog::RadioButton1Click);
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TTableDialog::ComboBox2Change);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TTableDialog::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TTableDialog::SpeedButton4Click);
     return main;
 }
 
@@ -328,26 +316,4 @@ void TTableDialog::clearCellFields()
     ComboBox3->setEditText(QString());
     ComboBox4->setCurrentIndex(0);
     ComboBox5->setCurrentIndex(0);
-}
-
-void TTableDialog::SpeedButton1Click() { pickColor(ComboBox1); }
-void TTableDialog::SpeedButton2Click() { pickPicture(Edit3); }
-void TTableDialog::SpeedButton3Click() { pickColor(ComboBox3); }
-void TTableDialog::SpeedButton4Click() { pickPicture(Edit9); }
-
-void TTableDialog::pickColor(QComboBox *target)
-{
-    if (m_colors.exec() == QDialog::Accepted) {
-        target->setEditText(m_colors.colorText());
-        Parts::focusFilled(target);
-    }
-}
-
-void TTableDialog::pickPicture(QLineEdit *target)
-{
-    const QString path = OpenDialog1->chooseFile();
-    if (!path.isEmpty()) {
-        target->setText(path);
-        Parts::focusFilled(target);
-    }
 }

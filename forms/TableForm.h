@@ -45,19 +45,12 @@ private:
     void ComboBox2DropDown();
     void ComboBox2Change(int index);
     void BitBtn1Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
     // Tells the user that the size is refused, when it is; true then.
     bool refuseTooLarge();
     void setCellControlsEnabled(bool enabled);
     void clearCellFields();
     void storeShownCell(int index);
-    void pickColor(QComboBox *target);
-    void pickPicture(QLineEdit *target);
 
-    TColorDialog &m_colors;
     QLineEdit *Edit1 = nullptr; // the number of rows
     QLineEdit *Edit2 = nullptr; // the number of columns
     QLineEdit *Edit5 = nullptr; // the table's height

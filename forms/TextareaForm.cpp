@@ -26,10 +26,8 @@ TTextareaDialog::TTextareaDialog(QWidget *parent)
     BitBtn2 = buttons.cancel;
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Ilość znaków w poziomie:"), Edit1), 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(Parts::fieldLabel(this, QStringLiteral("Ilość znaków w pionie:"), Edit2), 1, 0);
-    grid->addWidget(Edit2, 1, 1);
+    Parts::addFieldRow(grid, 0, QStringLiteral("Ilość znaków w poziomie:"), Edit1);
+    Parts::addFieldRow(grid, 1, QStringLiteral("Ilość znaków w pionie:"), Edit2);
     auto *fields = new QVBoxLayout;
     fields->addLayout(grid);
     fields->addWidget(Parts::fieldLabel(this, QStringLiteral("Tekst początkowy:"), Memo1));

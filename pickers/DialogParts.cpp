@@ -2,6 +2,7 @@
 #include "pickers/DialogParts.h"
 
 #include "editor/EditorText.h"
+#include "pickers/FileChooser.h"
 #include "pickers/Kolory.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QCompleter>
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -253,6 +255,55 @@ QLabel *DialogParts::fieldLabel(QWidget *parent, const QString &text, QWidget *f
     if (field)
         label->setBuddy(field);
     return label;
+}
+
+void DialogParts::addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *field,
+                              QWidget *button)
+{
+    grid->addWidget(fieldLabel(field->parentWidget(), label, field), row, 0);
+    grid->addWidget(field, row, 1);
+    if (button)
+        grid->addWidget(button, row, 2);
+}
+
+void DialogParts::pickColour(TColorDialog &picker, QComboBox *box)
+{
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    box->setEditText(picker.colorText());
+    focusFilled(box);
+}
+
+void DialogParts::colourButton(QAbstractButton *dots, QComboBox *box, TColorDialog &picker)
+{
+    QObject::connect(dots, &QAbstractButton::clicked, box, [&picker, box] { pickColour(picker, box); });
+}
+
+QString DialogParts::pickFile(TFileChooser &chooser, QLineEdit *field, const PathText &text)
+{
+    const QString path = chooser.chooseFile();
+    if (path.isEmpty())
+        return path;
+    field->setText(text ? text(path) : path);
+    focusFilled(field);
+    return path;
+}
+
+QString DialogParts::pickFile(TFileChooser &chooser, QComboBox *field)
+{
+    const QString path = chooser.chooseFile();
+    if (path.isEmpty())
+        return path;
+    field->setEditText(path);
+    focusFilled(field);
+    return path;
+}
+
+void DialogParts::fileButton(QAbstractButton *dots, QLineEdit *field, TFileChooser &chooser,
+                             PathText text)
+{
+    QObject::connect(dots, &QAbstractButton::clicked, field,
+                     [&chooser, field, text = std::move(text)] { pickFile(chooser, field, text); });
 }
 
 QPlainTextEdit *DialogParts::multiLineField(QWidget *parent, const char *name)

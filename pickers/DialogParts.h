@@ -6,11 +6,14 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QComboBox;
 class QDialog;
 class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -20,6 +23,8 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+class TColorDialog;
+class TFileChooser;
 
 // The controls, buttons and window settings that the program's dialogs build alike.
 namespace DialogParts {
@@ -101,6 +106,28 @@ QFrame *bevel(QWidget *parent, const char *name = nullptr);
 QFrame *verticalBevel(QWidget *parent);
 // A label of plain text, the field's buddy when one is given.
 QLabel *fieldLabel(QWidget *parent, const QString &text, QWidget *field = nullptr);
+
+// A labelled row of a grid: the label (the field's buddy) in column 0, the
+// field in column 1 and its button, if any, in column 2.
+void addFieldRow(QGridLayout *grid, int row, const QString &label, QWidget *field,
+                 QWidget *button = nullptr);
+
+// The colour picker for a colour box: after its OK the box holds the
+// colour's text and has the focus (focusFilled); Cancel leaves the box.
+void pickColour(TColorDialog &picker, QComboBox *box);
+// Its "..." button opens the colour picker for the box.
+void colourButton(QAbstractButton *dots, QComboBox *box, TColorDialog &picker);
+
+// How a chosen file's full path is written into its field (none: as it is).
+using PathText = std::function<QString(const QString &path)>;
+// The file chooser for a path field: the chosen file goes into the field,
+// which takes the focus (focusFilled); Cancel leaves the field. The chosen
+// file's full path, or empty.
+QString pickFile(TFileChooser &chooser, QLineEdit *field, const PathText &text = {});
+QString pickFile(TFileChooser &chooser, QComboBox *field);
+// Its "..." button opens the file chooser for the field.
+void fileButton(QAbstractButton *dots, QLineEdit *field, TFileChooser &chooser,
+                PathText text = {});
 
 // A multi-line field without wrapping, both scroll bars shown, that
 // Tab leaves instead of typing a tab.

@@ -55,7 +55,9 @@ TGetStringForm::TGetStringForm(QWidget *parent)
 
     Parts::tabOrder({Edit1, SpeedButton1, CheckBox1, BitBtn1, BitBtn2});
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TGetStringForm::SpeedButton1Click);
+    Parts::fileButton(SpeedButton1, Edit1, *OpenDialog1, [this](const QString &path) {
+        return CheckBox1->isChecked() ? PathForm::relative(path, baseFolder()) : path;
+    });
     connect(CheckBox1, &QCheckBox::clicked, this, &TGetStringForm::CheckBox1Click);
 }
 
@@ -92,15 +94,6 @@ void TGetStringForm::FormShow()
     Edit1->setText(prompt == PromptCaptions::ScriptLanguage ? ScriptDefault : QString());
     Edit1->setFocus();
     Edit1->selectAll();
-}
-
-void TGetStringForm::SpeedButton1Click()
-{
-    const QString chosen = OpenDialog1->chooseFile();
-    if (chosen.isEmpty())
-        return;
-    Edit1->setText(CheckBox1->isChecked() ? PathForm::relative(chosen, baseFolder()) : chosen);
-    Parts::focusFilled(Edit1);
 }
 
 // Ticking or unticking rewrites a path already in the field; an address

@@ -41,7 +41,6 @@ protected:
 
 private:
     void FormShow();
-    void SpeedButton1Click();
     void CheckBox1Click();
     // The folder that relative paths start from.
     QString baseFolder() const;

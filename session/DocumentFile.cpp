@@ -4,6 +4,7 @@
 #include "text/CharsetGuess.h"
 #include "text/CodePage.h"
 #include "files/FilePath.h"
+#include "files/FileRead.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -38,73 +39,14 @@ QString DocumentFile::toEditorText(const QByteArray &bytes, const CodePage &code
     return text;
 }
 
-namespace {
-
-using Action = FileError::Action;
-
-constexpr qint64 LargeFile = 1 << 20;
-
-FileError tooLarge(const QString &path, qint64 size)
-{
-    FileError e = FileError::of(Action::Read, FileError::Cause::TooLarge, path);
-    e.size = size;
-    e.limit = DocumentFile::MaxBytes;
-    return e;
-}
-
-} // namespace
-
 FileResult<QByteArray> DocumentFile::readBytes(const QString &path, DiskState *state)
 {
-    const QByteArray name = FilePath::toBytes(path);
-    // A device never ends and opening a pipe blocks until someone writes:
-    // only regular files are read, and the look comes before the opening.
-    struct stat st;
-    if (::stat(name.constData(), &st) != 0)
-        return FileError::system(Action::Read, path, errno);
-    if (S_ISDIR(st.st_mode))
-        return FileError::of(Action::Read, FileError::Cause::IsFolder, path);
-    if (!S_ISREG(st.st_mode))
-        return FileError::of(Action::Read, FileError::Cause::NotRegularFile, path);
-    if (st.st_size > MaxBytes)
-        return tooLarge(path, st.st_size);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileError::system(Action::Read, path, errno);
-    const DiskState opened = DiskState::ofOpenFile(fd);
-    // One byte past the limit tells a file that grew after its size was read.
-    // A large file's buffer has the limit's size on purpose: the allocator
-    // maps a block that large afresh and returns it whole, while a freed
-    // buffer the size of a large page left the peak of a 400,000-line page
-    // 19 MiB higher. A small file's is its own size.
-    QByteArray bytes(opened.size >= LargeFile ? MaxBytes + 1 : opened.size + 1, Qt::Uninitialized);
-    qsizetype have = 0;
-    int error = 0;
-    for (;;) {
-        if (have == bytes.size()) {
-            if (have > MaxBytes)
-                break;
-            bytes.resize(std::min<qint64>(have * 2 + 4096, MaxBytes + 1));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        have += got;
-    }
-    ::close(fd);
-    if (error)
-        return FileError::system(Action::Read, path, error);
-    bytes.truncate(have);
-    if (bytes.size() > MaxBytes)
-        return tooLarge(path, bytes.size());
-    if (state) {
+    DiskState opened;
+    FileResult<QByteArray> bytes = FileRead::regularFile(path, MaxBytes, &opened);
+    if (bytes.ok() && state) {
         *state = opened;
-        state->size = bytes.size();
-        state->hash = ContentHash::of(bytes);
+        state->size = bytes.value().size();
+        state->hash = ContentHash::of(bytes.value());
     }
     return bytes;
 }

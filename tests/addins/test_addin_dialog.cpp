@@ -10,6 +10,7 @@
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -138,18 +139,29 @@ TEST(AddinDialog, NumericFieldRefusesLetters)
     });
 }
 
-TEST(AddinDialog, DotsButtonsFillTheirFieldsFromTheChoosers)
-{
+namespace {
+
+// The examples' dialog, its "..." buttons opening real choosers, and a
+// picture to choose.
+struct ChooserDialog {
+    ChooserDialog() { AddinTestFiles::write(picture, "GIF89a"); }
+
     TColorDialog colours;
-    TFileChooser files(nullptr, QStringLiteral("OpenDialog2"), QString(), {});
-    const AddinChoosers choosers{[&colours](QComboBox &f) { AddinRun::kolory(colours, f); },
-                                 [&files](QComboBox &f) { AddinRun::Pliki(files, f); }};
-    const auto dialog = dialogOf(Examples, choosers);
+    TFileChooser files{nullptr, QStringLiteral("OpenDialog2"), QString(), {}};
+    const AddinChoosers choosers{[this](QComboBox &f) { AddinRun::kolory(colours, f); },
+                                 [this](QComboBox &f) { AddinRun::Pliki(files, f); }};
+    const std::unique_ptr<TAddinDialog> dialog = dialogOf(Examples, choosers);
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("kot.gif"));
-    AddinTestFiles::write(picture, "GIF89a");
+};
 
-    Modal::execAnswered(*dialog, [&](QWidget *modal) {
+} // namespace
+
+TEST(AddinDialog, DotsButtonsFillTheirFieldsFromTheChoosers)
+{
+    ChooserDialog d;
+    const QString &picture = d.picture;
+    Modal::execAnswered(*d.dialog, [&](QWidget *modal) {
         auto *colour = Modal::child<QComboBox>(modal, "kolorC");
         auto *file = Modal::child<QComboBox>(modal, "plikD");
         {
@@ -175,6 +187,33 @@ TEST(AddinDialog, DotsButtonsFillTheirFieldsFromTheChoosers)
             dotsOf(file)->click();
         }
         EXPECT_EQ(file->currentText(), picture);
+    });
+}
+
+// An add-in's "..." keeps the focus after its chooser, so that Tab goes on
+// to the next field as the add-ins' files expect.
+TEST(AddinDialog, TheDotsKeepTheFocusAfterTheirChooser)
+{
+    ChooserDialog d;
+    const QString &picture = d.picture;
+    Modal::execAnswered(*d.dialog, [&](QWidget *modal) {
+        auto *colour = Modal::child<QComboBox>(modal, "kolorC");
+        auto *file = Modal::child<QComboBox>(modal, "plikD");
+        {
+            ModalAnswer picker(Modal::accept);
+            dotsOf(colour)->setFocus();
+            dotsOf(colour)->click();
+        }
+        ASSERT_TRUE(Modal::activeAgain(modal));
+        EXPECT_EQ(QApplication::focusWidget(), dotsOf(colour));
+        {
+            ModalAnswer chooser([&](QWidget *m) { Modal::chooseFile(m, picture); });
+            dotsOf(file)->setFocus();
+            dotsOf(file)->click();
+        }
+        ASSERT_TRUE(Modal::activeAgain(modal));
+        EXPECT_EQ(QApplication::focusWidget(), dotsOf(file));
+        Modal::reject(modal);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "addins/AddinDialog.h"
 #include "addins/DialogDefinition.h"
 
+#include "support/CaseName.h"
 #include "support/DialogFit.h"
 
 #include <QFile>
@@ -35,13 +36,6 @@ void PrintTo(const FontCase &c, std::ostream *os)
 
 using Param = std::tuple<ShippedDialog, FontCase>;
 
-std::string caseName(const testing::TestParamInfo<Param> &info)
-{
-    std::string file = std::get<0>(info.param).file;
-    file = file.substr(0, file.find('.'));
-    return file + "_" + std::get<1>(info.param).name;
-}
-
 class ShippedDialogFit : public testing::TestWithParam<Param>
 {
 };
@@ -72,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(ShippedDialog{"barwny.dlg", "kolorA"}, ShippedDialog{"grafika.dlg", "plikA"},
                                      ShippedDialog{"mail.dlg", "editA"}, ShippedDialog{"meta.dlg", "editA"}),
                      testing::Values(FontCase{"DefaultFont", 0}, FontCase{"Font14pt", 14})),
-    caseName);
+    NamedBy(CaseName::Field<&ShippedDialog::file, CaseName::FileName>{{CaseName::Extension::Dropped}}, CaseName::Name()));
 
 // A dialog of lists only opens on its first list; one without controls on OK.
 TEST(AddinDialogFocus, FirstListOrOkWithoutAField)

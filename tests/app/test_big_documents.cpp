@@ -3,6 +3,7 @@
 
 #include "RoundTrips.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
@@ -112,14 +113,9 @@ TEST_P(BigDocuments, OpenTakeAKeyAndACommandAndSaveByteExact)
                 command, saved);
 }
 
-std::string caseName(const testing::TestParamInfo<BigCase> &info)
-{
-    return info.param.testName;
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, BigDocuments,
                          testing::Values(BigCase{"markup of 64 MiB", "Markup64MiB", markup64MiB, true},
                                          BigCase{"one line of 16 MiB", "OneLine16MiB", oneLine16MiB, true},
                                          BigCase{"1 MiB of CRs only", "OnlyCrs", onlyCrs, false},
                                          BigCase{"1 MiB of NUL bytes only", "OnlyNuls", onlyNuls, false}),
-                         caseName);
+                         NamedBy(CaseName::Field<&BigCase::testName>()));

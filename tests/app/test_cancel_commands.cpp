@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -19,11 +20,6 @@ void PrintTo(const CancelCase &c, std::ostream *os)
 }
 
 using Param = std::tuple<CancelCase, bool>;
-
-std::string caseName(const testing::TestParamInfo<Param> &info)
-{
-    return std::string(std::get<0>(info.param).item) + (std::get<1>(info.param) ? "_Modified" : "_Saved");
-}
 
 class CancelCommands : public MainFormFixture, public testing::WithParamInterface<Param>
 {
@@ -76,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"Tytustrony1"}, CancelCase{"Wersjastrony1"}, CancelCase{"Podstawaadrdsowania1"},
                     CancelCase{"EdytorStylw1"}, CancelCase{"Oprogramie2"}),
                      testing::Bool()),
-    caseName);
+    NamedBy(CaseName::Field<&CancelCase::item>(), CaseName::Is<true>{"Modified", "Saved"}));

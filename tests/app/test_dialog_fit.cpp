@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/CaseName.h"
 #include "support/DialogFit.h"
 
 #include "search/FindDialog.h"
@@ -80,11 +81,6 @@ const FitCase Dialogs[] = {
 
 using Param = std::tuple<FitCase, FontCase>;
 
-std::string caseName(const testing::TestParamInfo<Param> &info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 class DialogFitTest : public testing::TestWithParam<Param>
 {
 };
@@ -116,7 +112,7 @@ TEST_P(DialogFitTest, TextsFitControlsStandApartFocusInTheFirstField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFitTest,
-                         testing::Combine(testing::ValuesIn(Dialogs), testing::ValuesIn(Fonts)), caseName);
+                         testing::Combine(testing::ValuesIn(Dialogs), testing::ValuesIn(Fonts)), NamedBy(CaseName::Name(), CaseName::Name()));
 
 namespace {
 
@@ -168,4 +164,4 @@ INSTANTIATE_TEST_SUITE_P(
                              "ComboBox2"},
                     GrowCase{"DListDialog", [](MainDialogs &d) -> QDialog * { return &d.DListDialog(); },
                              "ListView1"}),
-    [](const testing::TestParamInfo<GrowCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));

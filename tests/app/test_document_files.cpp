@@ -214,11 +214,6 @@ void PrintTo(const CharsetCase &c, std::ostream *os)
     *os << c.name;
 }
 
-std::string charsetName(const testing::TestParamInfo<CharsetCase> &info)
-{
-    return info.param.name;
-}
-
 class DocumentCharsets : public DocumentFiles, public testing::WithParamInterface<CharsetCase>
 {
 };
@@ -259,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"<meta charset=\"utf-8\">ą\xDCB9", "UTF-8"},
                     CharsetCase{"ByteOrderMark", "\xEF\xBB\xBF<P>\xC4\x85\r\n", u"<P>ą\r\n", "UTF-8"},
                     CharsetCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", u"", "UTF-8"}),
-    charsetName);
+    NamedBy(CaseName::Name()));
 
 namespace {
 
@@ -274,11 +269,6 @@ struct RoundTripCase {
 void PrintTo(const RoundTripCase &c, std::ostream *os)
 {
     *os << c.name;
-}
-
-std::string roundTripName(const testing::TestParamInfo<RoundTripCase> &info)
-{
-    return info.param.name;
 }
 
 class Utf8Files : public DocumentFiles, public testing::WithParamInterface<RoundTripCase>
@@ -309,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<meta charset=utf-8>\xC0\xAF\xED\xA0\x80\xED\xBF\xBF"},
         RoundTripCase{"SeparatorsAndNul", QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10),
                       QByteArray("\xE2\x80\xA8\0\xE2\x80\xA9\xC2\x85", 10)}),
-    roundTripName);
+    NamedBy(CaseName::Name()));
 
 // Random bytes, each behind a start that chooses one set, and random
 // mixtures of characters and stray bytes without one.

@@ -7,6 +7,7 @@
 #include "search/ReplaceDialog.h"
 #include "text/CodePage.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -79,11 +80,6 @@ protected:
     QString note() const { return form->statusNote->text(); }
 };
 
-std::string replaceName(const testing::TestParamInfo<ReplaceCase> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(ReplaceDialogTest, ReplacesAsAsked)
@@ -145,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false, Press::ReplaceAll, 1,
                     u"<HEAD>\r\n    <META http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"
                     u"\r\nł ł", 87, 0}),
-    replaceName);
+    NamedBy(CaseName::Name()));
 
 TEST_F(MainFormFixture, ReplaceAllIsOneUndoStepByKey)
 {

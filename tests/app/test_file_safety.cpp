@@ -222,9 +222,7 @@ TEST_P(DeletedPage, IsNotedWhenTheWindowComesBackAndCountsAsModified)
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedOrNot, DeletedPage, testing::Bool(),
-                         [](const testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "Typed" : "Untouched");
-                         });
+                         NamedBy(CaseName::Is<true>{"Typed", "Untouched"}));
 
 namespace {
 
@@ -370,11 +368,6 @@ void PrintTo(const FullDiskCase &c, std::ostream *os)
     *os << c.name;
 }
 
-std::string fullDiskName(const testing::TestParamInfo<FullDiskCase> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
@@ -422,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FullDisk,
                                          FullDiskCase{"OneMiB", 1 << 20, false},
                                          FullDiskCase{"NineBytesInPlace", 9, true},
                                          FullDiskCase{"TenKiBInPlace", 10240, true}),
-                         fullDiskName);
+                         NamedBy(CaseName::Name()));
 
 namespace {
 

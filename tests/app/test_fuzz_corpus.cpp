@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RoundTrips.h"
 
+#include "support/CaseName.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <cctype>
 
 namespace {
 
@@ -26,16 +25,6 @@ QByteArray bytesOf(const std::string &path)
     QFile f(QString::fromStdString(path));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
     return f.readAll();
-}
-
-std::string nameOf(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name = QFileInfo(QString::fromStdString(info.param)).fileName().toStdString();
-    for (char &c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
 }
 
 class DocumentCorpus : public testing::TestWithParam<std::string>
@@ -58,8 +47,8 @@ TEST_P(CodePageCorpus, SurvivesTheCodePage)
     EXPECT_EQ(RoundTrips::codePageFault(bytesOf(GetParam())).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, DocumentCorpus, testing::ValuesIn(corpus("document")), nameOf);
-INSTANTIATE_TEST_SUITE_P(Fuzz, CodePageCorpus, testing::ValuesIn(corpus("codepage")), nameOf);
+INSTANTIATE_TEST_SUITE_P(Fuzz, DocumentCorpus, testing::ValuesIn(corpus("document")), NamedBy(CaseName::FileName()));
+INSTANTIATE_TEST_SUITE_P(Fuzz, CodePageCorpus, testing::ValuesIn(corpus("codepage")), NamedBy(CaseName::FileName()));
 
 TEST(RoundTripChecks, ExpectEveryLineBreakAsCrLf)
 {

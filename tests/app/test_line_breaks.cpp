@@ -21,7 +21,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -332,14 +331,6 @@ std::vector<std::string> charsetCorpus()
     return names;
 }
 
-std::string pageName(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name;
-    for (const char c : info.param.substr(0, info.param.size() - 4))
-        name += std::isalnum(uchar(c)) ? c : '_';
-    return name;
-}
-
 class CharsetCorpusFiles : public LineBreakFiles, public testing::WithParamInterface<std::string>
 {
 };
@@ -370,4 +361,4 @@ TEST_P(CharsetCorpusFiles, SaveBackWithTheirLineBreaks)
     EXPECT_TRUE(readBytes(path("page.htm")) == bytes + (lfPage ? "\nx" : "\r\nx"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CharsetCorpusFiles, testing::ValuesIn(charsetCorpus()), pageName);
+INSTANTIATE_TEST_SUITE_P(Pages, CharsetCorpusFiles, testing::ValuesIn(charsetCorpus()), NamedBy(CaseName::FileName{CaseName::Extension::Dropped}));

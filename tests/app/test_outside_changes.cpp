@@ -255,6 +255,4 @@ TEST_P(ModifiedPage, IsAskedAboutAndKeepsItsTextByDefault)
     form->Modified = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ModifiedPage, testing::Bool(), [](const testing::TestParamInfo<bool> &info) {
-    return std::string(info.param ? "Reload" : "Keep");
-});
+INSTANTIATE_TEST_SUITE_P(Answers, ModifiedPage, testing::Bool(), NamedBy(CaseName::Is<true>{"Reload", "Keep"}));

@@ -4,6 +4,7 @@
 #include "tools/Preview.h"
 #include "prompts/UserPrompts.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"Untitled", "<HEAD><P>", "", "<HEAD><P>"},
         BaseCase{"FolderNameEncoded", "<HEAD>\xB1", "/tmp/moje strony/\xC5\xBC\xC3\xB3\xC5\x82w\"/a.html",
                  "<HEAD><BASE href=\"file:///tmp/moje%20strony/%C5%BC%C3%B3%C5%82w%22/\">\xB1"}),
-    [](const testing::TestParamInfo<BaseCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST_F(MainFormFixture, PreviewOpensTheEditorsBytesAndLeavesTheDocumentAlone)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RandomSession.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -234,11 +235,6 @@ class ShrunkSequences : public testing::TestWithParam<Regression>
 {
 };
 
-std::string regressionName(const testing::TestParamInfo<Regression> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 // Sequences that once failed, as the shrinking left them.
@@ -284,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
         Regression{"PolishLetterInAPageReopenedAsWindows1250IsUndoneWithItsSet",
                    {{Act::Save, 3060430944u}, {Act::MenuItem, 4084122929u}, {Act::TypeLine, 1211483532u},
                     {Act::MenuItem, 3280651101u}}},
+        // A page converted to UTF-8, a Polish letter from the menu undone, then
+        // the declaration typed over: redone, the page went back to
+        // ISO-8859-2, since the conversion's undo step had made it follow
+        // its declaration again while the letter's had not.
+        Regression{"SetIsRedoneAfterALetterThatEndedTheFollowingWasUndone",
+                   {{Act::Save, 4180176413u}, {Act::Drop, 2797906632u}, {Act::MenuItem, 3938877265u},
+                    {Act::MenuItem, 1775782302u}, {Act::Undo, 2821455494u}, {Act::TypeAscii, 302191358u},
+                    {Act::Select, 869123748u}, {Act::TypeAscii, 861790660u}}},
         // An entity written over a selection that reached above the scrolled
         // view crashed in Qt's layout (the last step).
         Regression{"EntityOverSelectionAboveTheView",
@@ -322,4 +326,4 @@ INSTANTIATE_TEST_SUITE_P(
                     {Act::TypeLine, 465792297u}, {Act::MenuItem, 288860376u}, {Act::TypePolish, 1050492048u},
                     {Act::TypeLine, 2842251293u}, {Act::TypeAscii, 1569480503u}, {Act::Paste, 3126271257u},
                     {Act::Shortcut, 899256022u}, {Act::Select, 3793795142u}, {Act::MenuItem, 2969428003u}}}),
-    regressionName);
+    NamedBy(CaseName::Name()));

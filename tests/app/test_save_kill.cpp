@@ -6,6 +6,8 @@
 #include "session/RecoveryKeeper.h"
 #include "editor/HTMLCodeEdit.h"
 
+#include "support/CaseName.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -148,11 +150,6 @@ class SaveAfterAKill : public testing::TestWithParam<Path>
 {
 };
 
-std::string pathName(const testing::TestParamInfo<Path> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 // The child is this same test, started again with the variables set.
@@ -249,4 +246,4 @@ TEST_P(SaveAfterAKill, LeavesOneWholeVersion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveAfterAKill,
-                         testing::Values(Path{"InPlace", true}, Path{"Replaced", false}), pathName);
+                         testing::Values(Path{"InPlace", true}, Path{"Replaced", false}), NamedBy(CaseName::Name()));

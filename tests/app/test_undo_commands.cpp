@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -19,11 +20,6 @@ struct CommandCase {
 void PrintTo(const CommandCase &c, std::ostream *os)
 {
     *os << c.item;
-}
-
-std::string commandName(const testing::TestParamInfo<CommandCase> &info)
-{
-    return info.param.item;
 }
 
 // A page with a head and an indented line, so that the block commands break
@@ -98,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"Zezwolenienaamanie1", Answer::None},
                     CommandCase{"Liniapozioma1", Answer::None},
                     CommandCase{"koniecliniiprzejciedonowej1", Answer::None}),
-    commandName);
+    NamedBy(CaseName::Field<&CommandCase::item>()));
 
 INSTANTIATE_TEST_SUITE_P(SpecialFormat, UndoCommands,
                          testing::Values(CommandCase{"Tekstsformatowany1", Answer::None},
                                          CommandCase{"Numerowanie1", Answer::None},
                                          CommandCase{"Wypunktowanie1", Answer::None},
                                          CommandCase{"Listaopisowa1", Answer::Ok}),
-                         commandName);
+                         NamedBy(CaseName::Field<&CommandCase::item>()));
 
 INSTANTIATE_TEST_SUITE_P(
     Insert, UndoCommands,
@@ -115,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"Hidden1", Answer::Ok}, CommandCase{"Polewyboruopcji1", Answer::None},
                     CommandCase{"Wielowierszowepoletekstowe1", Answer::Ok},
                     CommandCase{"Skrypt1", Answer::Prompt}, CommandCase{"Applet1", Answer::Applet}),
-    commandName);
+    NamedBy(CaseName::Field<&CommandCase::item>()));
 
 // The letters' charset line goes with the letter.
 INSTANTIATE_TEST_SUITE_P(Characters, UndoCommands,
                          testing::Values(CommandCase{"N2", Answer::None}, CommandCase{"N16", Answer::None},
                                          CommandCase{"C1", Answer::None}),
-                         commandName);
+                         NamedBy(CaseName::Field<&CommandCase::item>()));

@@ -2,6 +2,7 @@
 #include "checks/HtmlValidator.h"
 #include "checks/ValidationMessages.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SetCase{"Iso8859_2", CodePage::Set::Iso8859_2, "Za\xbf\xf3\xb3\xe6 g\xea\xb6l\xb1 ja\xbc\xf1"},
                     SetCase{"Windows1250", CodePage::Set::Windows1250, "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1"},
                     SetCase{"Utf8", CodePage::Set::Utf8, "Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87 g\xc4\x99\xc5\x9bl\xc4\x85 ja\xc5\xba\xc5\x84"}),
-    [](const testing::TestParamInfo<SetCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(Validation, NamesFromThePageComeInItsSet)
 {

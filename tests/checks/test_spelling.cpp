@@ -4,6 +4,7 @@
 #include "checks/SpellChecker.h"
 #include "checks/SpellingMarks.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Utf8", CodePage::Set::Utf8,
                  "<P class=\"bl\xc4\x85t\">Gruby\r\nb\xc5\x82\xc4\x85t <IMG alt=\"za\xc5\xbcu\xc5\x82\xc4\x87 "
                  "g\xc4\x99\xc5\x9bl\xc4\x85\" src=\"kotx.gif\"><!-- bzdury --><SCRIPT>ble ble</SCRIPT> &oacute;t</P>"}),
-    [](const testing::TestParamInfo<PageCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 namespace {
 

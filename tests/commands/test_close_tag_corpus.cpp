@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CloseTagRun.h"
 
+#include "support/CaseName.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <cctype>
 
 namespace {
 
@@ -19,16 +18,6 @@ std::vector<std::string> corpus()
     for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
         files.push_back(dir.filePath(name).toStdString());
     return files;
-}
-
-std::string nameOf(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name = QFileInfo(QString::fromStdString(info.param)).fileName().toStdString();
-    for (char &c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
 }
 
 class CloseTagCorpus : public testing::TestWithParam<std::string>
@@ -45,4 +34,4 @@ TEST_P(CloseTagCorpus, WritesWhatTheScannerFindsWithoutRunningAway)
     EXPECT_EQ(CloseTagRun::fault(f.readAll(), std::chrono::seconds(20)).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, CloseTagCorpus, testing::ValuesIn(corpus()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Fuzz, CloseTagCorpus, testing::ValuesIn(corpus()), NamedBy(CaseName::FileName()));

@@ -3,11 +3,11 @@
 #include "document/StyleProperties.h"
 #include "document/StyleRows.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -83,11 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"background-color", 17, "white", true, false, Picker::Colour},
                     ChoiceCase{"background-image", 0, nullptr, true, false, Picker::Image},
                     ChoiceCase{"", 0, nullptr, true, false, Picker::None}),
-    [](const testing::TestParamInfo<ChoiceCase> &info) {
-        std::string name = *info.param.property ? info.param.property : "empty";
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    NamedBy(CaseName::Field<&ChoiceCase::property, CaseName::Words>{{"empty"}}));
 
 TEST(StyleProperties, ListsHoldTheirEntriesInOrder)
 {
@@ -167,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeclarationCase{"SpaceBeforeTheValue", "color: red ", "color", 0, 11},
                     DeclarationCase{"AtTheEnd", "a:1; color:red;", "color", 5, 10},
                     DeclarationCase{"NoColon", "color red; ", "color", -1, 0}),
-    [](const testing::TestParamInfo<DeclarationCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(StyleRows, AddingMakesReplacesInPlaceOrAppends)
 {
@@ -279,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0, {{"P", "a:1; "}, {"B", "b:2; "}}},
         CarriedCase{"RuleOverTwoLines", "<STYLE>\r\n<!--\r\nP {a:1;\r\n   b:2}\r\n-->\r\n</STYLE>", 0,
                     {{"P", "a:1;\r\n   b:2 "}}}),
-    [](const testing::TestParamInfo<CarriedCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 class ByHandBlockTest : public testing::TestWithParam<CarriedCase>
 {
@@ -305,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         CarriedCase{"RuleInTheCommentLine", "<STYLE>\r\n<!-- P {a:1}\r\n-->\r\n</STYLE>", 0, {}},
         CarriedCase{"OtherAttributes", "<STYLE TYPE=\"text/css\" MEDIA=\"print\">\r\n</STYLE>", 0, {}},
         CarriedCase{"WholeBlockOnOneLine", "<STYLE>P {a:1}</STYLE>\r\n", 0, {}}),
-    [](const testing::TestParamInfo<CarriedCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(StyleBlockText, TextBesideTheTagsStaysOutOfTheRemoval)
 {

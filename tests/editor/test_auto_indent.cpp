@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -29,11 +30,6 @@ using AutoIndentTest = EditorFixture;
 class EnterTest : public AutoIndentTest, public testing::WithParamInterface<EnterCase>
 {
 };
-
-std::string enterName(const testing::TestParamInfo<EnterCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -68,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"TextLineHasNoIndent", "abc", 3, 0, "abc\r\n", 5},
         EnterCase{"IndentOfTheWholeLine", "x\r\n   abc", 4, 0, "x\r\n \r\n     abc", 9},
         EnterCase{"SelectionIsReplaced", "  <LI>one two", 10, 3, "  <LI>one \r\n  <LI>", 18}),
-    enterName);
+    NamedBy(CaseName::Name()));
 
 TEST_F(AutoIndentTest, KeypadAndShiftEnterIndentToo)
 {

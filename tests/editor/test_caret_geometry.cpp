@@ -100,11 +100,6 @@ class BlockLineTest : public CaretGeometryTest, public testing::WithParamInterfa
 {
 };
 
-std::string blockLineName(const testing::TestParamInfo<BlockLineCase> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(BlockLineTest, PutsTheCaretWhereTheBlockStarts)
@@ -138,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Padding::FromTextBeforeCaret, "      <TABLE>\r\n        ", 21, 7},
         BlockLineCase{"SelectionCollapsesToItsStart", "  ab cd", 5, 2, true,
                       Padding::FromLineLength, "  ab \r\n  cd", 9, 3}),
-    blockLineName);
+    NamedBy(CaseName::Name()));
 
 TEST_F(CaretGeometryTest, StartBlockLineBreaksAfterText)
 {
@@ -187,11 +182,6 @@ class WrapLineTest : public CaretGeometryTest, public testing::WithParamInterfac
 {
 };
 
-std::string wrapName(const testing::TestParamInfo<WrapCase> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(WrapLineTest, ReturnsWhereTheSelectedTextNowBegins)
@@ -215,4 +205,4 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"FirstLineStays", "xyz", 0, 3, "xyz", 0},
                     WrapCase{"EqualIndentInsertsNothing", "  <P>\r\n  xyz", 9, 3,
                              "  <P>\r\n  xyz", 9}),
-    wrapName);
+    NamedBy(CaseName::Name()));

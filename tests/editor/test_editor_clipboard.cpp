@@ -77,9 +77,7 @@ TEST_P(InEverySet, DraggedSelectionKeepsItsCharacters)
 
 INSTANTIATE_TEST_SUITE_P(Sets, InEverySet,
                          testing::Values(Set::Iso8859_2, Set::Windows1250),
-                         [](const testing::TestParamInfo<Set> &info) {
-                             return info.param == Set::Windows1250 ? "Windows1250" : "Iso8859_2";
-                         });
+                         NamedBy(CaseName::Is<Set::Windows1250>{"Windows1250", "Iso8859_2"}));
 
 TEST_F(EditorClipboardTest, TypedLettersCopiedReadAsThemselves)
 {

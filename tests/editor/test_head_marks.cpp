@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/HeadMarks.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QPlainTextEdit>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarksCase{"NoCharsetWord", "=iso-8859-2", false, false, false},
                     MarksCase{"Bracket", "<", false, false, false},
                     MarksCase{"Empty", "", false, false, false}),
-    [](const testing::TestParamInfo<MarksCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(HeadMarks, FollowLinesThatChangeOrGo)
 {

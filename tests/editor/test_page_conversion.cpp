@@ -2,6 +2,7 @@
 #include "text/CharsetGuess.h"
 #include "editor/PageConversion.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -44,11 +45,6 @@ protected:
 class Conversions : public PageConversionTest, public testing::WithParamInterface<ConversionCase>
 {
 };
-
-std::string conversionName(const testing::TestParamInfo<ConversionCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -99,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"WindowsToIso", "<meta charset=cp1250><p>\x84\x9C\x94 \x96</p>", Set::Iso8859_2,
                        "<meta charset=iso-8859-2><p>&#8222;\xB6&#8221; &#8211;</p>"},
         ConversionCase{"ByteOrderMarkGoes", "\xEF\xBB\xBF<p>\xC5\xBC</p>", Set::Iso8859_2, "<p>\xBF</p>"}),
-    conversionName);
+    NamedBy(CaseName::Name()));
 
 TEST_F(PageConversionTest, InvalidBytesOfAUtf8PageStayWhenConvertedToUtf8)
 {

@@ -2,6 +2,7 @@
 #include "text/CharsetGuess.h"
 #include "text/CodePage.h"
 #include "editor/NationalLetters.h"
+#include "editor/PageConversion.h"
 
 #include "support/CaseName.h"
 #include "support/EditorFixture.h"
@@ -287,3 +288,31 @@ INSTANTIATE_TEST_SUITE_P(
                             Set::Iso8859_2},
         DeclarationUndoCase{"PasteIntoANewPage", Set::Iso8859_2, u"", true, u"<meta charset=utf-8>\u017c", Set::Utf8}),
     PrintedName());
+
+// A letter typed into a page that follows its declaration ends the
+// following; undone, the page follows again, so that the steps before and
+// after it are undone and redone in the state they were made in.
+TEST_F(Utf8PageTest, UndoingAndRedoingEverythingGivesBackTheSet)
+{
+    edit.loadText(QStringLiteral("<HTML><HEAD>\n</HEAD></HTML>"));
+    PageConversion::convert(edit, Set::Utf8);
+    ASSERT_EQ(set(), Set::Utf8);
+    edit.moveCursor(QTextCursor::End);
+    type(QStringLiteral("ż"));
+    EXPECT_FALSE(edit.followsDeclaration());
+    edit.undo();
+    EXPECT_TRUE(edit.followsDeclaration());
+    // Typed over, the declaration goes: the page reads as it declares none.
+    edit.selectAll();
+    typeAscii("x");
+    EXPECT_EQ(set(), Set::Iso8859_2);
+
+    while (edit.document()->isUndoAvailable())
+        edit.undo();
+    EXPECT_EQ(set(), Set::Iso8859_2);
+    EXPECT_EQ(text(), QStringLiteral("<HTML><HEAD>\r\n</HEAD></HTML>"));
+    while (edit.document()->isRedoAvailable())
+        edit.redo();
+    EXPECT_EQ(text(), QStringLiteral("x"));
+    EXPECT_EQ(set(), Set::Iso8859_2);
+}

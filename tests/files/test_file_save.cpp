@@ -4,6 +4,8 @@
 #include "files/FileSave.h"
 #include "files/SaveMethod.h"
 
+#include "support/CaseName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,11 +36,6 @@ SaveFacts facts(void (*change)(SaveFacts &))
 class SaveMethods : public testing::TestWithParam<MethodCase>
 {
 };
-
-std::string methodName(const testing::TestParamInfo<MethodCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -74,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.folderWritable = false;
                    }),
                    SaveMethod::InPlace}),
-    methodName);
+    NamedBy(CaseName::Name()));
 
 namespace {
 
@@ -86,11 +83,6 @@ struct NameCase {
 class FileNames : public testing::TestWithParam<NameCase>
 {
 };
-
-std::string fileNameName(const testing::TestParamInfo<NameCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -108,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"CutSequence", "/tmp/\xC5.htm"}, NameCase{"Overlong", "/tmp/\xC0\xAF.htm"},
                     NameCase{"EncodedSurrogate", "/tmp/\xED\xB2\x80.htm"},
                     NameCase{"FourBytesThenStray", "/tmp/\xF0\x9F\x98\x80\xB1.htm"}),
-    fileNameName);
+    NamedBy(CaseName::Name()));
 
 namespace {
 

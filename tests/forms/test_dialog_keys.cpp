@@ -12,6 +12,7 @@
 #include "pickers/Kolory.h"
 
 #include "support/CaseName.h"
+#include "support/FilledField.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -141,26 +142,12 @@ TEST(DialogButtonKeys, EnterOnEveryButtonOfEveryDialogPressesIt)
 
 namespace {
 
-struct FillCase {
-    const char *dialog;
-    const char *button;
-    const char *field;
-};
-
-void PrintTo(const FillCase &c, std::ostream *os)
-{
-    *os << c.dialog << ' ' << c.button;
-}
-
-class FilledFieldFocus : public testing::TestWithParam<FillCase>
+class FilledFieldFocus : public FilledFieldTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        picture = dir.filePath(QStringLiteral("a.gif"));
-        QFile file(picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        FilledFieldTest::SetUp();
         prepare(d);
     }
 
@@ -173,25 +160,17 @@ protected:
         return nullptr;
     }
 
-    // What answers the window that the button opens, with OK.
-    Modal::Answer okAnswer() const
+    // The definition list's item needs its term and definition.
+    void answerOk(QWidget *opened) override
     {
-        const QString file = picture;
-        return [file](QWidget *opened) {
-            if (qobject_cast<QFileDialog *>(opened)) {
-                Modal::chooseFile(opened, file);
-            } else if (auto *item = qobject_cast<TNewDListItem *>(opened)) {
-                Modal::child<QLineEdit>(item, "Edit1")->setText(QStringLiteral("T"));
-                Modal::child<QPlainTextEdit>(item, "Memo1")->setPlainText(QStringLiteral("D"));
-                Modal::clickOk(item);
-            } else {
-                Modal::accept(opened);
-            }
-        };
+        auto *item = qobject_cast<TNewDListItem *>(opened);
+        if (!item)
+            return FilledFieldTest::answerOk(opened);
+        Modal::child<QLineEdit>(item, "Edit1")->setText(QStringLiteral("T"));
+        Modal::child<QPlainTextEdit>(item, "Memo1")->setPlainText(QStringLiteral("D"));
+        Modal::clickOk(item);
     }
 
-    QTemporaryDir dir;
-    QString picture;
     Dialogs d;
 };
 
@@ -201,12 +180,9 @@ protected:
 // Enter presses OK.
 TEST_P(FilledFieldFocus, FieldTakesTheFocusAndEnterPressesOk)
 {
-    const FillCase c = GetParam();
-    QDialog *dialog = dialogNamed(c.dialog);
+    QDialog *dialog = dialogNamed(GetParam().dialog);
     ASSERT_NE(dialog, nullptr);
-    QWidget *focusAfter = nullptr;
-    QWidget *field = nullptr;
-    const int result = Modal::execAnswered(*dialog, [&](QWidget *m) {
+    expectFocusedFieldAndOk(*dialog, [this](QWidget *m) {
         if (m == &d.table) {
             Modal::click(m, "RadioButton2");
         } else if (m == &d.applet) {
@@ -214,21 +190,7 @@ TEST_P(FilledFieldFocus, FieldTakesTheFocusAndEnterPressesOk)
             Modal::type(m, "Edit2", QStringLiteral("10"));
             Modal::type(m, "Edit3", QStringLiteral("20"));
         }
-        field = Modal::child<QWidget>(m, c.field);
-        auto *button = Modal::child<QAbstractButton>(m, c.button);
-        button->setFocus();
-        {
-            ModalAnswer ok(okAnswer());
-            QTest::keyClick(button, Qt::Key_Return);
-        }
-        ASSERT_TRUE(Modal::activeAgain(m));
-        focusAfter = QApplication::focusWidget();
-        QTest::keyClick(focusAfter, Qt::Key_Return);
     });
-    ASSERT_NE(focusAfter, nullptr);
-    EXPECT_TRUE(focusAfter == field || field->isAncestorOf(focusAfter))
-        << focusAfter->objectName().toStdString();
-    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/HtmlLexer.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QStringList>
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"TagLeftOpen", "<B\n<I>x", "T[<B] / T[<I>]"},
         LexCase{"SelfClosing", "<BR/> <HR />", "T[<BR/>] T[<HR] T[/>]"},
         LexCase{"PolishText", "<P>Zażółć gęślą jaźń</P>", "T[<P>] T[</P>]"}),
-    [](const testing::TestParamInfo<LexCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(HtmlLexer, StatesFitInSixBitsWhateverTheInput)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/OpenElement.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"AbruptComment", "<!--><b>x", "b"},
         OpenCase{"AbruptCommentWithDash", "<!---><b>x", "b"},
         OpenCase{"AbruptCommentAtEnd", "<u><!-->", "u"}),
-    [](const testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST(InnermostOpenPart, NeedsMoreTextWhenItBeginsInsideMarkup)
 {

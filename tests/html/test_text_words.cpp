@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "html/TextWords.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QStringList>
@@ -63,4 +64,4 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"Style", "<style>p { color: red }</style>", ""},
         WordsCase{"TagOverLines", "<IMG src=\"a.gif\"\n alt=\"opis obrazka\">po", "opis obrazka po"},
         WordsCase{"DigitsAndAddresses", "abc123 k2 jan@poczta.pl słowo", "pl słowo"}),
-    [](const testing::TestParamInfo<WordsCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));

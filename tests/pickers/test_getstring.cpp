@@ -2,6 +2,7 @@
 #include "pickers/FileChooser.h"
 #include "pickers/GetString.h"
 
+#include "support/CaseName.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"PageTitle", QStringLiteral("podaj tytuł strony"), false},
                     CaptionCase{"ScriptLanguage", ScriptPrompt, false, QStringLiteral("JavaScript")},
                     CaptionCase{"ScriptLanguageCapitalised", QStringLiteral("Podaj język skryptu"), false}),
-    [](const testing::TestParamInfo<CaptionCase> &info) { return std::string(info.param.name); });
+    NamedBy(CaseName::Name()));
 
 TEST_F(GetStringTest, WindowHasItsControls)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/TextSearch.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@ void PrintTo(const SearchCase &c, std::ostream *os)
 class SearchTest : public testing::TestWithParam<SearchCase>
 {
 };
-
-std::string searchName(const testing::TestParamInfo<SearchCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -71,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"ShownSymbolEndsAWord", u"ab\u00B1 ab", u"ab", 1, false, true, 0},
         SearchCase{"PastedPolishLetterJoinsAWord", u"ab\u0105 ab", u"ab", 1, false, true, 4},
         SearchCase{"WholeWordWithMatchCase", u"Word word", u"word", 1, true, true, 5}),
-    searchName);
+    NamedBy(CaseName::Name()));

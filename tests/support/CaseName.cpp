@@ -105,3 +105,14 @@ std::string CaseName::identifier(const std::string &printed)
         name.resize(MaxLength);
     return name;
 }
+
+std::string CaseName::ofFile(std::string_view path, Extension extension)
+{
+    std::string_view name = path.substr(path.find_last_of('/') + 1);
+    if (extension == Extension::Dropped)
+        name = name.substr(0, name.find_last_of('.'));
+    std::string spelt;
+    for (const char c : name)
+        spelt += isAsciiAlnum(static_cast<unsigned char>(c)) ? c : '_';
+    return spelt;
+}

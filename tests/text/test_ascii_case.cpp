@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/AsciiCase.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,6 @@ class AsciiCaseIndex : public testing::TestWithParam<FindCase>
 {
 };
 
-std::string findName(const testing::TestParamInfo<FindCase> &info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(AsciiCaseIndex, FindsTheNeedleInAnyCase)
@@ -69,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"Missing", u"<hea>", "<head>", 0, -1},
                     FindCase{"EmptyNeedle", u"abc", "", 2, 2},
                     FindCase{"PolishLetterIsNotFolded", u"Ą=", "ą=", 0, -1}),
-    findName);
+    NamedBy(CaseName::Name()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/CharsetGuess.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -29,14 +29,6 @@ class CharsetCorpus : public testing::TestWithParam<std::string>
 {
 };
 
-std::string pageName(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name;
-    for (const char c : info.param.substr(0, info.param.size() - 4))
-        name += std::isalnum(uchar(c)) ? c : '_';
-    return name;
-}
-
 } // namespace
 
 TEST_P(CharsetCorpus, PageOpensInItsSet)
@@ -49,7 +41,7 @@ TEST_P(CharsetCorpus, PageOpensInItsSet)
     EXPECT_EQ(CharsetGuess::forDocument(bytes).page.name().toLower(), set);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CharsetCorpus, testing::ValuesIn(corpusPages()), pageName);
+INSTANTIATE_TEST_SUITE_P(Pages, CharsetCorpus, testing::ValuesIn(corpusPages()), NamedBy(CaseName::FileName{CaseName::Extension::Dropped}));
 
 TEST(CharsetCorpusFolder, HoldsTheGeneratedPages)
 {

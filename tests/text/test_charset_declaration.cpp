@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/CharsetDeclaration.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,6 @@ void PrintTo(const PrescanCase &c, std::ostream *os)
 class Prescan : public testing::TestWithParam<PrescanCase>
 {
 };
-
-std::string prescanName(const testing::TestParamInfo<PrescanCase> &info)
-{
-    return info.param.name;
-}
 
 const QByteArray Long(1100, 'x');
 
@@ -94,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrescanCase{"XmlDeclarationWithoutEncoding", "<?xml version=\"1.0\"?><meta charset=latin2>", "latin2",
                     Set::Iso8859_2},
         PrescanCase{"Doctype", "<!DOCTYPE html><meta charset=utf-8>", "utf-8", Set::Utf8}),
-    prescanName);
+    NamedBy(CaseName::Name()));
 
 TEST(CharsetDeclaration, LabelsAreReadAsBrowsersReadThem)
 {

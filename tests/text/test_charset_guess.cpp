@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/CharsetGuess.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,6 @@ class Weighing : public testing::TestWithParam<GuessCase>
 class DocumentSet : public testing::TestWithParam<GuessCase>
 {
 };
-
-std::string caseName(const testing::TestParamInfo<GuessCase> &info)
-{
-    return info.param.name;
-}
 
 // Polish, Czech and Slovak sentences as each set writes them.
 const QByteArray PolishIso = "Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1. \xA6wi\xEAto \xA1ny \xAC\xF3\xB3ty";
@@ -77,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"StrayDashInAnIsoPage", PolishIso + PolishIso + " \x96 " + PolishIso, Set::Iso8859_2},
         // 0x81 is not text in either set.
         GuessCase{"UndefinedByteTellsNothing", "\x81", Set::Iso8859_2}),
-    caseName);
+    NamedBy(CaseName::Name()));
 
 TEST_P(DocumentSet, IsChosenFromTheBytes)
 {
@@ -108,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"OverlongIsNotUtf8", "\xC0\xAF", Set::Iso8859_2},
         GuessCase{"EncodedSurrogateIsNotUtf8", "\xED\xAF\xBF", Set::Iso8859_2},
         GuessCase{"CutSequenceIsNotUtf8", "\xC5\xBC\xC5", Set::Iso8859_2}),
-    caseName);
+    NamedBy(CaseName::Name()));
 
 TEST(CharsetGuess, NamesTheDeclaredSetEvenWhenItIsNotHeld)
 {

@@ -10,11 +10,6 @@ namespace {
 
 using Set = CodePage::Set;
 
-std::string setName(const testing::TestParamInfo<Set> &info)
-{
-    return info.param == Set::Windows1250 ? "Windows1250" : "Iso8859_2";
-}
-
 class EverySet : public testing::TestWithParam<Set>
 {
 };
@@ -76,7 +71,7 @@ TEST_P(EverySet, OddCharacterAnywhereInAnAsciiRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EverySet, testing::Values(Set::Iso8859_2, Set::Windows1250), setName);
+INSTANTIATE_TEST_SUITE_P(Sets, EverySet, testing::Values(Set::Iso8859_2, Set::Windows1250), NamedBy(CaseName::Is<Set::Windows1250>{"Windows1250", "Iso8859_2"}));
 
 namespace {
 
@@ -176,11 +171,6 @@ void PrintTo(const Utf8Case &c, std::ostream *os)
     *os << c.name;
 }
 
-std::string utf8Name(const testing::TestParamInfo<Utf8Case> &info)
-{
-    return info.param.name;
-}
-
 QString marks(std::initializer_list<uchar> bytes)
 {
     QString text;
@@ -233,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"MarkInTheMiddleIsAText", "a\xEF\xBB\xBF", QStringLiteral("a\uFEFF")},
         Utf8Case{"MarkAtTheStartIsAText", "\xEF\xBB\xBF" "a", QStringLiteral("\uFEFF" "a")},
         Utf8Case{"NulAndNoBreakSpace", QByteArray("\0\xC2\xA0", 3), QStringLiteral("\u0000\u00A0")}),
-    utf8Name);
+    NamedBy(CaseName::Name()));
 
 TEST(CodePage, EveryByteAloneIsKeptInAUtf8Page)
 {

@@ -3,6 +3,7 @@
 #include "text/TextReplace.h"
 #include "text/TextScan.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QTextCursor>
@@ -34,11 +35,6 @@ void PrintTo(const QueryCase &c, std::ostream *os)
 class QueryTest : public testing::TestWithParam<QueryCase>
 {
 };
-
-std::string queryName(const testing::TestParamInfo<QueryCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -75,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"RegexWholeWord", u"cat cats", u"cats?", false, true, true, false, 1, 4, 4},
         QueryCase{"RegexUp", u"a1 a2 a3", u"a\\d", false, false, true, true, 7, 3, 2},
         QueryCase{"FaultyRegexFindsNothing", u"a(b", u"(", false, false, true, false, 0, -1, 0}),
-    queryName);
+    NamedBy(CaseName::Name()));
 
 namespace {
 
@@ -99,11 +95,6 @@ void PrintTo(const ReplaceCase &c, std::ostream *os)
 class ReplaceTest : public testing::TestWithParam<ReplaceCase>
 {
 };
-
-std::string replaceName(const testing::TestParamInfo<ReplaceCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -139,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"RegexWholeMatchAndBackslash", u"a1 b2", u"[a-z]\\d", u"\\0\\\\", true, 0, -1,
                     u"a1\\ b2\\", 2},
         ReplaceCase{"NothingToReplace", u"abc", u"z", u"y", false, 0, -1, u"abc", 0}),
-    replaceName);
+    NamedBy(CaseName::Name()));
 
 TEST(ReplaceAll, HundredsOfLinesAreOneUndoStep)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/TextScan.h"
 
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QTextDocument>
@@ -27,11 +28,6 @@ void PrintTo(const ScanCase &c, std::ostream *os)
 class ScanTest : public testing::TestWithParam<ScanCase>
 {
 };
-
-std::string scanName(const testing::TestParamInfo<ScanCase> &info)
-{
-    return info.param.name;
-}
 
 } // namespace
 
@@ -61,4 +57,4 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"NotAcrossLines", u"ab\ncd", u"bc", 0, false, false, -1},
         ScanCase{"LongerThanEveryLine", u"ab\ncd", u"abcd", 0, false, false, -1},
         ScanCase{"EmptyNeedle", u"abc", u"", 0, false, false, -1}),
-    scanName);
+    NamedBy(CaseName::Name()));
