@@ -137,4 +137,6 @@ private:
     std::optional<DiskState> m_dismissed;
     bool m_checking = false;
     bool m_recoveryOffered = false;
+    // setModified is moving the history's clean state: its signals are no edit.
+    bool m_markingByHand = false;
 };
