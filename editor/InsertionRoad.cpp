@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -156,8 +157,12 @@ void InsertionRoad::TypeAtCaret(const QString &text)
     // The editor's own cursor follows an insertion at its place, as when
     // the editor types a key itself.
     const auto type = [&] { m_editor.textCursor().insertText(text); };
-    // Outside an edit block Qt merges typed text into one undo step.
-    if (m_blockDepth == 1 && !m_blockHasStep)
+    // Outside an edit block Qt merges typed text into one undo step; the
+    // first other letter of a page that follows its declaration is a step
+    // of its own, which the end of the following joins.
+    const bool endsFollowing = m_editor.followsDeclaration()
+                               && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+    if (m_blockDepth == 1 && !m_blockHasStep && !endsFollowing)
         type();
     else
         change(type);

@@ -27,6 +27,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this)),
       m_outside(*this), m_offers(*this)
@@ -36,6 +38,9 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
     connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::lineBreakChosen);
+    // An undo that brings back a set as well as the text reports the set
+    // before the history has come back to its clean state.
+    connect(m_editor.document(), &QTextDocument::modificationChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
 DocumentManager::~DocumentManager()
@@ -46,6 +51,8 @@ DocumentManager::~DocumentManager()
 
 void DocumentManager::HTMLCodeChange()
 {
+    if (m_markingByHand)
+        return;
     // The undo history knows when the text (and its set) is back to what was
     // last read or written; a mark set by hand stays (setModified).
     if (m_editor.document()->isModified()) {
@@ -70,9 +77,11 @@ void DocumentManager::setModified(bool modified)
     // set, no state of the history counts as the file's any more (Qt keeps
     // that state when a modified document is set modified: cleared first).
     QTextDocument &document = *m_editor.document();
+    const bool marking = std::exchange(m_markingByHand, true);
     if (modified)
         document.setModified(false);
     document.setModified(modified);
+    m_markingByHand = marking;
     showModified(modified);
 }
 

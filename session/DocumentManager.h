@@ -125,4 +125,6 @@ private:
     RecoveryKeeper *m_recovery;
     OutsideChanges m_outside;
     RecoveryOffers m_offers;
+    // setModified is moving the history's clean state: its signals are no edit.
+    bool m_markingByHand = false;
 };

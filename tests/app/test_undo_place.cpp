@@ -190,6 +190,14 @@ const auto onPage = [](bool charsetLine, int column, int selected = 0) {
         t.caretOnChangeLine(column, selected);
     };
 };
+// A page that holds a Polish letter already: its set no longer follows its
+// declaration, whose end would be an undo step of its own.
+const auto onLetteredPage = [](int column) {
+    return [=](UndoPlace &t) {
+        t.load(page(true).replace(QStringLiteral("kota 5<"), QStringLiteral("kota 5 \u017c<")));
+        t.caretOnChangeLine(column);
+    };
+};
 const auto typing = [](const char *typed) {
     return [typed](UndoPlace &t) { t.typeText(QString::fromUtf8(typed)); };
 };
@@ -206,7 +214,7 @@ const auto keyOf = [](Qt::Key k, Qt::KeyboardModifiers mods) {
 INSTANTIATE_TEST_SUITE_P(
     Typing, UndoPlace,
     testing::Values(ChangeCase{"letters", onPage(true, 12), typing("abc")},
-                    ChangeCase{"a Polish word", onPage(true, 12), typing(" Dziękujemy.")},
+                    ChangeCase{"a Polish word", onLetteredPage(12), typing(" Dziękujemy.")},
                     ChangeCase{"a letter that adds the charset line", onPage(false, 12), typing("ą")},
                     ChangeCase{"Enter with the indent", onPage(true, 12), keyOf(Qt::Key_Return, Qt::NoModifier)},
                     ChangeCase{"a character written as its reference", onPage(true, 12), typing("€")}),
@@ -305,12 +313,15 @@ class UndoSteps : public UndoPlace
 
 } // namespace
 
-// A Polish letter typed inside a word goes with the typing around it.
+// A Polish letter typed inside a word goes with the typing around it (in a
+// page that holds one already: the first other letter of an ASCII page ends
+// its following of the declaration, a step of its own).
 TEST_F(UndoSteps, PolishLettersInsideWordsJoinTheTyping)
 {
     for (const bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8);
-        load(page(true), CodePage(utf8 ? CodePage::Set::Utf8 : CodePage::Set::Iso8859_2));
+        load(page(true).replace(QStringLiteral("kota 5<"), QStringLiteral("kota 5 \u017c<")),
+             CodePage(utf8 ? CodePage::Set::Utf8 : CodePage::Set::Iso8859_2));
         caretOnChangeLine(12);
         const QString before = text();
         typeText(QStringLiteral(" Dzi"));
