@@ -33,13 +33,6 @@ public:
     QMenu *Plik1 = nullptr;
 
     QMenu *Edycja1 = nullptr;
-    QAction *Cofnij1 = nullptr;
-    QAction *Ponw1 = nullptr;
-    QAction *Wytnij1 = nullptr;
-    QAction *Kopiuj1 = nullptr;
-    QAction *Wklej1 = nullptr;
-    QAction *Usu1 = nullptr;
-    QAction *Zaznaczwszystko1 = nullptr;
     // A new menu (the caller owns it) of Edycja's editing items themselves,
     // from Cofnij to Zaznacz wszystko: the editor's context menu says and
     // does what Edycja does.
@@ -75,6 +68,14 @@ private:
     void addSeparator(QMenu *menu, const char *name);
 
     CommandContext &m_context;
+    // Edycja's editing items, which the context menu shows too.
+    QAction *Cofnij1 = nullptr;
+    QAction *Ponw1 = nullptr;
+    QAction *Wytnij1 = nullptr;
+    QAction *Kopiuj1 = nullptr;
+    QAction *Wklej1 = nullptr;
+    QAction *Usu1 = nullptr;
+    QAction *Zaznaczwszystko1 = nullptr;
     QList<QMenu *> m_menus;
     QList<QAction *> m_items;
 };
