@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool matchesItemOf(const QMenu &menu, const QKeyEvent &key)
@@ -50,29 +52,41 @@ ShortcutRules::~ShortcutRules()
     qApp->removeEventFilter(this);
 }
 
-void ShortcutRules::applyRules(const QMenu &menu) const
+void ShortcutRules::applyRules(const QMenu *menu, QList<RuleGroup> &groups) const
 {
-    for (QAction *item : menu.actions()) {
-        const CommandRow *row = CommandTable::find(item->objectName().toLatin1().constData());
-        if (row && row->enabled)
-            item->setEnabled(row->enabled(m_context));
+    if (groups.isEmpty() && menu) {
+        for (QAction *item : menu->actions()) {
+            const CommandRow *row = CommandTable::find(item->objectName().toLatin1().constData());
+            if (!row || !row->enabled)
+                continue;
+            const auto same = [row](const RuleGroup &g) { return g.enabled == row->enabled; };
+            const auto group = std::find_if(groups.begin(), groups.end(), same);
+            if (group == groups.end())
+                groups.append({row->enabled, {item}});
+            else
+                group->items.append(item);
+        }
+    }
+    for (const RuleGroup &group : groups) {
+        const bool enabled = group.enabled(m_context);
+        for (QAction *item : group.items)
+            item->setEnabled(enabled);
     }
 }
 
 void ShortcutRules::updateEditItems()
 {
-    applyRules(*m_menus.Edycja1);
+    applyRules(m_menus.Edycja1, m_editItems);
 }
 
 void ShortcutRules::updateHeadItems()
 {
-    if (m_menus.HEAD1)
-        applyRules(*m_menus.HEAD1);
+    applyRules(m_menus.HEAD1, m_headItems);
 }
 
 void ShortcutRules::updateFileItems()
 {
-    applyRules(*m_menus.Plik1);
+    applyRules(m_menus.Plik1, m_fileItems);
 }
 
 bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class MenuTree;
+class QAction;
 class QMenu;
 struct CommandContext;
 
@@ -27,9 +29,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    // Each item of menu whose row has a rule is enabled as the rule says.
-    void applyRules(const QMenu &menu) const;
+    // The items of one menu that share a rule, which is asked once for all.
+    struct RuleGroup {
+        bool (*enabled)(const CommandContext &context);
+        QList<QAction *> items;
+    };
+    // Each item of menu whose row has a rule is enabled as the rule says;
+    // the items and their rules are looked up once, when menu has them.
+    void applyRules(const QMenu *menu, QList<RuleGroup> &groups) const;
 
     const MenuTree &m_menus;
     const CommandContext &m_context;
+    QList<RuleGroup> m_fileItems;
+    QList<RuleGroup> m_editItems;
+    QList<RuleGroup> m_headItems;
 };
