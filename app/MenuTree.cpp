@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MenuTree.h"
 
-#include "app/MainForm.h"
+#include "app/CommandContext.h"
+#include "app/CommandTable.h"
 #include "app/MenuIcons.h"
 #include "app/MenuRows.h"
 #include "text/CodePage.h"
@@ -10,10 +11,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -33,7 +34,7 @@ QMenu *MenuTree::addMenu(QMenuBar *bar, const char *name, const QString &caption
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setParent(&m_form);
+    menu->menuAction()->setParent(&m_context.window);
     return menu;
 }
 
@@ -48,26 +49,26 @@ QMenu *MenuTree::addSubmenu(QMenu *parentMenu, const char *name, const QString &
 QAction *MenuTree::addItem(QMenu *menu, const char *name, const QString &caption,
                          const QKeySequence &key)
 {
-    auto *action = new QAction(caption, &m_form);
+    auto *action = new QAction(caption, &m_context.window);
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty())
         action->setShortcuts(keys(key));
     menu->addAction(action);
     m_items.append(action);
+    connectRow(action);
     return action;
 }
 
-template <typename Handler>
-QAction *MenuTree::addItem(QMenu *menu, const char *name, const QString &caption,
-                         const QKeySequence &key, Handler handler)
+void MenuTree::connectRow(QAction *action)
 {
-    QAction *action = addItem(menu, name, caption, key);
-    TForm1 *form = &m_form;
-    if constexpr (std::is_invocable_v<Handler, TForm1 *, QAction *>)
-        QObject::connect(action, &QAction::triggered, form, [form, handler, action] { (form->*handler)(action); });
+    const CommandRow *row = CommandTable::find(action->objectName().toLatin1().constData());
+    if (!row || !row->run)
+        return;
+    const auto run = [context = &m_context, command = row->run, action] { command(*context, *action); };
+    if (row->signal == CommandRow::Signal::Toggled)
+        QObject::connect(action, &QAction::toggled, &m_context.window, run);
     else
-        QObject::connect(action, &QAction::triggered, form, handler);
-    return action;
+        QObject::connect(action, &QAction::triggered, &m_context.window, run);
 }
 
 void MenuTree::addSeparator(QMenu *menu, const char *name)
@@ -75,13 +76,13 @@ void MenuTree::addSeparator(QMenu *menu, const char *name)
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-MenuTree::MenuTree(TForm1 &form)
-    : m_form(form)
+MenuTree::MenuTree(CommandContext &context)
+    : m_context(context)
 {
-    auto *rows = new MenuRows(&form);
+    auto *rows = new MenuRows(&context.window);
     QMenuBar *first = rows->addRow("MainMenu1");
     QMenuBar *second = rows->addRow("MainMenu1Row2");
-    form.setMenuWidget(rows);
+    context.window.setMenuWidget(rows);
 
     m_menus = {
         addMenu(first, "Plik1", QStringLiteral("&Plik")),
@@ -98,8 +99,6 @@ MenuTree::MenuTree(TForm1 &form)
     Plik1 = m_menus[0];
     Edycja1 = m_menus[1];
     Wstaw1 = m_menus[9];
-    QObject::connect(Plik1, &QMenu::aboutToShow, &m_form, &TForm1::Plik1Click);
-    QObject::connect(Edycja1, &QMenu::aboutToShow, &m_form, &TForm1::Edycja1Click);
 }
 
 void MenuTree::buildItems()
@@ -118,40 +117,35 @@ void MenuTree::buildItems()
 
 void MenuTree::buildFileMenu(QMenu *m)
 {
-    addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Nowy1Click);
-    addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Otwrz1Click);
+    addItem(m, "Nowy1", QStringLiteral("&Nowy..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(m, "Otwrz1", QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     // Their access keys are chosen among the letters the items above leave.
-    Otwrzponownie1 = addSubmenu(m, "Otwrzponownie1", QStringLiteral("Otwórz ponownie jako"));
+    QMenu *again = addSubmenu(m, "Otwrzponownie1", QStringLiteral("Otwórz ponownie jako"));
     const std::pair<const char *, CodePage::Set> sets[] = {
         {"PonownieISO1", CodePage::Set::Iso8859_2},
         {"PonownieWindows1", CodePage::Set::Windows1250},
         {"PonownieUTF1", CodePage::Set::Utf8},
     };
     for (const auto &[name, set] : sets) {
-        QAction *again = addItem(Otwrzponownie1, name, CodePage(set).name(), {}, &TForm1::Otwrzponownie1Click);
-        again->setData(int(set));
+        addItem(again, name, CodePage(set).name())->setData(int(set));
     }
-    Odzyskajtekst1 = addItem(m, "Odzyskajtekst1", QStringLiteral("Odzyskaj &tekst..."), {},
-                             &TForm1::Odzyskajtekst1Click);
-    addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S),
-            &TForm1::Zapisz1Click);
-    addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."), {}, &TForm1::Zapiszjako1Click);
+    addItem(m, "Odzyskajtekst1", QStringLiteral("Odzyskaj &tekst..."));
+    addItem(m, "Zapisz1", QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(m, "Zapiszjako1", QStringLiteral("Zapisz j&ako..."));
     addSeparator(m, "Konwersja1");
-    KonwertujUTF1 = addItem(m, "KonwertujUTF1", QStringLiteral("Konwertuj na UTF-8"), {}, &TForm1::KonwertujUTF1Click);
-    KonwertujISO1
-        = addItem(m, "KonwertujISO1", QStringLiteral("Konwertuj na ISO-8859-2"), {}, &TForm1::KonwertujISO1Click);
+    addItem(m, "KonwertujUTF1", QStringLiteral("Konwertuj na UTF-8"));
+    addItem(m, "KonwertujISO1", QStringLiteral("Konwertuj na ISO-8859-2"));
     buildLineBreakMenu(m);
     addSeparator(m, "Podgld1");
-    addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9),
-            &TForm1::Podgldwprzegldarce1Click);
+    addItem(m, "Podgldwprzegldarce1", QStringLiteral("Podgląd w &przeglądarce"), QKeySequence(Qt::Key_F9));
     addSeparator(m, "N20");
-    addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::Koniec1Click);
+    addItem(m, "Koniec1", QStringLiteral("&Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
 void MenuTree::buildLineBreakMenu(QMenu *m)
 {
-    Koncewierszy1 = addSubmenu(m, "Koncewierszy1", QStringLiteral("Końce &wierszy"));
-    auto *group = new QActionGroup(Koncewierszy1);
+    QMenu *lineBreaks = addSubmenu(m, "Koncewierszy1", QStringLiteral("Końce &wierszy"));
+    auto *group = new QActionGroup(lineBreaks);
     const std::pair<const char *, LineBreak> kinds[] = {
         {"WierszeWindows1", LineBreak::CrLf},
         {"WierszeUnix1", LineBreak::Lf},
@@ -160,53 +154,47 @@ void MenuTree::buildLineBreakMenu(QMenu *m)
         return kind == LineBreak::Lf ? QStringLiteral("Unix (LF)") : QStringLiteral("Windows (CR LF)");
     };
     for (const auto &[name, kind] : kinds) {
-        QAction *item = addItem(Koncewierszy1, name, captionOf(kind), {}, &TForm1::Koncewierszy1Click);
+        QAction *item = addItem(lineBreaks, name, captionOf(kind));
         item->setData(int(kind));
         item->setCheckable(true);
         group->addAction(item);
     }
     // The check follows the page: a load, a reload and the choice itself.
-    const auto showChecked = [group, editor = m_form.HTMLCode] {
+    const auto showChecked = [group, editor = &m_context.editor] {
         for (QAction *item : group->actions())
             item->setChecked(LineBreak(item->data().toInt()) == editor->lineBreak());
     };
     showChecked();
-    QObject::connect(m_form.HTMLCode, &THTMLCodeEdit::lineBreakShown, group, showChecked);
+    QObject::connect(&m_context.editor, &THTMLCodeEdit::lineBreakShown, group, showChecked);
 }
 
 void MenuTree::buildEditMenu(QMenu *m)
 {
-    Cofnij1 = addItem(m, "Cofnij1", QStringLiteral("&Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                      &TForm1::Cofnij1Click);
-    Ponw1 = addItem(m, "Ponw1", QStringLiteral("&Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y), &TForm1::Ponw1Click);
+    Cofnij1 = addItem(m, "Cofnij1", QStringLiteral("&Cofnij"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Ponw1 = addItem(m, "Ponw1", QStringLiteral("&Ponów"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     Ponw1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addSeparator(m, "N35");
-    Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                      &TForm1::Wytnij1Click);
-    Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                      &TForm1::Kopiuj1Click);
-    Wklej1 = addItem(m, "Wklej1", QStringLiteral("Wkl&ej"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                     &TForm1::Wklej1Click);
-    Usu1 = addItem(m, "Usu1", QStringLiteral("&Usuń"), {}, &TForm1::Usu1Click);
+    Wytnij1 = addItem(m, "Wytnij1", QStringLiteral("&Wytnij"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Kopiuj1 = addItem(m, "Kopiuj1", QStringLiteral("&Kopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Wklej1 = addItem(m, "Wklej1", QStringLiteral("Wkl&ej"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Usu1 = addItem(m, "Usu1", QStringLiteral("&Usuń"));
     addSeparator(m, "N1");
     Zaznaczwszystko1 = addItem(m, "Zaznaczwszystko1", QStringLiteral("Z&aznacz wszystko"),
-                               QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::Zaznaczwszystko1Click);
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
     addSeparator(m, "N30");
-    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm1::Znajdz1Click);
-    addItem(m, "Znajdznastepny1", QStringLiteral("Znajdź &następny"), QKeySequence(Qt::Key_F3),
-            &TForm1::Znajdznastepny1Click);
+    addItem(m, "Znajdz1", QStringLiteral("&Znajdź..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    addItem(m, "Znajdznastepny1", QStringLiteral("Znajdź &następny"), QKeySequence(Qt::Key_F3));
     // The captions' keys are left to the access key code: the ones written
     // for them belong to "&Znajdź..." and "&Ponów" already.
-    addItem(m, "Zamien1", QStringLiteral("Zamień..."), QKeySequence(Qt::CTRL | Qt::Key_H), &TForm1::Zamien1Click);
-    addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-            &TForm1::Przejdzdowiersza1Click);
+    addItem(m, "Zamien1", QStringLiteral("Zamień..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     // Shift+F3 searches up; a key of the window, not an item of its own.
-    auto *previous = new QAction(&m_form);
+    auto *previous = new QAction(&m_context.window);
     previous->setObjectName(QStringLiteral("Znajdzpoprzedni1"));
     previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    m_form.addAction(previous);
+    m_context.window.addAction(previous);
     m_items.append(previous);
-    QObject::connect(previous, &QAction::triggered, &m_form, &TForm1::Znajdzpoprzedni1Click);
+    connectRow(previous);
 }
 
 QMenu *MenuTree::editingMenu(QWidget *parent) const
@@ -223,40 +211,30 @@ QMenu *MenuTree::editingMenu(QWidget *parent) const
 
 void MenuTree::buildToolsMenu(QMenu *m)
 {
-    addItem(m, "Sprawdpoprawno1", QStringLiteral("Sprawdź &poprawność"), QKeySequence(Qt::Key_F7),
-            &TForm1::Sprawdpoprawno1Click);
-    Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"), {});
+    addItem(m, "Sprawdpoprawno1", QStringLiteral("Sprawdź &poprawność"), QKeySequence(Qt::Key_F7));
+    Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"));
     Pisownia1->setCheckable(true);
-    QObject::connect(Pisownia1, &QAction::toggled, &m_form, &TForm1::Pisownia1Click);
 }
 
 void MenuTree::buildAboutMenu(QMenu *m)
 {
-    addItem(m, "Oprogramie2", QStringLiteral("&O programie..."), {}, &TForm1::Oprogramie2Click);
+    addItem(m, "Oprogramie2", QStringLiteral("&O programie..."));
 }
 
 void MenuTree::buildDocumentMenu(QMenu *m)
 {
-    addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."), {}, &TForm1::Zwykly1Click);
-    addItem(m, "Ramki1", QStringLiteral("&Ramki..."), {}, &TForm1::Ramki1Click);
-    addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."), {}, &TForm1::RamkiZwyk1Click);
+    addItem(m, "Zwykly1", QStringLiteral("&Zwykły..."));
+    addItem(m, "Ramki1", QStringLiteral("&Ramki..."));
+    addItem(m, "RamkiZwyk1", QStringLiteral("Ramki + Zwykły..."));
     addSeparator(m, "N21");
     QMenu *head = addSubmenu(m, "HEAD1", QStringLiteral("&HEAD"));
     HEAD1 = head;
-    QObject::connect(head, &QMenu::aboutToShow, &m_form, &TForm1::HEAD1Click);
-    headItems = {
-        addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(Qt::CTRL | Qt::Key_T),
-                &TForm1::Tytustrony1Click),
-        addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."), {}, &TForm1::Wersjastrony1Click),
-        addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."), {},
-                &TForm1::Podstawaadrdsowania1Click),
-        addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"), {}, &TForm1::META1Click),
-    };
+    addItem(head, "Tytustrony1", QStringLiteral("&Tytuł strony..."), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addItem(head, "Wersjastrony1", QStringLiteral("&Wersja strony..."));
+    addItem(head, "Podstawaadrdsowania1", QStringLiteral("&Podstawa adresowania <BASE>..."));
+    addItem(head, "metaISO1", QStringLiteral("&Strona kodowa ISO-8859-2"));
     addSeparator(head, "N34");
-    QAction *styles = addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."), {},
-                              &TForm1::EdytorStylw1Click);
-    styles->setVisible(false);
-    headItems.append(styles);
+    addItem(head, "EdytorStylw1", QStringLiteral("&Edytor Stylów..."))->setVisible(false);
 }
 
 void MenuTree::buildPolishMenu(QMenu *m)
@@ -279,7 +257,7 @@ void MenuTree::buildPolishMenu(QMenu *m)
             m->addSeparator();
         // The letter is the caption too, so a screen reader names the item;
         // it has no "&", so keys in the open menu work as before.
-        QAction *a = addItem(m, l.name, QString::fromUtf16(l.letter), {}, &TForm1::PolZnakClick);
+        QAction *a = addItem(m, l.name, QString::fromUtf16(l.letter));
         a->setIcon(MenuIcons::letter(QString::fromUtf16(l.letter)));
         a->setIconVisibleInMenu(true);
         a->setData(l.tag);
@@ -289,94 +267,64 @@ void MenuTree::buildPolishMenu(QMenu *m)
 
 void MenuTree::buildSpecialCharsMenu(QMenu *m)
 {
-    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(Qt::CTRL | Qt::Key_Space), &TForm1::SpecZnak1Click);
-    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_7), &TForm1::SpecZnak1Click);
-    addItem(m, "N31", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma), &TForm1::SpecZnak1Click);
-    addItem(m, "N32", QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period), &TForm1::SpecZnak1Click);
-    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TForm1::SpecZnak1Click);
-    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &TForm1::SpecZnak1Click);
-    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::SpecZnak1Click);
+    addItem(m, "nbsp1", QStringLiteral("niełamliwa spacja"), QKeySequence(Qt::CTRL | Qt::Key_Space));
+    addItem(m, "N33", QStringLiteral("&&"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_7));
+    addItem(m, "N31", QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma));
+    addItem(m, "N32", QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period));
+    addItem(m, "TM1", QStringLiteral("TM"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    addItem(m, "R1", QStringLiteral("(R)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    addItem(m, "C1", QStringLiteral("(C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 void MenuTree::buildFormatMenu(QMenu *m)
 {
-    struct Wrap {
-        const char *name;
-        const char16_t *caption;
-        QKeySequence key;
-        const char *open;
-        const char *close;
-    };
-    static const Wrap mainWraps[] = {
-        {"Pogrubienie1", u"Pogru&bienie", QKeySequence(Qt::CTRL | Qt::Key_B), "<B>", "</B>"},
-        {"Kursywa1", u"&Kursywa", QKeySequence(Qt::CTRL | Qt::Key_I), "<I>", "</I>"},
-        {"Podkrelenie1", u"&Podkreślenie", QKeySequence(Qt::CTRL | Qt::Key_U), "<U>", "</U>"},
-        {"Przekrelenie1", u"Przekreślenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), "<S>", "</S>"},
-    };
-    static const Wrap otherWraps[] = {
-        {"powikszenieo11", u"powiększenie o 1", QKeySequence(), "<BIG>", "</BIG>"},
-        {"pomniejszenieo11", u"pomniejszenie o 1", QKeySequence(), "<SMALL>", "</SMALL>"},
-        {"indeksgrny1", u"indeks górny", QKeySequence(), "<SUP>", "</SUP>"},
-        {"indeksdolny1", u"indeks dolny", QKeySequence(), "<SUB>", "</SUB>"},
-    };
-    TForm1 *form = &m_form;
-    const auto addWrap = [this, form](QMenu *menu, const Wrap &w) {
-        QAction *a = addItem(menu, w.name, QString::fromUtf16(w.caption), w.key);
-        const QString open = QString::fromLatin1(w.open);
-        const QString close = QString::fromLatin1(w.close);
-        QObject::connect(a, &QAction::triggered, form, [form, open, close] { form->wrapInline(open, close); });
-    };
-    const auto addSingle = [this, form](QMenu *menu, const char *name, const QString &caption,
-                                  const QKeySequence &key, const QString &tag) {
-        QAction *a = addItem(menu, name, caption, key);
-        QObject::connect(a, &QAction::triggered, form, [form, tag] { form->singleTag(tag); });
-    };
-
-    for (const Wrap &w : mainWraps)
-        addWrap(m, w);
+    addItem(m, "Pogrubienie1", QStringLiteral("Pogru&bienie"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    addItem(m, "Kursywa1", QStringLiteral("&Kursywa"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    addItem(m, "Podkrelenie1", QStringLiteral("&Podkreślenie"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    addItem(m, "Przekrelenie1", QStringLiteral("Przekreślenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     addSeparator(m, "N23");
     QMenu *other = addSubmenu(m, "Inne1", QStringLiteral("&Inne"));
-    for (const Wrap &w : otherWraps)
-        addWrap(other, w);
-    addItem(m, "Czcionka1", QStringLiteral("&Czcionka..."), {}, &TForm1::Czcionka1Click);
+    addItem(other, "powikszenieo11", QStringLiteral("powiększenie o 1"));
+    addItem(other, "pomniejszenieo11", QStringLiteral("pomniejszenie o 1"));
+    addItem(other, "indeksgrny1", QStringLiteral("indeks górny"));
+    addItem(other, "indeksdolny1", QStringLiteral("indeks dolny"));
+    addItem(m, "Czcionka1", QStringLiteral("&Czcionka..."));
     addSeparator(m, "N22");
     QMenu *headings = addSubmenu(m, "Nagwek1", QStringLiteral("&Nagłówek"));
-    addItem(headings, "H1", QStringLiteral("1 stopnia"), {}, &TForm1::H1Click);
-    for (int level = 2; level <= 6; ++level) {
+    for (int level = 1; level <= 6; ++level) {
         const QByteArray name = "H" + QByteArray::number(level);
-        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stopnia"), {}, &TForm1::H1Click);
+        addItem(headings, name.constData(), QString::number(level) + QStringLiteral(" stopnia"));
     }
-    addItem(m, "Akapit1", QStringLiteral("&Akapit..."), {}, &TForm1::Akapit1Click);
-    addWrap(m, {"Tekstnieamany1", u"&Tekst niełamany", QKeySequence(), "<NOBR>", "</NOBR>"});
-    addSingle(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"), {}, QStringLiteral("<WBR>"));
+    addItem(m, "Akapit1", QStringLiteral("&Akapit..."));
+    addItem(m, "Tekstnieamany1", QStringLiteral("&Tekst niełamany"));
+    addItem(m, "Zezwolenienaamanie1", QStringLiteral("&Zezwolenie na łamanie"));
     addSeparator(m, "N24");
-    addSingle(m, "Liniapozioma1", QStringLiteral("&Linia pozioma"), QKeySequence(Qt::CTRL | Qt::Key_Return), QStringLiteral("<HR>"));
-    addSingle(m, "koniecliniiprzejciedonowej1", QStringLiteral("Koniec linii   (enter)"), QKeySequence(Qt::ALT | Qt::Key_Return),
-              QStringLiteral("<BR>"));
+    addItem(m, "Liniapozioma1", QStringLiteral("&Linia pozioma"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    addItem(m, "koniecliniiprzejciedonowej1", QStringLiteral("Koniec linii   (enter)"),
+            QKeySequence(Qt::ALT | Qt::Key_Return));
 }
 
 void MenuTree::buildSpecialFormatMenu(QMenu *m)
 {
-    addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"), {}, &TForm1::Tekstsformatowany1Click);
+    addItem(m, "Tekstsformatowany1", QStringLiteral("&Tekst sformatowany"));
     addSeparator(m, "N25");
-    addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"), {}, &TForm1::Numerowanie1Click);
-    addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"), {}, &TForm1::Wypunktowanie1Click);
+    addItem(m, "Numerowanie1", QStringLiteral("&Numerowanie"));
+    addItem(m, "Wypunktowanie1", QStringLiteral("&Wypunktowanie"));
     addSeparator(m, "N26");
-    addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."), {}, &TForm1::Listaopisowa1Click);
+    addItem(m, "Listaopisowa1", QStringLiteral("&Lista opisowa..."));
     addSeparator(m, "N35");
     // Ctrl+Shift+. already writes "&gt;" (Znaki specjalne).
-    addItem(m, "Zamknijznacznik1", QStringLiteral("&Zamknij znacznik"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
-            &TForm1::Zamknijznacznik1Click);
+    addItem(m, "Zamknijznacznik1", QStringLiteral("&Zamknij znacznik"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
 }
 
 void MenuTree::buildInsertMenu(QMenu *m)
 {
-    addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."), {}, &TForm1::Rysunek1Click);
-    addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."), {}, &TForm1::Odsyacz1Click);
-    addItem(m, "Tabel1", QStringLiteral("&Tabelę..."), {}, &TForm1::Tabel1Click);
+    addItem(m, "Rysunek1", QStringLiteral("&Rysunek..."));
+    addItem(m, "Odsyacz1", QStringLiteral("&Odsyłacz..."));
+    addItem(m, "Tabel1", QStringLiteral("&Tabelę..."));
     addSeparator(m, "N28");
     QMenu *form = addSubmenu(m, "Formularz1", QStringLiteral("&Formularz"));
-    addItem(form, "Formularz2", QStringLiteral("&Formularz"), {}, &TForm1::Formularz2Click);
+    addItem(form, "Formularz2", QStringLiteral("&Formularz"));
     addSeparator(form, "N27");
     static const char *const inputs[][2] = {
         {"Submit1", "&Submit..."}, {"Reset1", "&Reset..."},       {"Button1", "&Button..."},
@@ -385,16 +333,15 @@ void MenuTree::buildInsertMenu(QMenu *m)
     };
     int picture = 0;
     for (const auto &input : inputs) {
-        QAction *a = addItem(form, input[0], QString::fromLatin1(input[1]), {}, &TForm1::Submit1Click);
+        QAction *a = addItem(form, input[0], QString::fromLatin1(input[1]));
         a->setIcon(MenuIcons::formControl(picture++));
         a->setIconVisibleInMenu(true);
     }
-    addItem(m, "Polewyboruopcji1", QStringLiteral("Pole wyboru opcji"), {}, &TForm1::Polewyboruopcji1Click);
-    addItem(m, "Wielowierszowepoletekstowe1", QStringLiteral("Wielowierszowe pole tekstowe..."), {},
-            &TForm1::Wielowierszowepoletekstowe1Click);
+    addItem(m, "Polewyboruopcji1", QStringLiteral("Pole wyboru opcji"));
+    addItem(m, "Wielowierszowepoletekstowe1", QStringLiteral("Wielowierszowe pole tekstowe..."));
     addSeparator(m, "N29");
-    addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."), {}, &TForm1::Skrypt1Click);
-    addItem(m, "Applet1", QStringLiteral("&Applet..."), {}, &TForm1::Applet1Click);
+    addItem(m, "Skrypt1", QStringLiteral("&Skrypt..."));
+    addItem(m, "Applet1", QStringLiteral("&Applet..."));
 }
 
 QList<QMenu *> MenuTree::menus() const

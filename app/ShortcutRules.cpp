@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ShortcutRules.h"
 
+#include "app/CommandTable.h"
 #include "app/MenuTree.h"
-#include "session/RecoveryFiles.h"
-#include "document/HeadElements.h"
-#include "editor/HTMLCodeEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +41,8 @@ void reactivateAfter(QDialog &dialog)
 
 } // namespace
 
-ShortcutRules::ShortcutRules(const MenuTree &menus, const THTMLCodeEdit &editor)
-    : m_menus(menus), m_editor(editor)
+ShortcutRules::ShortcutRules(const MenuTree &menus, const CommandContext &context)
+    : m_menus(menus), m_context(context)
 {
     qApp->installEventFilter(this);
 }
@@ -54,32 +52,41 @@ ShortcutRules::~ShortcutRules()
     qApp->removeEventFilter(this);
 }
 
+void ShortcutRules::applyRules(const QMenu *menu, QList<RuleGroup> &groups) const
+{
+    if (groups.isEmpty() && menu) {
+        for (QAction *item : menu->actions()) {
+            const CommandRow *row = CommandTable::find(item->objectName().toLatin1().constData());
+            if (!row || !row->enabled)
+                continue;
+            const auto same = [row](const RuleGroup &g) { return g.enabled == row->enabled; };
+            const auto group = std::find_if(groups.begin(), groups.end(), same);
+            if (group == groups.end())
+                groups.append({row->enabled, {item}});
+            else
+                group->items.append(item);
+        }
+    }
+    for (const RuleGroup &group : groups) {
+        const bool enabled = group.enabled(m_context);
+        for (QAction *item : group.items)
+            item->setEnabled(enabled);
+    }
+}
+
 void ShortcutRules::updateEditItems()
 {
-    m_menus.Cofnij1->setEnabled(m_editor.document()->isUndoAvailable());
-    m_menus.Ponw1->setEnabled(m_editor.document()->isRedoAvailable());
-    const bool selected = m_editor.textCursor().hasSelection();
-    m_menus.Wytnij1->setEnabled(selected);
-    m_menus.Kopiuj1->setEnabled(selected);
-    m_menus.Usu1->setEnabled(selected);
-    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
-    m_menus.Wklej1->setEnabled(clip && clip->hasText());
+    applyRules(m_menus.Edycja1, m_editItems);
 }
 
 void ShortcutRules::updateHeadItems()
 {
-    const bool hasHead = HeadElements::headCondition(m_editor.headMarks());
-    for (QAction *item : m_menus.headItems)
-        item->setEnabled(hasHead);
+    applyRules(m_menus.HEAD1, m_headItems);
 }
 
-void ShortcutRules::updateFileItems(bool hasFile)
+void ShortcutRules::updateFileItems()
 {
-    m_menus.Otwrzponownie1->setEnabled(hasFile);
-    m_menus.Odzyskajtekst1->setEnabled(RecoveryFiles::anyLeftover());
-    const CodePage::Set set = m_editor.codePage().set();
-    m_menus.KonwertujUTF1->setEnabled(set != CodePage::Set::Utf8);
-    m_menus.KonwertujISO1->setEnabled(set != CodePage::Set::Iso8859_2);
+    applyRules(m_menus.Plik1, m_fileItems);
 }
 
 bool ShortcutRules::eventFilter(QObject *watched, QEvent *e)

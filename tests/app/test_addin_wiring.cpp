@@ -18,7 +18,7 @@ TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
 {
     EXPECT_EQ(form->PluginText.size(), 255);
     for (int n = 1; n <= 255; ++n)
-        EXPECT_EQ(form->AddinDialogs.dialog(n), nullptr) << n;
+        EXPECT_EQ(form->addinDialogs().dialog(n), nullptr) << n;
     const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
     ASSERT_TRUE(insert);
     EXPECT_EQ(insert->actions().last()->objectName(), QStringLiteral("Applet1"));
@@ -46,7 +46,7 @@ TEST_F(MainFormFixture, EscInAnAddinsDialogLeavesTheTextAsItWas)
 {
     const DialogParse parsed = DialogDefinition::parse("Test;300;100\r\neditA;8;8;200;21;\r\n");
     ASSERT_TRUE(parsed.definition);
-    form->AddinDialogs.define(7, *parsed.definition, {}, form.get());
+    form->addinDialogs().define(7, *parsed.definition, {}, form.get());
     form->PluginText[6] = QStringLiteral("<LI>\\eA");
     QAction item;
     item.setData(7);
