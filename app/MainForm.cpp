@@ -2,8 +2,8 @@
 #include "app/MainForm.h"
 
 #include "app/AccessKeys.h"
-#include "app/AddinFolder.h"
-#include "app/DeferredMenuItems.h"
+#include "startup/AddinFolder.h"
+#include "startup/DeferredMenuItems.h"
 #include "search/EditCommands.h"
 #include "search/FindDialog.h"
 #include "app/MenuIcons.h"

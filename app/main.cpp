@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "startup/CommandLine.h"
 #include "app/MainForm.h"
-#include "app/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 #include "files/FilePath.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // peak memory and neither profits from the other's warm caches in memory.
 
 #include "app/MainForm.h"
-#include "app/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 #include "bench/Benches.h"
 
 #include <QApplication>

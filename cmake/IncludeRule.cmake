@@ -13,7 +13,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 
 # The layers each library folder may include besides its own: those below
 # it, as its CMakeLists.txt links them (directly or through another layer).
-#   app -> session, search, tools, forms
+#   app -> startup, session, search, tools, forms
 #   forms -> commands, document, addins -> pickers -> editor -> html -> text
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
@@ -32,9 +32,10 @@ set(below_prompts files)
 set(below_session prompts pickers editor files html text)
 set(below_search prompts pickers editor files html text)
 set(below_tools checks editor files html text)
-set(below_app session search tools forms commands document addins prompts pickers checks editor files html text)
+set(below_startup "")
+set(below_app startup session search tools forms commands document addins prompts pickers checks editor files html text)
 set(below_check checks html text)
-set(layers text files html checks editor pickers commands document addins forms prompts session search tools app
+set(layers text files html checks editor pickers commands document addins forms prompts session search tools startup app
   check)
 
 set(found "")

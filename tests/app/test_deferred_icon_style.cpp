@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DeferredIconStyle.h"
+#include "startup/DeferredIconStyle.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AddinFolder.h"
+#include "startup/AddinFolder.h"
 #include "tools/CheckProgram.h"
-#include "app/CommandLine.h"
+#include "startup/CommandLine.h"
 
 #include "support/QtPrinters.h"
 

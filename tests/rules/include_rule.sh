@@ -121,4 +121,7 @@ probe pass '#include <QtGui/QTextDocument>' text
 probe pass '#include "editor/HTMLCodeEdit.h"' tests/text
 probe pass '#include "app/MainForm.h"' bench
 probe pass '#include "session/DocumentManager.h"' tests/app
+probe refuse '#include "app/MainForm.h"' startup
+probe refuse '#include "session/DocumentManager.h"' startup
+probe pass '#include "startup/CommandLine.h"' app
 exit "$status"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AddinFolder.h"
+#include "startup/AddinFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

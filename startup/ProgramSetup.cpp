@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProgramSetup.h"
+#include "startup/ProgramSetup.h"
 
-#include "app/DeferredIconStyle.h"
+#include "startup/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

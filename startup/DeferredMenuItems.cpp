@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DeferredMenuItems.h"
+#include "startup/DeferredMenuItems.h"
 
 #include <QCoreApplication>
 #include <QEvent>
