@@ -14,21 +14,22 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 # The layers each library folder may include besides its own: those below
 # it, as its CMakeLists.txt links them (directly or through another layer).
 #   app -> forms -> commands, document, addins -> pickers -> editor -> html -> text
-#   app -> checks -> html; app, addins -> files; the check's program -> checks
+#   editor -> page -> text; app -> checks -> html; app, addins -> files; the check's program -> checks
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
 set(below_html text)
+set(below_page text)
 set(below_checks html text)
-set(below_editor html text)
-set(below_pickers editor html text)
-set(below_commands pickers editor html text)
-set(below_document pickers editor html text)
-set(below_addins pickers editor files html text)
-set(below_forms commands document addins pickers editor files html text)
-set(below_app forms commands document addins pickers checks editor files html text)
+set(below_editor html page text)
+set(below_pickers editor html page text)
+set(below_commands pickers editor html page text)
+set(below_document pickers editor html page text)
+set(below_addins pickers editor files html page text)
+set(below_forms commands document addins pickers editor files html page text)
+set(below_app forms commands document addins pickers checks editor files html page text)
 set(below_check checks html text)
-set(layers text files html checks editor pickers commands document addins forms app check)
+set(layers text files html page checks editor pickers commands document addins forms app check)
 
 set(found "")
 set(climbs "")
