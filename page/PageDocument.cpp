@@ -4,6 +4,7 @@
 #include "page/StoreText.h"
 #include "page/TextReload.h"
 #include "text/CharsetDeclaration.h"
+#include "text/TextScan.h"
 
 #include <QAbstractUndoItem>
 #include <QTextBlock>
@@ -80,6 +81,27 @@ QString PageDocument::text() const
     return StoreText::withCrLf(m_store->toRawText());
 }
 
+QString PageDocument::text(int from, int to) const
+{
+    const int start = positionFromOffset(from);
+    const int end = positionFromOffset(to);
+    QString text;
+    for (QTextBlock b = m_store->findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
+        const int first = qMax(start, b.position()) - b.position();
+        const int last = qMin(end, b.position() + b.length() - 1) - b.position();
+        text += QStringView(b.text()).mid(first, last - first);
+        if (b.position() + b.length() - 1 < end)
+            text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+int PageDocument::find(QStringView needle, int from, bool matchCase) const
+{
+    const int at = TextScan::find(*m_store, needle, positionFromOffset(qMax(0, from)), matchCase);
+    return at < 0 ? -1 : offsetFromPosition(at);
+}
+
 int PageDocument::length() const
 {
     return m_store->characterCount() - 1 + m_store->blockCount() - 1;
@@ -87,8 +109,9 @@ int PageDocument::length() const
 
 PageDocument::LineColumn PageDocument::lineColumn(int offset) const
 {
-    const QTextBlock block = m_store->findBlock(positionFromOffset(offset));
-    return {block.blockNumber(), positionFromOffset(offset) - block.position()};
+    const int position = positionFromOffset(offset);
+    const QTextBlock block = m_store->findBlock(position);
+    return {block.blockNumber(), position - block.position()};
 }
 
 int PageDocument::offset(int line, int column) const

@@ -50,8 +50,14 @@ public:
     QString lineText(int index) const;
     // The whole text with CR LF line breaks, every character kept.
     QString text() const;
+    // The text from offset from to offset to, CR LF line breaks; read line
+    // by line, never the whole text.
+    QString text(int from, int to) const;
     // In offsets.
     int length() const;
+    // Offset of the first match at or after offset from, or -1; a match lies
+    // within one line, letters folded unless matchCase.
+    int find(QStringView needle, int from = 0, bool matchCase = false) const;
     struct LineColumn {
         int line = 0;
         int column = 0;

@@ -56,6 +56,20 @@ TEST_F(PageDocumentTest, OffsetsCountALineBreakAsTwoAndStayOnTheirLine)
     EXPECT_EQ(page.positionFromOffset(page.offsetFromPosition(5)), 5);
 }
 
+TEST_F(PageDocumentTest, AStretchIsReadWithItsLineBreaksAndFoundCaseFolded)
+{
+    load(QStringLiteral("ab\r\n<head>\r\n\r\nf"));
+    EXPECT_EQ(page.text(1, 6), QStringLiteral("b\r\n<h"));
+    EXPECT_EQ(page.text(0, page.length()), page.text());
+    EXPECT_EQ(page.text(4, 10), QStringLiteral("<head>"));
+    EXPECT_EQ(page.text(10, 14), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(page.text(5, 5), QString());
+    EXPECT_EQ(page.find(u"<HEAD>"), 4);
+    EXPECT_EQ(page.find(u"<HEAD>", 5), -1);
+    EXPECT_EQ(page.find(u"<HEAD>", 0, true), -1);
+    EXPECT_EQ(page.find(u"f"), 14);
+}
+
 TEST_F(PageDocumentTest, AnEditGroupIsOneUndoStepWithThePagesOwnSteps)
 {
     load(QStringLiteral("<P>"));
