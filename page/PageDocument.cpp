@@ -85,13 +85,26 @@ QString PageDocument::text(int from, int to) const
 {
     const int start = positionFromOffset(from);
     const int end = positionFromOffset(to);
+    const QTextBlock last = m_store->findBlock(end);
+    QTextBlock block = m_store->findBlock(start);
+    // Asking each line for its position would walk the store's tree once a
+    // line: the first one's is counted on by the lengths.
+    int at = block.position();
     QString text;
-    for (QTextBlock b = m_store->findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
-        const int first = qMax(start, b.position()) - b.position();
-        const int last = qMin(end, b.position() + b.length() - 1) - b.position();
-        text += QStringView(b.text()).mid(first, last - first);
-        if (b.position() + b.length() - 1 < end)
-            text += QStringLiteral("\r\n");
+    // Offsets count the text's characters as they come back: its size.
+    text.reserve(qMax(0, to - from));
+    for (; block.isValid(); block = block.next()) {
+        const int first = qMax(0, start - at);
+        if (block == last) {
+            text += QStringView(block.text()).mid(first, end - at - first);
+            break;
+        }
+        if (first == 0)
+            text += block.text();
+        else
+            text += QStringView(block.text()).mid(first);
+        text += QStringLiteral("\r\n");
+        at += block.length();
     }
     return text;
 }
