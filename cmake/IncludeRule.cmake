@@ -17,25 +17,27 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   forms -> commands, document, addins -> pickers -> editor -> html -> text
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
+#   editor -> page -> text
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
 set(below_html text)
+set(below_page text)
 set(below_checks html text)
-set(below_editor html text)
-set(below_pickers editor html text)
-set(below_commands pickers editor html text)
-set(below_document pickers editor html text)
-set(below_addins pickers editor files html text)
-set(below_forms commands document addins pickers editor files html text)
+set(below_editor html page text)
+set(below_pickers editor html page text)
+set(below_commands pickers editor html page text)
+set(below_document pickers editor html page text)
+set(below_addins pickers editor files html page text)
+set(below_forms commands document addins pickers editor files html page text)
 set(below_prompts files)
-set(below_session prompts pickers editor files html text)
-set(below_search prompts pickers editor files html text)
-set(below_tools checks editor files html text)
+set(below_session prompts pickers editor files html page text)
+set(below_search prompts pickers editor files html page text)
+set(below_tools checks editor files html page text)
 set(below_startup "")
-set(below_app startup session search tools forms commands document addins prompts pickers checks editor files html text)
+set(below_app startup session search tools forms commands document addins prompts pickers checks editor files html page text)
 set(below_check checks html text)
-set(layers text files html checks editor pickers commands document addins forms prompts session search tools startup app
+set(layers text files html page checks editor pickers commands document addins forms prompts session search tools startup app
   check)
 
 set(found "")

@@ -2,7 +2,7 @@
 #include "document/HeadElements.h"
 
 #include "editor/EditBlock.h"
-#include "editor/HeadMarks.h"
+#include "page/HeadMarks.h"
 #include "editor/InsertionRoad.h"
 #include "text/TextScan.h"
 

@@ -1,26 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/PageCommands.h"
 
+#include "editor/EditorText.h"
 #include "editor/InsertionRoad.h"
-#include "text/TextScan.h"
+#include "page/PageDocument.h"
 
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 void PageCommands::InsertAtDocumentStart(InsertionRoad &road, const QString &text)
 {
     QPlainTextEdit &edit = road.editor();
     road.StageText(text);
-    QTextCursor start(edit.document());
-    edit.setTextCursor(start);
+    EditorText::setCaret(edit, 0);
     road.Paste();
     // Selecting "HEAD>" and pressing Right lands past its line break.
-    const QTextCursor head = TextScan::select(*edit.document(), u"<HEAD>");
-    if (!head.isNull()) {
-        QTextCursor tag = head;
-        tag.setPosition(head.selectionStart() + 1);
-        tag.setPosition(head.selectionEnd(), QTextCursor::KeepAnchor);
-        edit.setTextCursor(tag);
+    const QStringView tag = u"<HEAD>";
+    const int head = road.page().find(tag);
+    if (head >= 0) {
+        EditorText::setSelection(edit, head + 1, int(tag.size()) - 1);
         road.SendEditorKey(InsertionRoad::Right);
     }
     road.RestoreClipboard();

@@ -8,12 +8,12 @@
 #include "editor/EditorText.h"
 #include "html/HtmlColouring.h"
 #include "editor/NationalLetters.h"
-#include "editor/TextReload.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,15 +59,6 @@ bool typesCharacter(const QKeyEvent &e)
            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-bool isAscii(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 QFont editorFont()
 {
     QFont font(QStringLiteral("Courier New"));
@@ -78,32 +69,30 @@ QFont editorFont()
     return font;
 }
 
-// The declaration that the first bytes of the document's file would hold.
-std::optional<CharsetDeclaration::Found> leadingDeclaration(const QTextDocument &document, const CodePage &page)
-{
-    QTextCursor cursor(const_cast<QTextDocument *>(&document));
-    cursor.setPosition(qMin(int(CharsetDeclaration::PrescanBytes), document.characterCount() - 1),
-                       QTextCursor::KeepAnchor);
-    const QString text = EditorText::withCrLf(cursor.selectedText());
-    return CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
-}
-
 } // namespace
 
 THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_page(new PageDocument(this))
     , m_road(*this)
-    , m_marks(new HeadMarks(*document()))
 {
+    // The view lays the page's lines out as plain text.
+    QTextDocument &store = m_page->store();
+    store.setDocumentLayout(new QPlainTextDocumentLayout(&store));
+    setDocument(&store);
     setObjectName(QStringLiteral("HTMLCode"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
     m_colouring = new HtmlColouring(*this);
-    // After the head marks, which it reads.
-    connect(document(), &QTextDocument::contentsChange, this, &THTMLCodeEdit::followDeclaration);
-    connect(document(), &QTextDocument::contentsChanged, this, &THTMLCodeEdit::recordFollowedSet);
+    connect(m_page, &PageDocument::characterSetSet, this, [this] {
+        emit characterSetShown(CharsetDeclaration::shownName(m_page->codePage(), m_page->declaredName()));
+    });
+    connect(m_page, &PageDocument::codePageChanged, this, &THTMLCodeEdit::codePageChanged);
+    connect(m_page, &PageDocument::lineBreakSet, this,
+            [this] { emit lineBreakShown(LineEnds::name(m_page->lineBreak())); });
+    connect(m_page, &PageDocument::lineBreakChanged, this, &THTMLCodeEdit::lineBreakChanged);
 }
 
 qreal THTMLCodeEdit::lineHeight(const QTextBlock &line) const
@@ -143,34 +132,10 @@ QRect THTMLCodeEdit::caretLineRect() const
 void THTMLCodeEdit::loadText(const QString &text, CodePage codePage, const QString &declared,
                              std::optional<LineBreak> lineBreak)
 {
-    m_codePage = codePage;
-    m_followsDeclaration = false;
-    m_followed.reset();
-    m_marks->beginLoad();
-    // One pass gives both the count of lines and the page's line breaks.
-    const LineEnds::Count breaks = LineEnds::count(text);
-    m_lineBreak = lineBreak.value_or(breaks.kind());
-    emit aboutToLoad(int(qMin<qsizetype>(breaks.lines(), INT_MAX)));
+    const qsizetype lines = m_page->beginLoad(text, codePage, lineBreak);
+    emit aboutToLoad(int(qMin<qsizetype>(lines, INT_MAX)));
     setPlainText(text);
-    m_marks->endLoad(text);
-    m_followsDeclaration = !codePage.byteOrderMark() && isAscii(text);
-    m_declared = std::nullopt;
-    m_declaredName = declared;
-    if (m_followsDeclaration) {
-        const auto found = leadingDeclaration(*document(), m_codePage);
-        m_declared = found ? found->set : std::nullopt;
-    }
-    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
-    emit lineBreakShown(LineEnds::name(m_lineBreak));
-}
-
-void THTMLCodeEdit::setLineBreak(LineBreak lineBreak)
-{
-    if (lineBreak == m_lineBreak)
-        return;
-    m_lineBreak = lineBreak;
-    emit lineBreakShown(LineEnds::name(m_lineBreak));
-    emit lineBreakChanged();
+    m_page->endLoad(text, declared);
 }
 
 void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &declared)
@@ -182,26 +147,7 @@ void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &
     const Place before = placeOf(caret);
     const int top = verticalScrollBar()->value();
     const int left = horizontalScrollBar()->value();
-    // Following is on again only when the old text was ASCII too: an undo
-    // must never give a text with other characters a set that follows.
-    const bool follows = m_followsDeclaration && !codePage.byteOrderMark() && isAscii(text);
-    const LineBreak lineBreak = LineEnds::count(text).kind();
-    m_followsDeclaration = false;
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    changeCodePage(codePage, declared);
-    TextReload::replace(cursor, std::move(text));
-    cursor.endEditBlock();
-    if (lineBreak != m_lineBreak) {
-        // The file's own breaks, as a load takes them: no change of the user's.
-        m_lineBreak = lineBreak;
-        emit lineBreakShown(LineEnds::name(m_lineBreak));
-    }
-    m_followsDeclaration = follows;
-    if (follows) {
-        const auto found = leadingDeclaration(*document(), m_codePage);
-        m_declared = found ? found->set : std::nullopt;
-    }
+    m_page->replaceText(std::move(text), codePage, declared);
 
     const QTextBlock block = document()->findBlockByNumber(qMin(line, document()->blockCount() - 1));
     const QString shown = block.text();
@@ -218,79 +164,14 @@ void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &
     markStepPlace(before, placeOf(place));
 }
 
-class CodePageStep : public QAbstractUndoItem
-{
-public:
-    CodePageStep(THTMLCodeEdit &editor, THTMLCodeEdit::SetState before, THTMLCodeEdit::SetState after)
-        : m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
-    {
-    }
-    void undo() override { m_editor.restoreSetState(m_before); }
-    void redo() override { m_editor.restoreSetState(m_after); }
-
-private:
-    THTMLCodeEdit &m_editor;
-    THTMLCodeEdit::SetState m_before;
-    THTMLCodeEdit::SetState m_after;
-};
-
-THTMLCodeEdit::SetState THTMLCodeEdit::setState() const
-{
-    return {m_codePage, m_declaredName, m_followsDeclaration, m_declared};
-}
-
-void THTMLCodeEdit::changeCodePage(CodePage codePage, const QString &declared)
-{
-    if (codePage == m_codePage && declared == m_declaredName)
-        return;
-    SetState after = setState();
-    after.codePage = codePage;
-    after.declaredName = declared;
-    // The document owns the step from here on.
-    document()->appendUndoItem(new CodePageStep(*this, setState(), after));
-    restoreSetState(after);
-}
-
-void THTMLCodeEdit::restoreSetState(const SetState &state)
-{
-    const bool changed = !(state.codePage == m_codePage);
-    m_codePage = state.codePage;
-    m_declaredName = state.declaredName;
-    m_followsDeclaration = state.follows;
-    m_declared = state.declared;
-    emit characterSetShown(CharsetDeclaration::shownName(m_codePage, m_declaredName));
-    if (changed)
-        emit codePageChanged();
-}
-
-// Rides at the end of an undo step: its undoing and redoing tell the editor
-// where the caret stood before and after the step.
-class PlaceStep : public QAbstractUndoItem
-{
-public:
-    PlaceStep(THTMLCodeEdit &editor, THTMLCodeEdit::Place before, THTMLCodeEdit::Place after)
-        : m_editor(editor), m_before(before), m_after(after)
-    {
-    }
-    void undo() override { m_editor.m_stepPlace = m_before; }
-    void redo() override { m_editor.m_stepPlace = m_after; }
-
-private:
-    THTMLCodeEdit &m_editor;
-    THTMLCodeEdit::Place m_before;
-    THTMLCodeEdit::Place m_after;
-};
-
 void THTMLCodeEdit::markStepPlace(Place before, Place after)
 {
-    // Joined to the step just written, never a step of its own.
-    QTextDocument &doc = *document();
-    if (!doc.isUndoAvailable())
+    // Rides at the end of the step just written, never a step of its own:
+    // its undoing and redoing tell where the caret stood before and after.
+    if (!m_page->isUndoAvailable())
         return;
-    QTextCursor cursor(&doc);
-    cursor.joinPreviousEditBlock();
-    doc.appendUndoItem(new PlaceStep(*this, before, after));
-    cursor.endEditBlock();
+    PageDocument::EditGroup step(*m_page, PageDocument::EditGroup::Join::PreviousStep);
+    m_page->addUndoStep([this, before] { m_stepPlace = before; }, [this, after] { m_stepPlace = after; });
 }
 
 void THTMLCodeEdit::undoStep()
@@ -326,68 +207,6 @@ void THTMLCodeEdit::takeStep(bool back)
     horizontal->setValue(left);
     ensureCursorVisible();
     showCaretPosition();
-}
-
-bool THTMLCodeEdit::holdsChange(const CodePage &page, int position, int length) const
-{
-    const QTextBlock last = document()->findBlock(qMin(position + length, document()->characterCount() - 1));
-    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
-        if (!page.holds(block.text()))
-            return false;
-        if (block == last)
-            break;
-    }
-    return true;
-}
-
-void THTMLCodeEdit::followDeclaration(int position, int, int charsAdded)
-{
-    if (!m_followsDeclaration)
-        return;
-    const SetState before = setState();
-    SetState after = before;
-    // The first character above 0x7F fixes the set until the next load.
-    const QTextBlock last = document()->findBlock(qMin(position + charsAdded, document()->characterCount() - 1));
-    for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
-        if (!isAscii(block.text()))
-            after.follows = false;
-        if (block == last || !after.follows)
-            break;
-    }
-    // Only the first bytes hold a declaration; a change past them leaves it.
-    // A change of the declaration decides the set (none: ISO-8859-2); other
-    // changes leave the set as it is. The set changes only when it holds
-    // every character the change brought.
-    if (position < CharsetDeclaration::PrescanBytes) {
-        const auto found = leadingDeclaration(*document(), m_codePage);
-        after.declared = found ? found->set : std::nullopt;
-        after.declaredName = found ? found->label : QString();
-        const CodePage next(after.declared.value_or(CodePage::Set::Iso8859_2));
-        if (after.declared != before.declared && next != m_codePage && holdsChange(next, position, charsAdded))
-            after.codePage = next;
-    }
-    if (after.codePage == before.codePage && after.declaredName == before.declaredName
-        && after.follows == before.follows && after.declared == before.declared)
-        return;
-    // An undo or redo gives the state back with its own step; this edit's
-    // step is recorded when the document has finished the edit (an undo step
-    // cannot be added while the document reports it).
-    if (document()->availableRedoSteps() == 0)
-        m_followed = {m_followed ? m_followed->first : before, after};
-    restoreSetState(after);
-}
-
-void THTMLCodeEdit::recordFollowedSet()
-{
-    if (!m_followed)
-        return;
-    const auto [before, after] = *std::exchange(m_followed, std::nullopt);
-    // Joined to the step of the edit that changed the declaration, so that
-    // one undo takes back both.
-    QTextCursor step(document());
-    step.joinPreviousEditBlock();
-    document()->appendUndoItem(new CodePageStep(*this, before, after));
-    step.endEditBlock();
 }
 
 bool THTMLCodeEdit::event(QEvent *e)
@@ -514,17 +333,17 @@ bool THTMLCodeEdit::typeText(const QString &text, bool mayDefer)
             continue;
         QString insert;
         if (NationalLetters::isNationalLetter(key)) {
-            insert = QString(NationalLetters::writtenLetter(m_codePage, code));
+            insert = QString(NationalLetters::writtenLetter(m_page->codePage(), code));
         } else if (lineBreak) {
             insert = QStringLiteral("\n");
         } else {
             // Encoded in the document's set, or written as its reference.
-            insert = m_codePage.toEditorText(typed);
+            insert = m_page->codePage().toEditorText(typed);
             // The first other character in a page that follows its
             // declaration ends the following: it goes in by the road, as a
             // step of its own that the end of the following joins.
             if (mayDefer && typed.size() == text.size() && insert == typed
-                && (!m_followsDeclaration || isAscii(insert)))
+                && (!m_page->followsDeclaration() || std::all_of(insert.cbegin(), insert.cend(), [](QChar c) { return c.unicode() < 0x80; })))
                 return false;
         }
         m_road.TypeAtCaret(insert);
@@ -539,7 +358,7 @@ int THTMLCodeEdit::HTMLCodeKeyPress(int key)
         key = 0;
     }
     if (NationalLetters::isNationalLetter(key)) {
-        NationalLetters::EnsureCharsetMeta(m_road, *m_marks);
+        NationalLetters::EnsureCharsetMeta(m_road, m_page->headMarks());
         key = NationalLetters::ConvertTypedLetter(key);
     }
     m_road.setAutoIndentArmed(true);
@@ -602,7 +421,7 @@ void THTMLCodeEdit::insertFromMimeData(const QMimeData *source)
     m_dropDeclares = m_road.mayDeclare(source->text());
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(m_codePage.toEditorText(source->text()));
+    cursor.insertText(m_page->codePage().toEditorText(source->text()));
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
@@ -629,7 +448,7 @@ void THTMLCodeEdit::pasteFrom(const QMimeData &source)
     // the road shows it when the block is closed.
     if (!source.hasText())
         return;
-    textCursor().insertText(m_codePage.toEditorText(source.text()));
+    textCursor().insertText(m_page->codePage().toEditorText(source.text()));
 }
 
 QMimeData *THTMLCodeEdit::createMimeDataFromSelection() const

@@ -48,6 +48,11 @@ QPlainTextEdit &InsertionRoad::editor() const
     return m_editor;
 }
 
+PageDocument &InsertionRoad::page() const
+{
+    return m_editor.page();
+}
+
 const CodePage &InsertionRoad::codePage() const
 {
     return m_editor.codePage();

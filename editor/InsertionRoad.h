@@ -5,6 +5,7 @@
 #include <QString>
 
 class CodePage;
+class PageDocument;
 class QPlainTextEdit;
 class THTMLCodeEdit;
 
@@ -23,6 +24,8 @@ public:
     explicit InsertionRoad(THTMLCodeEdit &editor);
 
     QPlainTextEdit &editor() const;
+    // The page the road writes into.
+    PageDocument &page() const;
     // The character set of the document the road writes into.
     const CodePage &codePage() const;
 

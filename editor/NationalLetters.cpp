@@ -4,7 +4,7 @@
 #include "text/CodePage.h"
 #include "editor/EditBlock.h"
 #include "editor/EditorText.h"
-#include "editor/HeadMarks.h"
+#include "page/HeadMarks.h"
 #include "editor/InsertionRoad.h"
 
 #include <QPlainTextEdit>

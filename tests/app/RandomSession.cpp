@@ -8,7 +8,7 @@
 #include "text/CodePage.h"
 #include "editor/EditorText.h"
 #include "editor/HTMLCodeEdit.h"
-#include "editor/HeadMarks.h"
+#include "page/HeadMarks.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

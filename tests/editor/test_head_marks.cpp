@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/HeadMarks.h"
+#include "page/HeadMarks.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/TextReload.h"
+#include "page/TextReload.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/HeadMarks.h"
+#include "page/HeadMarks.h"
 
 #include "text/AsciiCase.h"
-#include "editor/EditorText.h"
+#include "page/StoreText.h"
 #include "text/Simd.h"
 
 #include <QTextBlock>
@@ -194,7 +194,7 @@ int HeadMarks::firstHeadOffset() const
         if (!marks || !marks->head())
             continue;
         const int column = int(AsciiCase::indexOf(block.text(), QLatin1StringView("<head>")));
-        return EditorText::offsetFromPosition(m_document, block.position()) + column;
+        return StoreText::offsetFromPosition(m_document, block.position()) + column;
     }
     return -1;
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// The text store's positions (a line break one character) and the commands'
+// offsets (a line break two), converted through the block map, never by
+// walking the text; and the store's raw text with CR LF line breaks.
+namespace StoreText {
+
+int offsetFromPosition(const QTextDocument &doc, int position);
+int positionFromOffset(const QTextDocument &doc, int offset);
+// A document's raw text, or a cursor's selection, with every paragraph and
+// line separator written as CR LF.
+QString withCrLf(QString text);
+
+} // namespace StoreText

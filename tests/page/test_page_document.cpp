@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page/PageDocument.h"
+
+#include "support/QtPrinters.h"
+
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page without any widget, loaded the way a view loads it.
+class PageDocumentTest : public testing::Test
+{
+protected:
+    void load(const QString &text, CodePage codePage = CodePage(), const QString &declared = {})
+    {
+        page.beginLoad(text, codePage, std::nullopt);
+        page.store().setPlainText(text);
+        page.endLoad(text, declared);
+    }
+    // Writes text at store position at, as one edit group.
+    void write(int at, const QString &text)
+    {
+        PageDocument::EditGroup group(page);
+        group.cursor().setPosition(at);
+        group.cursor().insertText(text);
+    }
+
+    PageDocument page;
+};
+
+TEST_F(PageDocumentTest, OffsetsCountALineBreakAsTwoAndStayOnTheirLine)
+{
+    load(QStringLiteral("ab\r\ncde\r\n\r\nf"));
+    EXPECT_EQ(page.lineCount(), 4);
+    EXPECT_EQ(page.length(), 12);
+    EXPECT_EQ(page.text(), QStringLiteral("ab\r\ncde\r\n\r\nf"));
+    EXPECT_EQ(page.lineText(1), QStringLiteral("cde"));
+    EXPECT_EQ(page.lineText(4), QString());
+    EXPECT_EQ(page.lineStart(1), 4);
+    EXPECT_EQ(page.lineStart(3), 11);
+    EXPECT_EQ(page.offset(1, 2), 6);
+    // Past its line's end a column stays at the end, inside the break too.
+    EXPECT_EQ(page.offset(0, 9), 2);
+    const PageDocument::LineColumn inBreak = page.lineColumn(3);
+    EXPECT_EQ(inBreak.line, 0);
+    EXPECT_EQ(inBreak.column, 2);
+    const PageDocument::LineColumn last = page.lineColumn(12);
+    EXPECT_EQ(last.line, 3);
+    EXPECT_EQ(last.column, 1);
+    for (int offset : {0, 1, 4, 6, 9, 11, 12})
+        EXPECT_EQ(page.offset(page.lineColumn(offset).line, page.lineColumn(offset).column), offset) << offset;
+    EXPECT_EQ(page.positionFromOffset(page.offsetFromPosition(5)), 5);
+}
+
+TEST_F(PageDocumentTest, AStretchIsReadWithItsLineBreaksAndFoundCaseFolded)
+{
+    load(QStringLiteral("ab\r\n<head>\r\n\r\nf"));
+    EXPECT_EQ(page.text(1, 6), QStringLiteral("b\r\n<h"));
+    EXPECT_EQ(page.text(0, page.length()), page.text());
+    EXPECT_EQ(page.text(4, 10), QStringLiteral("<head>"));
+    EXPECT_EQ(page.text(10, 14), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(page.text(5, 5), QString());
+    EXPECT_EQ(page.find(u"<HEAD>"), 4);
+    EXPECT_EQ(page.find(u"<HEAD>", 5), -1);
+    EXPECT_EQ(page.find(u"<HEAD>", 0, true), -1);
+    EXPECT_EQ(page.find(u"f"), 14);
+}
+
+TEST_F(PageDocumentTest, AnEditGroupIsOneUndoStepWithThePagesOwnSteps)
+{
+    load(QStringLiteral("<P>"));
+    int undone = 0;
+    int redone = 0;
+    {
+        PageDocument::EditGroup group(page);
+        group.cursor().insertText(QStringLiteral("a"));
+        group.cursor().insertText(QStringLiteral("\nb"));
+        page.addUndoStep([&] { ++undone; }, [&] { ++redone; });
+    }
+    {
+        // Joined to the step before: the same one undo takes it back.
+        PageDocument::EditGroup joined(page, PageDocument::EditGroup::Join::PreviousStep);
+        joined.cursor().movePosition(QTextCursor::End);
+        joined.cursor().insertText(QStringLiteral("c"));
+    }
+    EXPECT_EQ(page.text(), QStringLiteral("a\r\nb<P>c"));
+    page.store().undo();
+    EXPECT_EQ(page.text(), QStringLiteral("<P>"));
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(page.isUndoAvailable());
+    page.store().redo();
+    EXPECT_EQ(page.text(), QStringLiteral("a\r\nb<P>c"));
+    EXPECT_EQ(redone, 1);
+}
+
+TEST_F(PageDocumentTest, ChangesAreSignalledWithTheirStorePositions)
+{
+    load(QStringLiteral("ab\r\ncd"));
+    QSignalSpy changes(&page, &PageDocument::contentsChange);
+    write(4, QStringLiteral("x"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(changes.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(changes.at(0).at(2).toInt(), 1);
+    EXPECT_EQ(page.offsetFromPosition(4), 5);
+}
+
+TEST_F(PageDocumentTest, TheSetFollowsATypedDeclarationInOneUndoStepWithIt)
+{
+    load(QStringLiteral("<HEAD>\r\n</HEAD>"));
+    ASSERT_TRUE(page.followsDeclaration());
+    QSignalSpy changed(&page, &PageDocument::codePageChanged);
+    write(6, QStringLiteral("<meta charset=windows-1250>"));
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Windows1250);
+    EXPECT_EQ(page.declaredName(), QStringLiteral("windows-1250"));
+    EXPECT_EQ(changed.size(), 1);
+    page.store().undo();
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Iso8859_2);
+    EXPECT_EQ(page.declaredName(), QString());
+    EXPECT_EQ(page.text(), QStringLiteral("<HEAD>\r\n</HEAD>"));
+    EXPECT_TRUE(page.headMarks().hasHead());
+    EXPECT_TRUE(page.headMarks().hasHeadEnd());
+    EXPECT_FALSE(page.headMarks().hasCharset());
+}
+
+TEST_F(PageDocumentTest, TheLineBreaksAreTheTextsAndTheUsersChoiceIsNoUndoStep)
+{
+    load(QStringLiteral("a\nb"));
+    EXPECT_EQ(page.lineBreak(), LineBreak::Lf);
+    QSignalSpy chosen(&page, &PageDocument::lineBreakChanged);
+    page.setLineBreak(LineBreak::CrLf);
+    EXPECT_EQ(page.lineBreak(), LineBreak::CrLf);
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_FALSE(page.isUndoAvailable());
+    page.replaceText(QStringLiteral("c\nd"), page.codePage(), {});
+    EXPECT_EQ(page.lineBreak(), LineBreak::Lf);
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(page.text(), QStringLiteral("c\r\nd"));
+}
+
+} // namespace
