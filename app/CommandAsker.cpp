@@ -13,8 +13,7 @@
 #include "forms/TableForm.h"
 #include "forms/TextareaForm.h"
 #include "pickers/GetString.h"
-
-#include <QMessageBox>
+#include "prompts/UserPrompts.h"
 
 namespace {
 
@@ -92,11 +91,7 @@ std::optional<StyleFields> CommandAsker::style(const StyleBlock::Reading &readin
 {
     m_dialogs.GetStringForm().setDocumentPath(documentPath);
     if (reading.found == StyleBlock::Found::ByHand) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Edytor Stylów"),
-                        QStringLiteral("Blok STYLE tego dokumentu trzeba poprawić ręcznie: "
-                                       "edytor stylów nie odczyta go w całości."),
-                        QMessageBox::Ok, m_window);
-        box.exec();
+        UserPrompts(m_window).styleBlockByHand();
         return std::nullopt;
     }
     TStyleDialog &dialog = m_dialogs.StyleDialog();

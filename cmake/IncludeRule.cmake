@@ -14,7 +14,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 # The layers each library folder may include besides its own: those below
 # it, as its CMakeLists.txt links them (directly or through another layer).
 #   app -> startup, session, search, tools, forms
-#   forms -> commands, document, addins -> pickers -> editor -> html -> text
+#   forms -> commands, document, addins -> pickers -> editor -> html -> text; forms -> prompts
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
 #   editor -> page -> text
@@ -29,7 +29,7 @@ set(below_pickers editor html page text)
 set(below_commands pickers editor html page text)
 set(below_document pickers editor html page text)
 set(below_addins pickers editor files html page text)
-set(below_forms commands document addins pickers editor files html page text)
+set(below_forms commands document addins prompts pickers editor files html page text)
 set(below_prompts files)
 set(below_session prompts pickers editor files html page text)
 set(below_search prompts pickers editor files html page text)

@@ -4,6 +4,7 @@
 #include "document/StyleProperties.h"
 #include "pickers/DialogParts.h"
 #include "pickers/GetString.h"
+#include "prompts/UserPrompts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -262,17 +262,12 @@ void TStyleDialog::SpeedButton4Click()
     const QString key = StyleRows::selectorKey(tag, Edit1->text());
     const int row = StyleRows::findRow(m_rows, key);
     if (row < 0) {
-        message(QStringLiteral("Arkusz stylów nie zawiera znacznika \"") + key + u'"',
-                QStringLiteral("Nie można usunąć tej właściwości, ponieważ dla \"") + key
-                    + QStringLiteral("\" nie zdefiniowano żadnych właściwości"));
+        UserPrompts(this).styleSelectorMissing(key);
         return;
     }
     const QString selector = m_rows[row].selector;
     if (!StyleRows::removeProperty(m_rows, row, property)) {
-        message(QStringLiteral("Brak właściwości \"") + property + u'"',
-                QStringLiteral("Nie można usunąć właściwości \"") + property
-                    + QStringLiteral("\", ponieważ \"") + selector
-                    + QStringLiteral("\" jej nie zawiera"));
+        UserPrompts(this).stylePropertyMissing(property, selector);
         return;
     }
     showRows();
@@ -304,12 +299,4 @@ void TStyleDialog::showRows()
     ListView1->clear();
     for (const StyleRow &row : m_rows)
         new QTreeWidgetItem(ListView1, {row.selector, row.declarations});
-}
-
-// Every message box has the one caption; what went wrong heads its text.
-void TStyleDialog::message(const QString &heading, const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga!"),
-                    heading + QStringLiteral(".\r\n") + text + QLatin1Char('.'), QMessageBox::Ok, this);
-    box.exec();
 }

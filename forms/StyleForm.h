@@ -44,7 +44,6 @@ private:
     void setUnit(bool shown);
     void clearValue(bool editable);
     void showRows();
-    void message(const QString &heading, const QString &text);
 
     TGetStringForm &m_prompt;
     QList<StyleRow> m_rows;

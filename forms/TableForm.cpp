@@ -4,6 +4,7 @@
 #include "pickers/DialogParts.h"
 #include "pickers/FileChooser.h"
 #include "pickers/NumericKeyFilter.h"
+#include "prompts/UserPrompts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -193,12 +193,7 @@ bool TTableDialog::refuseTooLarge()
 {
     if (!TagMarkup::tableTooLarge(Edit1->text(), Edit2->text()))
         return false;
-    QMessageBox::warning(this, QStringLiteral("Uwaga!"),
-                         QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można "
-                                        "wstawić najwyżej %3 komórek i %4 wierszy.")
-                             .arg(Edit1->text(), Edit2->text())
-                             .arg(MaxCells)
-                             .arg(MaxRows));
+    UserPrompts(this).tableTooLarge(Edit1->text(), Edit2->text(), MaxCells, MaxRows);
     return true;
 }
 

@@ -269,3 +269,40 @@ void UserPrompts::notFound(const QString &text) const
 {
     ask(standard(Kind::Plain, QString(), text));
 }
+
+void UserPrompts::tableTooLarge(const QString &rows, const QString &columns, qint64 maxCells, qint64 maxRows) const
+{
+    ask(standard(Kind::Warning, Caution,
+                 QStringLiteral("Tabela jest za duża (wiersze: %1, kolumny: %2). Można "
+                                "wstawić najwyżej %3 komórek i %4 wierszy.")
+                     .arg(rows, columns)
+                     .arg(maxCells)
+                     .arg(maxRows)));
+}
+
+void UserPrompts::styleBlockByHand() const
+{
+    ask(standard(Kind::Warning, QStringLiteral("Edytor Stylów"),
+                 QStringLiteral("Blok STYLE tego dokumentu trzeba poprawić ręcznie: "
+                                "edytor stylów nie odczyta go w całości.")));
+}
+
+void UserPrompts::styleSelectorMissing(const QString &selector) const
+{
+    styleRefusal(QStringLiteral("Arkusz stylów nie zawiera znacznika \"") + selector + u'"',
+                 QStringLiteral("Nie można usunąć tej właściwości, ponieważ dla \"") + selector
+                     + QStringLiteral("\" nie zdefiniowano żadnych właściwości"));
+}
+
+void UserPrompts::stylePropertyMissing(const QString &property, const QString &selector) const
+{
+    styleRefusal(QStringLiteral("Brak właściwości \"") + property + u'"',
+                 QStringLiteral("Nie można usunąć właściwości \"") + property + QStringLiteral("\", ponieważ \"")
+                     + selector + QStringLiteral("\" jej nie zawiera"));
+}
+
+// What went wrong heads the text, a line above why.
+void UserPrompts::styleRefusal(const QString &heading, const QString &text) const
+{
+    ask(standard(Kind::Warning, Caution, heading + QStringLiteral(".\r\n") + text + QLatin1Char('.')));
+}

@@ -89,6 +89,14 @@ public:
     // Search.
     void notFound(const QString &text) const;
 
+    // Dialogs.
+    void tableTooLarge(const QString &rows, const QString &columns, qint64 maxCells, qint64 maxRows) const;
+    void styleBlockByHand() const;
+    void styleSelectorMissing(const QString &selector) const;
+    void stylePropertyMissing(const QString &property, const QString &selector) const;
+
 private:
+    void styleRefusal(const QString &heading, const QString &text) const;
+
     QWidget *m_owner;
 };

@@ -79,7 +79,6 @@ probe refuse '#include "editor/HTMLCodeEdit.h"' prompts
 probe refuse '#include "session/DocumentManager.h"' prompts
 probe refuse '#include "prompts/UserPrompts.h"' files
 probe refuse '#include "prompts/UserPrompts.h"' pickers
-probe refuse '#include "prompts/UserPrompts.h"' forms
 probe refuse '#include "prompts/UserPrompts.h"' tools
 probe refuse '#include "session/DocumentManager.h"' forms
 probe refuse '#include "app/MainForm.h"' session
@@ -114,6 +113,8 @@ probe pass '#include "pickers/DialogParts.h"' session
 probe pass '#include "editor/HTMLCodeEdit.h"' session
 probe pass '#include "files/FileSave.h"' session
 probe pass '#include "prompts/UserPrompts.h"' search
+probe pass '#include "prompts/UserPrompts.h"' forms
+probe refuse '#include "forms/TableForm.h"' prompts
 probe pass '#include "text/TextScan.h"' search
 probe pass '#include "checks/CheckProtocol.h"' tools
 probe pass '#include "editor/EditBlock.h"' tools
