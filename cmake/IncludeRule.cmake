@@ -14,8 +14,9 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 # The layers each library folder may include besides its own: those below
 # it, as its CMakeLists.txt links them (directly or through another layer).
 #   app -> startup, session, search, tools, forms
-#   forms -> commands, document, addins -> pickers -> editor -> html -> text; forms -> prompts
+#   forms -> commands, document, addins -> pickers -> editor -> html -> text
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
+#   forms, startup -> prompts (the warnings of the dialogs; the program's name)
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
 #   editor -> page -> text
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
@@ -34,7 +35,7 @@ set(below_prompts files)
 set(below_session prompts pickers editor files html page text)
 set(below_search prompts pickers editor files html page text)
 set(below_tools checks editor files html page text)
-set(below_startup "")
+set(below_startup prompts files)
 set(below_app startup session search tools forms commands document addins prompts pickers checks editor files html page text)
 set(below_check checks html text)
 set(layers text files html page checks editor pickers commands document addins forms prompts session search tools startup app

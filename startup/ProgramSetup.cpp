@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/ProgramSetup.h"
 
+#include "prompts/UserPrompts.h"
 #include "startup/DeferredIconStyle.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 void ProgramSetup::prepare(QTranslator &qtTranslator)
 {
-    QApplication::setApplicationName(QStringLiteral("HTML Veltrane"));
+    QApplication::setApplicationName(UserPrompts::applicationTitle());
     // The toolkit's own buttons and dialogs speak Polish too.
     if (qtTranslator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

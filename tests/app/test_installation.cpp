@@ -48,6 +48,7 @@ TEST(CommandLine, HelpAndVersionAnswerInPolishAnythingElseStartsTheProgram)
     EXPECT_EQ(CommandLine::answer({QStringLiteral("--version")}), QStringLiteral("HTML Veltrane 2.0\n"));
     const QString help = CommandLine::answer({QStringLiteral("--help")});
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: veltrane [PLIK]\n"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("\nHTML Veltrane, edytor kodu stron HTML. Otwiera PLIK, gdy go podano.\n")));
     EXPECT_TRUE(help.contains(QStringLiteral("--version  pokazuje wersję programu i kończy pracę")));
     EXPECT_TRUE(help.contains(QStringLiteral("-h, --help")));
     EXPECT_EQ(CommandLine::answer({QStringLiteral("-h")}), help);

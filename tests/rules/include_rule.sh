@@ -133,4 +133,6 @@ probe pass '#include "session/DocumentManager.h"' tests/app
 probe refuse '#include "app/MainForm.h"' startup
 probe refuse '#include "session/DocumentManager.h"' startup
 probe pass '#include "startup/CommandLine.h"' app
+probe pass '#include "prompts/UserPrompts.h"' startup
+probe refuse '#include "startup/CommandLine.h"' prompts
 exit "$status"
