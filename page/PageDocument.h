@@ -26,8 +26,10 @@ class QTextDocument;
 // count; positions are the text store's own (a line break is one).
 //
 // A second text store behind this class would have to provide: the lines
-// by number and their text, the line holding a position, the store's length
-// in positions; edit groups that gather every change while they are open
+// by number and their text, stepping from a line to the next and the one
+// before (Line), the line holding a position, the store's length in
+// positions, a revision that grows with every change, a search within
+// lines; edit groups that gather every change while they are open
 // into one undo step (or join the step before) and undo steps of the
 // page's own (addUndoStep) inside them; a change signal with the position
 // and the characters removed and added, given once the change is in the
