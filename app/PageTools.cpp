@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 PageTools::PageTools(QMainWindow &window, THTMLCodeEdit &editor, DocumentManager &document)
@@ -104,12 +102,7 @@ void PageTools::showCheckSummary(const QString &summary)
 
 void PageTools::goToPlace(int line, int column)
 {
-    QTextBlock block = m_editor.document()->findBlockByNumber(line - 1);
-    if (!block.isValid())
-        block = m_editor.document()->lastBlock();
-    QTextCursor c(block);
-    c.setPosition(block.position() + qMin(column - 1, block.length() - 1));
-    m_editor.setTextCursor(c);
+    m_editor.setCaretInLine(line - 1, column - 1);
     m_editor.centerCursor();
     m_editor.setFocus();
 }

@@ -4,12 +4,7 @@
 #include "editor/EditBlock.h"
 #include "page/HeadMarks.h"
 #include "editor/InsertionRoad.h"
-#include "text/TextScan.h"
-
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "page/PageDocument.h"
 
 namespace {
 
@@ -24,10 +19,18 @@ bool onlyBlanks(QStringView text)
     return true;
 }
 
-bool endsItsLine(const QTextDocument &document, int position)
+bool endsItsLine(const PageDocument &page, int position)
 {
-    const QTextBlock block = document.findBlock(position);
-    return position == block.position() + block.length() - 1;
+    const PageDocument::Line line = page.lineAt(position);
+    return position == line.position() + line.length();
+}
+
+// The position behind the first match of an ASCII tag at or after from,
+// letter case ignored; -1 when there is none.
+int behind(const PageDocument &page, QStringView tag, int from)
+{
+    const int at = page.findPosition(tag, qMax(0, from));
+    return at < 0 ? -1 : at + int(tag.size());
 }
 
 // Removes the first title element: from its line's start when only blanks
@@ -36,30 +39,27 @@ bool endsItsLine(const QTextDocument &document, int position)
 // Without a closing tag nothing is removed.
 void removeTitle(InsertionRoad &road)
 {
-    QPlainTextEdit &edit = road.editor();
-    const QTextDocument &document = *edit.document();
-    const QTextCursor open = TextScan::select(document, u"<TITLE");
-    if (open.isNull())
+    const PageDocument &page = road.page();
+    const QStringView openTag = u"<TITLE";
+    const int open = behind(page, openTag, 0);
+    if (open < 0)
         return;
-    const QTextCursor close = TextScan::select(document, u"</TITLE", open.selectionEnd());
-    if (close.isNull())
+    const int close = behind(page, u"</TITLE", open);
+    if (close < 0)
         return;
-    const QTextCursor closing = TextScan::select(document, u">", close.selectionEnd());
-    if (closing.isNull())
+    const int closing = behind(page, u">", close);
+    if (closing < 0)
         return;
 
-    const QTextBlock line = open.block();
-    int start = open.selectionStart();
+    int start = open - int(openTag.size());
+    const PageDocument::Line line = page.lineAt(start);
     if (onlyBlanks(QStringView(line.text()).left(start - line.position())))
         start = line.position();
-    int end = closing.selectionEnd();
-    if (endsItsLine(document, end) && document.findBlock(end).next().isValid())
+    int end = closing;
+    if (endsItsLine(page, end) && page.lineAt(end).next().isValid())
         ++end;
 
-    QTextCursor span(edit.document());
-    span.setPosition(start);
-    span.setPosition(end, QTextCursor::KeepAnchor);
-    edit.setTextCursor(span);
+    road.select(start, end - start);
     road.SendEditorKey(InsertionRoad::Delete);
 }
 
@@ -68,22 +68,17 @@ void removeTitle(InsertionRoad &road)
 // right after the tag with a line break of its own before it.
 void insertHeadLine(InsertionRoad &road, const QString &line)
 {
-    QPlainTextEdit &edit = road.editor();
-    const QTextDocument &document = *edit.document();
-    const QTextCursor head = TextScan::select(document, u"<HEAD>");
-    if (head.isNull())
+    const PageDocument &page = road.page();
+    const int after = behind(page, u"<HEAD>", 0);
+    if (after < 0)
         return;
-    const int after = head.selectionEnd();
-    QTextCursor caret(edit.document());
-    const QTextBlock next = head.block().next();
-    if (endsItsLine(document, after) && next.isValid()) {
-        caret.setPosition(next.position());
-        edit.setTextCursor(caret);
+    const PageDocument::Line next = page.lineAt(after).next();
+    if (endsItsLine(page, after) && next.isValid()) {
+        road.setCaret(next.position());
         road.InsertAtCaret(line + CrLf);
         return;
     }
-    caret.setPosition(after);
-    edit.setTextCursor(caret);
+    road.setCaret(after);
     road.InsertAtCaret(CrLf + line + CrLf);
 }
 

@@ -6,12 +6,10 @@
 #include "editor/EditBlock.h"
 #include "editor/EditorText.h"
 #include "editor/InsertionRoad.h"
+#include "page/PageDocument.h"
 #include "text/TextScan.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 
@@ -79,7 +77,7 @@ struct Located {
 };
 
 // The block's text from the positions of its tags (-1: not there).
-Located locateAt(const QTextDocument &doc, int open, int close)
+Located locateAt(const PageDocument &page, int open, int close)
 {
     Located where;
     if (open < 0)
@@ -88,11 +86,11 @@ Located locateAt(const QTextDocument &doc, int open, int close)
     if (close < 0)
         return where;
     where.closed = true;
-    const QTextBlock first = doc.findBlock(open);
-    const QTextBlock last = doc.findBlock(close);
+    const PageDocument::Line first = page.lineAt(open);
+    const PageDocument::Line last = page.lineAt(close);
     where.styleAt = open - first.position();
-    where.offset = EditorText::offsetFromPosition(doc, first.position());
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    where.offset = page.offsetFromPosition(first.position());
+    for (PageDocument::Line b = first; b.isValid(); b = b.next()) {
         where.text += b.text();
         if (b == last)
             break;
@@ -111,26 +109,26 @@ struct TagPositions {
     int close = -1;
 };
 
-TagPositions findTags(const QTextDocument &doc)
+TagPositions findTags(const PageDocument &page)
 {
     TagPositions tags;
-    tags.open = TextScan::find(doc, OpenTag, 0, false);
+    tags.open = page.findPosition(OpenTag, 0);
     if (tags.open >= 0)
-        tags.close = TextScan::find(doc, CloseTag, tags.open + int(OpenTag.size()), false);
+        tags.close = page.findPosition(CloseTag, tags.open + int(OpenTag.size()));
     return tags;
 }
 
 // Whether the reading was made of the document as it is now: the same
 // revision and length, and its tags still where they were.
-bool stillHolds(const QTextDocument &doc, const Reading &read)
+bool stillHolds(const PageDocument &page, const Reading &read)
 {
-    if (read.revision != doc.revision() || read.characters != doc.characterCount())
+    if (read.revision != page.revision() || read.characters != page.positionCount())
         return false;
     const auto tagAt = [&](int position, const QString &tag) {
         if (position < 0)
             return true;
-        const QTextBlock block = doc.findBlock(position);
-        const QString upper = AsciiCase::upper(block.text().mid(position - block.position(), tag.size()));
+        const PageDocument::Line line = page.lineAt(position);
+        const QString upper = AsciiCase::upper(line.text().mid(position - line.position(), tag.size()));
         return upper == tag;
     };
     return tagAt(read.open, OpenTag) && tagAt(read.close, CloseTag);
@@ -138,21 +136,21 @@ bool stillHolds(const QTextDocument &doc, const Reading &read)
 
 // The end of the line before position when only blanks stand before it on
 // its line, else position itself: the block's leading break then ends that line.
-int afterLineAbove(const QTextDocument &doc, int position)
+int afterLineAbove(const PageDocument &page, int position)
 {
-    const QTextBlock block = doc.findBlock(position);
-    const QTextBlock previous = block.previous();
-    const int column = position - block.position();
-    if (previous.isValid() && isBlankText(QStringView(block.text()).left(column)))
-        return previous.position() + previous.length() - 1;
+    const PageDocument::Line line = page.lineAt(position);
+    const PageDocument::Line previous = line.previous();
+    const int column = position - line.position();
+    if (previous.isValid() && isBlankText(QStringView(line.text()).left(column)))
+        return previous.position() + previous.length();
     return position;
 }
 
 // Where the new block goes: by "</HEAD>", else where the old block stood.
-int insertionPosition(const QTextDocument &doc, int fallback)
+int insertionPosition(const PageDocument &page, int fallback)
 {
-    const int head = TextScan::find(doc, u"</HEAD>", 0, false);
-    return afterLineAbove(doc, head < 0 ? fallback : head);
+    const int head = page.findPosition(u"</HEAD>", 0);
+    return afterLineAbove(page, head < 0 ? fallback : head);
 }
 
 } // namespace
@@ -261,16 +259,16 @@ Scan scan(QStringView t, qsizetype styleAt)
     return r;
 }
 
-Reading ReadStyleBlock(QPlainTextEdit &edit)
+Reading ReadStyleBlock(InsertionRoad &road)
 {
     Reading reading;
-    const QTextDocument &doc = *edit.document();
-    const TagPositions tags = findTags(doc);
-    reading.revision = doc.revision();
-    reading.characters = doc.characterCount();
+    const PageDocument &page = road.page();
+    const TagPositions tags = findTags(page);
+    reading.revision = page.revision();
+    reading.characters = page.positionCount();
     reading.open = tags.open;
     reading.close = tags.close;
-    const Located where = locateAt(doc, tags.open, tags.close);
+    const Located where = locateAt(page, tags.open, tags.close);
     if (!where.found)
         return reading;
     reading.found = Found::ByHand;
@@ -281,27 +279,27 @@ Reading ReadStyleBlock(QPlainTextEdit &edit)
         return reading;
     reading.found = Found::Carried;
     reading.rows = std::move(s.rows);
-    EditorText::setCaret(edit, where.offset + int(s.readEnd));
+    EditorText::setCaret(road.editor(), where.offset + int(s.readEnd));
     return reading;
 }
 
 void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Reading *read)
 {
     QPlainTextEdit &edit = road.editor();
-    QTextDocument &doc = *edit.document();
+    const PageDocument &page = road.page();
     // One undo step that keeps the document's signals current on the way.
     EditBlock step(road);
 
     // Where the tags stand: from the reading while the document is as it
     // was read, else looked for again.
     TagPositions tags;
-    if (read && stillHolds(doc, *read))
+    if (read && stillHolds(page, *read))
         tags = {read->open, read->close};
     else
-        tags = findTags(doc);
+        tags = findTags(page);
 
     int fallback = edit.textCursor().selectionStart();
-    const Located where = locateAt(doc, tags.open, tags.close);
+    const Located where = locateAt(page, tags.open, tags.close);
     if (where.closed) {
         const Scan s = scan(where.text, where.styleAt);
         if (s.carried) {
@@ -311,9 +309,7 @@ void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Rea
             fallback = edit.textCursor().position();
         }
     }
-    QTextCursor caret(&doc);
-    caret.setPosition(insertionPosition(doc, fallback));
-    edit.setTextCursor(caret);
+    road.setCaret(insertionPosition(page, fallback));
     road.InsertAtCaret(composeBlock(rows));
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 
 class InsertionRoad;
-class QPlainTextEdit;
 
 // The document's STYLE block: read into style rows, written back in one
 // layout. A block is rewritten only when its rules come back whole.
@@ -45,7 +44,7 @@ struct Reading {
 };
 // The first STYLE block's rows; the caret goes where reading stopped. A block
 // that cannot be carried whole is found ByHand and the caret stays.
-Reading ReadStyleBlock(QPlainTextEdit &edit);
+Reading ReadStyleBlock(InsertionRoad &road);
 // Replaces the first STYLE block (when it is carried whole) by the rows'
 // block at the end of the head; the caret ends after the block. A reading
 // of the same document, still unchanged, tells where its block stands.

@@ -7,7 +7,7 @@ namespace StyleCommand {
 
 StyleBlock::Reading read(InsertionRoad &road)
 {
-    return StyleBlock::ReadStyleBlock(road.editor());
+    return StyleBlock::ReadStyleBlock(road);
 }
 
 void EdytorStylw(InsertionRoad &road, const StyleFields &fields, const StyleBlock::Reading &reading)

@@ -164,6 +164,61 @@ void THTMLCodeEdit::replaceText(QString text, CodePage codePage, const QString &
     markStepPlace(before, placeOf(place));
 }
 
+void THTMLCodeEdit::setCaret(Place place)
+{
+    QTextCursor c(document());
+    c.setPosition(place.anchor);
+    c.setPosition(place.position, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void THTMLCodeEdit::setCaretInLine(int line, int column)
+{
+    QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid())
+        block = document()->lastBlock();
+    QTextCursor c(block);
+    c.setPosition(block.position() + qMin(column, block.length() - 1));
+    setTextCursor(c);
+}
+
+int THTMLCodeEdit::lineAt(int position) const
+{
+    return document()->findBlock(position).blockNumber();
+}
+
+QString THTMLCodeEdit::textInLine(int position, int length) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    return block.text().mid(position - block.position(), length);
+}
+
+QRect THTMLCodeEdit::caretRectAt(int position) const
+{
+    QTextCursor c(document());
+    c.setPosition(position);
+    return cursorRect(c);
+}
+
+void THTMLCodeEdit::replaceSelection(const QString &text, std::optional<int> caretThen)
+{
+    QTextCursor caret = textCursor();
+    caret.beginEditBlock();
+    caret.insertText(text);
+    caret.endEditBlock();
+    if (caretThen)
+        caret.setPosition(*caretThen);
+    setTextCursor(caret);
+}
+
+void THTMLCodeEdit::editAtCaret(const std::function<void()> &edit)
+{
+    QTextCursor caret = textCursor();
+    caret.beginEditBlock();
+    edit();
+    caret.endEditBlock();
+}
+
 void THTMLCodeEdit::markStepPlace(Place before, Place after)
 {
     // Rides at the end of the step just written, never a step of its own:

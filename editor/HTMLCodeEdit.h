@@ -80,8 +80,33 @@ public:
     struct Place {
         int anchor = 0;
         int position = 0;
+        int start() const { return qMin(anchor, position); }
+        int end() const { return qMax(anchor, position); }
+        bool hasSelection() const { return anchor != position; }
     };
     static Place placeOf(const QTextCursor &cursor) { return {cursor.anchor(), cursor.position()}; }
+    // The caret and its selection now.
+    Place caret() const { return placeOf(textCursor()); }
+    // Puts the caret there, its selection with it.
+    void setCaret(Place place);
+    // Selects length positions from position, the caret behind them.
+    void select(int position, int length) { setCaret(Place{position, position + length}); }
+    // The caret to column of line (0-based); a line past either end is the
+    // last one, a column past the line's end its end.
+    void setCaretInLine(int line, int column);
+    // The line (0-based) of the caret, of position.
+    int caretLine() const { return textCursor().blockNumber(); }
+    int lineAt(int position) const;
+    // Up to length characters from position, not past its line's end.
+    QString textInLine(int position, int length) const;
+    // Where a caret at position is drawn in the viewport.
+    QRect caretRectAt(int position) const;
+    // Writes text over the selection as one undo step; the caret behind it,
+    // or at caretThen.
+    void replaceSelection(const QString &text, std::optional<int> caretThen = std::nullopt);
+    // Runs edit as one undo step opened at the caret: its undoing comes
+    // back there.
+    void editAtCaret(const std::function<void()> &edit);
     // Marks the undo step just written with the caret before it and after
     // it: undoStep puts the caret back to before, redoStep to after.
     void markStepPlace(Place before, Place after);

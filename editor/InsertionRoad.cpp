@@ -53,6 +53,16 @@ PageDocument &InsertionRoad::page() const
     return m_editor.page();
 }
 
+void InsertionRoad::setCaret(int position)
+{
+    m_editor.setCaret(THTMLCodeEdit::Place{position, position});
+}
+
+void InsertionRoad::select(int position, int length)
+{
+    m_editor.select(position, length);
+}
+
 const CodePage &InsertionRoad::codePage() const
 {
     return m_editor.codePage();

@@ -26,6 +26,10 @@ public:
     QPlainTextEdit &editor() const;
     // The page the road writes into.
     PageDocument &page() const;
+    // Puts the caret at position (a store position), no selection.
+    void setCaret(int position);
+    // Selects length positions from position, the caret behind them.
+    void select(int position, int length);
     // The character set of the document the road writes into.
     const CodePage &codePage() const;
 

@@ -115,6 +115,31 @@ int PageDocument::find(QStringView needle, int from, bool matchCase) const
     return at < 0 ? -1 : offsetFromPosition(at);
 }
 
+PageDocument::Line PageDocument::line(int index) const
+{
+    return Line(m_store->findBlockByNumber(index));
+}
+
+PageDocument::Line PageDocument::lineAt(int position) const
+{
+    return Line(m_store->findBlock(position));
+}
+
+int PageDocument::positionCount() const
+{
+    return m_store->characterCount();
+}
+
+int PageDocument::revision() const
+{
+    return m_store->revision();
+}
+
+int PageDocument::findPosition(QStringView needle, int from, bool matchCase) const
+{
+    return TextScan::find(*m_store, needle, from, matchCase);
+}
+
 int PageDocument::length() const
 {
     return m_store->characterCount() - 1 + m_store->blockCount() - 1;

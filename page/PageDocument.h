@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTextBlock>
 
 #include <functional>
 #include <memory>
@@ -25,8 +26,10 @@ class QTextDocument;
 // count; positions are the text store's own (a line break is one).
 //
 // A second text store behind this class would have to provide: the lines
-// by number and their text, the line holding a position, the store's length
-// in positions; edit groups that gather every change while they are open
+// by number and their text, stepping from a line to the next and the one
+// before (Line), the line holding a position, the store's length in
+// positions, a revision that grows with every change, a search within
+// lines; edit groups that gather every change while they are open
 // into one undo step (or join the step before) and undo steps of the
 // page's own (addUndoStep) inside them; a change signal with the position
 // and the characters removed and added, given once the change is in the
@@ -58,6 +61,42 @@ public:
     // Offset of the first match at or after offset from, or -1; a match lies
     // within one line, letters folded unless matchCase.
     int find(QStringView needle, int from = 0, bool matchCase = false) const;
+    // One line of the page, cheap to copy and to step from (a big page is
+    // walked line by line, never copied whole). Positions are the store's.
+    class Line
+    {
+    public:
+        Line() = default;
+        bool isValid() const { return m_block.isValid(); }
+        int number() const { return m_block.blockNumber(); }
+        // The position of its first character.
+        int position() const { return m_block.position(); }
+        // In positions, without its break.
+        int length() const { return m_block.length() - 1; }
+        QString text() const { return m_block.text(); }
+        Line next() const { return Line(m_block.next()); }
+        Line previous() const { return Line(m_block.previous()); }
+        bool operator==(const Line &other) const { return m_block == other.m_block; }
+
+    private:
+        friend class PageDocument;
+        explicit Line(QTextBlock block) : m_block(block) {}
+        QTextBlock m_block;
+    };
+    // The line of index (0-based), not valid past the last one.
+    Line line(int index) const;
+    // The line that holds position.
+    Line lineAt(int position) const;
+    Line firstLine() const { return line(0); }
+    // In positions: every character and one for each line break, and one
+    // more after the last line (the store's count).
+    int positionCount() const;
+    // Grows with every change of the text; a reading made at one revision
+    // still holds while it stays.
+    int revision() const;
+    // The position of the first match at or after position from, or -1; a
+    // match lies within one line, letters folded unless matchCase.
+    int findPosition(QStringView needle, int from, bool matchCase = false) const;
     struct LineColumn {
         int line = 0;
         int column = 0;

@@ -8,7 +8,6 @@
 #include "search/TextSearch.h"
 #include "editor/HTMLCodeEdit.h"
 
-#include <QTextBlock>
 
 EditCommands::EditCommands(THTMLCodeEdit &edit, QWidget &window)
     : QObject(&window), m_edit(edit), m_window(window)
@@ -121,14 +120,14 @@ TGoToLineDialog &EditCommands::goToLineDialog()
 void EditCommands::goToLine()
 {
     TGoToLineDialog &dialog = goToLineDialog();
-    QTextDocument &doc = *m_edit.document();
-    dialog.setFields({m_edit.textCursor().blockNumber() + 1, doc.blockCount()});
+    const PageDocument &page = m_edit.page();
+    dialog.setFields({m_edit.caretLine() + 1, page.lineCount()});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QTextBlock line = doc.findBlockByNumber(dialog.fields().line - 1);
-    if (!line.isValid())
+    const int line = dialog.fields().line - 1;
+    if (line < 0 || line >= page.lineCount())
         return;
-    m_edit.setTextCursor(QTextCursor(line));
+    m_edit.setCaretInLine(line, 0);
     m_edit.centerCursor();
     m_edit.setFocus();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/HitClearance.h"
 
-#include <QPlainTextEdit>
+#include "editor/HTMLCodeEdit.h"
+
 #include <QScreen>
-#include <QTextCursor>
 #include <QWidget>
 
 namespace {
@@ -35,18 +35,14 @@ QPoint HitClearance::clearPlace(const QRect &frame, const QRect &hit, const QRec
     return {left, top};
 }
 
-QRect HitClearance::selectionOnScreen(const QPlainTextEdit &edit)
+QRect HitClearance::selectionOnScreen(const THTMLCodeEdit &edit)
 {
-    const QTextCursor selection = edit.textCursor();
-    QTextCursor start = selection;
-    start.setPosition(selection.selectionStart());
-    QTextCursor end = selection;
-    end.setPosition(selection.selectionEnd());
-    const QRect first = edit.cursorRect(start);
-    const QRect last = edit.cursorRect(end);
+    const THTMLCodeEdit::Place selection = edit.caret();
+    const QRect first = edit.caretRectAt(selection.start());
+    const QRect last = edit.caretRectAt(selection.end());
     const QRect view = edit.viewport()->rect();
     // A hit across lines takes the width of the view.
-    QRect hit = start.blockNumber() == end.blockNumber() ? first.united(last)
+    QRect hit = edit.lineAt(selection.start()) == edit.lineAt(selection.end()) ? first.united(last)
                                                           : QRect(view.left(), first.top(), view.width(),
                                                                   last.bottom() - first.top() + 1);
     hit = hit.intersected(view);
@@ -55,7 +51,7 @@ QRect HitClearance::selectionOnScreen(const QPlainTextEdit &edit)
     return {edit.viewport()->mapToGlobal(hit.topLeft()), hit.size()};
 }
 
-void HitClearance::keepClear(QWidget &dialog, const QPlainTextEdit &edit)
+void HitClearance::keepClear(QWidget &dialog, const THTMLCodeEdit &edit)
 {
     if (!dialog.isVisible())
         return;

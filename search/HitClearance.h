@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-class QPlainTextEdit;
+class THTMLCodeEdit;
 class QWidget;
 
 // A search dialog stands clear of the hit it selected: it moves above or
@@ -19,9 +19,9 @@ QPoint clearPlace(const QRect &frame, const QRect &hit, const QRect &screen);
 
 // The editor's selection (its caret without one) in screen coordinates, as
 // far as the view shows it; empty when it is out of view.
-QRect selectionOnScreen(const QPlainTextEdit &edit);
+QRect selectionOnScreen(const THTMLCodeEdit &edit);
 
 // Moves a shown dialog aside when it would hide the editor's selection.
-void keepClear(QWidget &dialog, const QPlainTextEdit &edit);
+void keepClear(QWidget &dialog, const THTMLCodeEdit &edit);
 
 } // namespace HitClearance

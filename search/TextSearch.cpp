@@ -23,10 +23,7 @@ std::optional<SearchError> errorOf(const TextScan::Query &q)
 
 void selectHit(THTMLCodeEdit &edit, const TextScan::Hit &hit)
 {
-    QTextCursor match(edit.document());
-    match.setPosition(hit.position);
-    match.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
-    edit.setTextCursor(match);
+    edit.select(hit.position, hit.length);
     edit.ensureCursorVisible();
 }
 
@@ -75,8 +72,8 @@ TextScan::Query TextSearch::query(const THTMLCodeEdit &edit, const SearchFields 
 void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
 {
     // The search goes on behind the selection, or from the start without one.
-    const QTextCursor selection = edit.textCursor();
-    const int from = selection.hasSelection() ? selection.selectionEnd() : 0;
+    const THTMLCodeEdit::Place selection = edit.caret();
+    const int from = selection.hasSelection() ? selection.end() : 0;
     const TextScan::Hit hit = TextScan::findNext(*edit.document(), query(edit, dialog.fields()), from);
     if (!hit.found()) {
         // Once something was found the user may want to change the text.
@@ -96,8 +93,8 @@ TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchF
     Outcome outcome;
     const TextScan::Query q = query(edit, fields);
     outcome.error = errorOf(q);
-    const QTextCursor caret = edit.textCursor();
-    const int from = fields.backward ? caret.selectionStart() : caret.selectionEnd();
+    const THTMLCodeEdit::Place caret = edit.caret();
+    const int from = fields.backward ? caret.start() : caret.end();
     const TextScan::Hit hit = searchAround(*edit.document(), q, fields.backward, from, outcome.wrapped);
     outcome.found = hit.found();
     if (outcome.found)
@@ -108,16 +105,12 @@ TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchF
 TextSearch::Outcome TextSearch::replaceNext(THTMLCodeEdit &edit, const SearchFields &fields)
 {
     const TextScan::Query q = query(edit, fields);
-    QTextCursor caret = edit.textCursor();
+    const THTMLCodeEdit::Place caret = edit.caret();
     TextScan::Hit hit;
-    if (TextReplace::isMatch(*edit.document(), q, caret.selectionStart(), caret.selectionEnd(), hit)) {
+    if (TextReplace::isMatch(*edit.document(), q, caret.start(), caret.end(), hit)) {
         const QString replacement = edit.codePage().toEditorText(fields.replaceText);
-        caret.beginEditBlock();
-        caret.insertText(TextScan::replacementFor(q, hit, replacement));
-        caret.endEditBlock();
-        if (fields.backward)
-            caret.setPosition(hit.position);
-        edit.setTextCursor(caret);
+        edit.replaceSelection(TextScan::replacementFor(q, hit, replacement),
+                              fields.backward ? std::optional<int>(hit.position) : std::nullopt);
         declareReplaced(edit, replacement);
         Outcome outcome = findFromCaret(edit, fields);
         outcome.replaced = 1;
@@ -134,32 +127,27 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
     if (!q.isValid())
         return outcome;
     const QString replacement = edit.codePage().toEditorText(fields.replaceText);
-    QTextCursor caret = edit.textCursor();
-    const bool inSelection = fields.inSelection && caret.hasSelection();
-    const int start = inSelection ? caret.selectionStart() : 0;
-    const THTMLCodeEdit::Place before = THTMLCodeEdit::placeOf(caret);
+    const THTMLCodeEdit::Place before = edit.caret();
+    const bool inSelection = fields.inSelection && before.hasSelection();
+    const int start = inSelection ? before.start() : 0;
     const int itemsBefore = edit.document()->availableUndoSteps();
+    TextReplace::Result result;
     // Opened at the caret, the step's undoing comes back there.
-    caret.beginEditBlock();
-    const TextReplace::Result result
-        = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? caret.selectionEnd() : -1);
-    caret.endEditBlock();
+    edit.editAtCaret([&] {
+        result = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? before.end() : -1);
+    });
     outcome.replaced = result.count;
     outcome.found = result.count > 0;
-    QTextCursor after(edit.document());
-    if (inSelection) {
-        // The selection still holds what it held, replaced.
-        after.setPosition(start);
-        after.setPosition(result.end, QTextCursor::KeepAnchor);
-    } else {
-        // The caret stays behind the text it stood before (a match it stood
-        // at is behind it then); a selection of replaced text is gone.
-        after.setPosition(edit.textCursor().position());
-    }
-    edit.setTextCursor(after);
+    // The selection still holds what it held, replaced; else the caret stays
+    // behind the text it stood before (a match it stood at is behind it
+    // then) and a selection of replaced text is gone.
+    const int caretNow = edit.caret().position;
+    const THTMLCodeEdit::Place after = inSelection ? THTMLCodeEdit::Place{start, result.end}
+                                                   : THTMLCodeEdit::Place{caretNow, caretNow};
+    edit.setCaret(after);
     if (outcome.replaced > 0)
         declareReplaced(edit, replacement);
     if (edit.document()->availableUndoSteps() != itemsBefore)
-        edit.markStepPlace(before, THTMLCodeEdit::placeOf(after));
+        edit.markStepPlace(before, after);
     return outcome;
 }

@@ -7,7 +7,6 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTextBlock>
 
 #include <memory>
 
@@ -80,13 +79,9 @@ bool SpellingMenu::eventFilter(QObject *watched, QEvent *event)
 void SpellingMenu::replace(int start, const QString &word, const QString &by)
 {
     // The word may have changed since the menu opened.
-    const QTextBlock block = m_editor.document()->findBlock(start);
-    if (block.text().mid(start - block.position(), word.size()) != word)
+    if (m_editor.textInLine(start, int(word.size())) != word)
         return;
-    QTextCursor c(m_editor.document());
-    c.setPosition(start);
-    c.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
-    m_editor.setTextCursor(c);
+    m_editor.select(start, int(word.size()));
     EditBlock step(m_editor.road());
     m_editor.road().InsertAtCaret(by);
 }

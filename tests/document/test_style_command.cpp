@@ -210,7 +210,7 @@ TEST_F(StyleCommandTest, BlockIsWrittenWhereItStandsAfterTheReading)
     const QList<StyleRow> rows = {{QStringLiteral("P"), QStringLiteral("color:red; ")}};
     for (const Case &c : cases) {
         load(c.before, 0);
-        const StyleBlock::Reading reading = StyleBlock::ReadStyleBlock(edit);
+        const StyleBlock::Reading reading = StyleBlock::ReadStyleBlock(edit.road());
         QTextCursor at(edit.document()->findBlockByNumber(2));
         at.insertText(c.inserted);
         const QString changed = text();
