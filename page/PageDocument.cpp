@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 bool isAscii(QStringView text)
@@ -61,6 +63,7 @@ PageDocument::PageDocument(QObject *parent)
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::followDeclaration);
     connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::recordFollowedSet);
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::contentsChange);
+    connect(m_store, &QTextDocument::modificationChanged, this, &PageDocument::storeModificationChanged);
 }
 
 PageDocument::~PageDocument() = default;
@@ -251,7 +254,38 @@ void PageDocument::setLineBreak(LineBreak lineBreak)
         return;
     m_lineBreak = lineBreak;
     emit lineBreakSet();
+    // The page stays modified until saved.
+    setModified(true);
     emit lineBreakChanged();
+}
+
+bool PageDocument::isModified() const
+{
+    return m_store->isModified();
+}
+
+void PageDocument::setModified(bool modified)
+{
+    // Qt keeps the clean state when a modified store is set modified:
+    // cleared first.
+    const bool marking = std::exchange(m_markingByHand, true);
+    if (modified)
+        m_store->setModified(false);
+    m_store->setModified(modified);
+    m_markingByHand = marking;
+    showModified(modified);
+}
+
+void PageDocument::storeModificationChanged(bool modified)
+{
+    if (!m_markingByHand)
+        showModified(modified);
+}
+
+void PageDocument::showModified(bool modified)
+{
+    if (std::exchange(m_modified, modified) != modified)
+        emit modifiedChanged(modified);
 }
 
 PageDocument::SetState PageDocument::setState() const

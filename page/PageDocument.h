@@ -18,8 +18,8 @@ class QTextCursor;
 class QTextDocument;
 
 // The page being edited, below every widget: its text, its character set
-// and how the set follows the declaration, its head marks and its line
-// breaks. The editor widget shows it and types into it; commands and tools
+// and how the set follows the declaration, its head marks, its line breaks
+// and whether it differs from its file. The editor widget shows it and types into it; commands and tools
 // read it here.
 //
 // Offsets count a line break as two characters (CR LF), the way commands
@@ -161,9 +161,16 @@ public:
     bool followsDeclaration() const { return m_followsDeclaration; }
 
     // How a save ends the page's lines. The user's choice changes no text,
-    // so it is no step of the undo history.
+    // so it is no step of the undo history: it marks the page modified.
     LineBreak lineBreak() const { return m_lineBreak; }
     void setLineBreak(LineBreak lineBreak);
+
+    // Whether the page differs from what was last read or written: the undo
+    // history knows when the text (and its set) is back there.
+    bool isModified() const;
+    // Cleared, the history's present state becomes the one it comes back
+    // to; set, no state of the history counts as the file's any more.
+    void setModified(bool modified);
 
     const HeadMarks &headMarks() const { return *m_marks; }
 
@@ -180,6 +187,8 @@ signals:
     void lineBreakSet();
     // The user chose the line breaks anew with the text kept.
     void lineBreakChanged();
+    // isModified changed: by an edit, its undoing, or setModified.
+    void modifiedChanged(bool modified);
 
 private:
     // The set, and how it follows the declaration: what an undo step of the
@@ -201,6 +210,8 @@ private:
     // has its place in page.
     bool holdsChange(const CodePage &page, int position, int length) const;
     void readLeadingDeclaration();
+    void storeModificationChanged(bool modified);
+    void showModified(bool modified);
 
     QTextDocument *m_store;
     HeadMarks *m_marks;
@@ -213,4 +224,9 @@ private:
     // The set before and after followDeclaration changed it, until the
     // change is recorded as an undo step.
     std::optional<std::pair<SetState, SetState>> m_followed;
+    // What modifiedChanged last told.
+    bool m_modified = false;
+    // setModified is moving the history's clean state: the store's signals
+    // then are no edit.
+    bool m_markingByHand = false;
 };

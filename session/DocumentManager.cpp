@@ -37,10 +37,10 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     // A page put into another set, or given other line breaks, writes other
     // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
-    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::lineBreakChosen);
+    connect(&m_editor, &THTMLCodeEdit::lineBreakChanged, this, &DocumentManager::HTMLCodeChange);
     // An undo that brings back a set as well as the text reports the set
     // before the history has come back to its clean state.
-    connect(m_editor.document(), &QTextDocument::modificationChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor.page(), &PageDocument::modifiedChanged, this, &DocumentManager::HTMLCodeChange);
 }
 
 DocumentManager::~DocumentManager()
@@ -53,9 +53,8 @@ void DocumentManager::HTMLCodeChange()
 {
     if (m_markingByHand)
         return;
-    // The undo history knows when the text (and its set) is back to what was
-    // last read or written; a mark set by hand stays (setModified).
-    if (m_editor.document()->isModified()) {
+    // A mark set by hand stays (setModified).
+    if (m_editor.page().isModified()) {
         showModified(true);
         m_recovery->changed(CurrentFileName);
     } else if (Modified) {
@@ -64,23 +63,11 @@ void DocumentManager::HTMLCodeChange()
     }
 }
 
-void DocumentManager::lineBreakChosen()
-{
-    // No step of the undo history: the page stays modified until saved.
-    setModified(true);
-    m_recovery->changed(CurrentFileName);
-}
-
 void DocumentManager::setModified(bool modified)
 {
-    // Cleared, this state becomes the one the undo history comes back to;
-    // set, no state of the history counts as the file's any more (Qt keeps
-    // that state when a modified document is set modified: cleared first).
-    QTextDocument &document = *m_editor.document();
+    // The callers keep or discard the recovery file themselves.
     const bool marking = std::exchange(m_markingByHand, true);
-    if (modified)
-        document.setModified(false);
-    document.setModified(modified);
+    m_editor.page().setModified(modified);
     m_markingByHand = marking;
     showModified(modified);
 }

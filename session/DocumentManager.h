@@ -37,6 +37,7 @@ public:
     ~DocumentManager() override;
 
     QString CurrentFileName; // empty for an untitled document
+    // The page's modified state, kept in step with it (a test may set it).
     bool Modified = false;
 
     // Start-up: opens the first argument, if any, in its folder; start-up
@@ -97,7 +98,6 @@ private:
     friend class RecoveryOffers;
 
     void HTMLCodeChange();
-    void lineBreakChosen();
     void setModified(bool modified);
     void showModified(bool modified);
     void setFileName(const QString &path);
@@ -125,6 +125,6 @@ private:
     RecoveryKeeper *m_recovery;
     OutsideChanges m_outside;
     RecoveryOffers m_offers;
-    // setModified is moving the history's clean state: its signals are no edit.
+    // setModified is marking the page: its signals are no edit.
     bool m_markingByHand = false;
 };

@@ -142,4 +142,31 @@ TEST_F(PageDocumentTest, TheLineBreaksAreTheTextsAndTheUsersChoiceIsNoUndoStep)
     EXPECT_EQ(page.text(), QStringLiteral("c\r\nd"));
 }
 
+TEST_F(PageDocumentTest, TheModifiedMarkFollowsTheCleanStateUnlessSetByHand)
+{
+    load(QStringLiteral("a"));
+    page.setModified(false);
+    QSignalSpy marked(&page, &PageDocument::modifiedChanged);
+    write(1, QStringLiteral("b"));
+    write(2, QStringLiteral("c"));
+    EXPECT_TRUE(page.isModified());
+    page.store().undo();
+    page.store().undo();
+    EXPECT_FALSE(page.isModified());
+    ASSERT_EQ(marked.size(), 2);
+    EXPECT_EQ(marked.at(1).at(0), QVariant(false));
+    // Set by hand, no state of the history is the file's: undoing keeps it.
+    page.setModified(true);
+    EXPECT_EQ(marked.size(), 3);
+    write(1, QStringLiteral("d"));
+    page.store().undo();
+    EXPECT_TRUE(page.isModified());
+    EXPECT_EQ(marked.size(), 3);
+    // The user's choice of line breaks marks the page too.
+    page.setModified(false);
+    page.setLineBreak(LineBreak::Lf);
+    EXPECT_TRUE(page.isModified());
+    EXPECT_EQ(marked.size(), 5);
+}
+
 } // namespace
