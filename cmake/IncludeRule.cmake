@@ -18,12 +18,12 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   forms, startup -> prompts (the warnings of the dialogs; the program's name)
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
-#   editor -> page -> text
+#   editor -> page -> text, files
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
 set(below_html text)
-set(below_page text)
+set(below_page text files)
 set(below_checks html text)
 set(below_editor html page text)
 set(below_pickers editor html page text)

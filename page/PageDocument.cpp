@@ -276,6 +276,12 @@ void PageDocument::setModified(bool modified)
     showModified(modified);
 }
 
+void PageDocument::setDiskState(const QString &path, const DiskState &state)
+{
+    m_diskPath = path;
+    m_disk = state;
+}
+
 void PageDocument::storeModificationChanged(bool modified)
 {
     if (!m_markingByHand)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/DiskState.h"
 #include "page/HeadMarks.h"
 #include "text/CodePage.h"
 #include "text/LineEnds.h"
@@ -172,6 +173,12 @@ public:
     // to; set, no state of the history counts as the file's any more.
     void setModified(bool modified);
 
+    // What the page's file (at path) was when last read or written; an
+    // untitled page's path is empty.
+    const DiskState &diskState() const { return m_disk; }
+    const QString &diskPath() const { return m_diskPath; }
+    void setDiskState(const QString &path, const DiskState &state);
+
     const HeadMarks &headMarks() const { return *m_marks; }
 
 signals:
@@ -224,6 +231,8 @@ private:
     // The set before and after followDeclaration changed it, until the
     // change is recorded as an undo step.
     std::optional<std::pair<SetState, SetState>> m_followed;
+    QString m_diskPath;
+    DiskState m_disk;
     // What modifiedChanged last told.
     bool m_modified = false;
     // setModified is moving the history's clean state: the store's signals

@@ -17,9 +17,22 @@ OutsideChanges::OutsideChanges(DocumentManager &manager) : m_manager(manager) {}
 
 void OutsideChanges::remember(const QString &path, const DiskState &state)
 {
-    m_diskPath = path;
-    m_disk = state;
+    page().setDiskState(path, state);
     m_dismissed = {};
+}
+
+PageDocument &OutsideChanges::page() const
+{
+    return m_manager.m_editor.page();
+}
+
+DiskCheck::Change OutsideChanges::compareDisk(const QByteArray &name)
+{
+    // The remembered facts follow the file's.
+    DiskState remembered = page().diskState();
+    const DiskCheck::Change change = DiskCheck::compare(name, remembered);
+    page().setDiskState(page().diskPath(), remembered);
+    return change;
 }
 
 bool OutsideChanges::confirmLoss()
@@ -60,10 +73,10 @@ bool OutsideChanges::mayOverwriteDisk()
 {
     // Only a file the editor itself read or wrote is compared.
     const QString &path = m_manager.CurrentFileName;
-    if (path.isEmpty() || path != m_diskPath)
+    if (path.isEmpty() || path != page().diskPath())
         return true;
     const QByteArray name = FilePath::toBytes(path);
-    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    const DiskCheck::Change change = compareDisk(name);
     if (change == DiskCheck::Change::None)
         return true;
     // The answer given here stands for the window's coming back, too.
@@ -88,10 +101,10 @@ bool OutsideChanges::askBeforeOverwrite(DiskCheck::Change change)
 void OutsideChanges::checkDisk()
 {
     const QString &path = m_manager.CurrentFileName;
-    if (m_checking || QApplication::activeModalWidget() || path.isEmpty() || path != m_diskPath)
+    if (m_checking || QApplication::activeModalWidget() || path.isEmpty() || path != page().diskPath())
         return;
     const QByteArray name = FilePath::toBytes(path);
-    const DiskCheck::Change change = DiskCheck::compare(name, m_disk);
+    const DiskCheck::Change change = compareDisk(name);
     if (change == DiskCheck::Change::None)
         return;
     // A change answered once is not asked about again each time the window

@@ -8,6 +8,7 @@
 #include <optional>
 
 class DocumentManager;
+class PageDocument;
 
 // Another program's change of the document's file, noticed when the window
 // comes back and right before a save: the file is read again or kept.
@@ -16,7 +17,8 @@ class OutsideChanges
 public:
     explicit OutsideChanges(DocumentManager &manager);
 
-    // The file as the editor last read or wrote it, and its path.
+    // The file as the editor last read or wrote it, and its path (kept by
+    // the page).
     void remember(const QString &path, const DiskState &state);
     // The window became active again: asks when another program changed or
     // removed the file.
@@ -34,10 +36,11 @@ private:
     // false (after the error box) when it cannot be read.
     bool readAgain();
     bool confirmLoss();
+    // The page keeps what its file was on disk.
+    PageDocument &page() const;
+    DiskCheck::Change compareDisk(const QByteArray &name);
 
     DocumentManager &m_manager;
-    QString m_diskPath;
-    DiskState m_disk;
     // A change the user already answered when the window came back; none
     // while nothing was answered (a missing file's state is all zero too).
     std::optional<DiskState> m_dismissed;

@@ -55,12 +55,14 @@ probe refuse '#include "checks/SpellChecker.h"' html
 probe refuse '#include "editor/HTMLCodeEdit.h"' checks
 probe refuse '#include "files/FileRead.h"' checks
 probe refuse '#include "checks/SpellingMarks.h"' editor
-# The page lies between the editor and the text: it sees the text only.
+# The page lies between the editor and the text: it sees the text, and the
+# files for what its file was on disk.
 probe refuse '#include "editor/HTMLCodeEdit.h"' page
 probe refuse '#include "html/HtmlLexer.h"' page
 probe refuse '#include "page/PageDocument.h"' text
 probe refuse '#include "page/PageDocument.h"' html
 probe pass '#include "text/CodePage.h"' page
+probe pass '#include "files/DiskState.h"' page
 probe pass '#include "page/PageDocument.h"' editor
 probe pass '#include "page/PageDocument.h"' commands
 probe refuse '#include "files/FileSave.h"' editor
