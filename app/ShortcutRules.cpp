@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,7 @@ void ShortcutRules::applyRules(const QMenu *menu, QList<RuleGroup> &groups) cons
                 group->items.append(item);
         }
     }
-    for (const RuleGroup &group : groups) {
+    for (const RuleGroup &group : std::as_const(groups)) {
         const bool enabled = group.enabled(m_context);
         for (QAction *item : group.items)
             item->setEnabled(enabled);

@@ -79,8 +79,8 @@ struct Searches {
 };
 
 // The end tags read so far whose start tags are still to come, innermost
-// last, with a count of each name, so that a start tag that none of them
-// names costs no walk through them all.
+// last, with a count of each name by its hash, so that a start tag that none
+// of them names costs no walk through them all, and no tag costs a string.
 class EndTags
 {
 public:
@@ -89,7 +89,7 @@ public:
     void append(QStringView name)
     {
         m_tags.append(name);
-        ++m_count[AsciiCase::lower(name)];
+        ++m_count[key(name)];
     }
 
     // The start tag of the innermost end tag of its name: that end tag is
@@ -98,19 +98,39 @@ public:
     // open inside one that was closed, and closes nothing.
     void meetStart(QStringView name)
     {
-        if (m_count.value(AsciiCase::lower(name)) == 0)
+        const auto count = m_count.constFind(key(name));
+        if (count == m_count.cend() || count.value() == 0 || !named(name))
             return;
         for (;;) {
             const QStringView last = m_tags.takeLast();
-            --m_count[AsciiCase::lower(last)];
+            --m_count[key(last)];
             if (same(last, name))
                 return;
         }
     }
 
 private:
+    // The same for names that are equal but for the case of ASCII letters.
+    static size_t key(QStringView name)
+    {
+        size_t h = 14695981039346656037ULL;
+        for (const QChar c : name)
+            h = (h ^ AsciiCase::lower(c.unicode())) * 1099511628211ULL;
+        return h;
+    }
+
+    // Two names may share a hash: one of the tags must bear this name.
+    bool named(QStringView name) const
+    {
+        for (qsizetype k = m_tags.size() - 1; k >= 0; --k) {
+            if (AsciiCase::equal(m_tags[k], name))
+                return true;
+        }
+        return false;
+    }
+
     QList<QStringView> m_tags;
-    QHash<QString, int> m_count;
+    QHash<size_t, int> m_count;
 };
 
 // A tag read back from its '>'.
