@@ -24,6 +24,7 @@
 #include "editor/HTMLCodeEdit.h"
 #include "editor/PageConversion.h"
 #include "forms/AboutForm.h"
+#include "pictures/PictureSizeCommand.h"
 #include "text/CodePage.h"
 #include "text/LineEnds.h"
 
@@ -84,6 +85,12 @@ void styles(Ctx &c, QAction &)
     const StyleBlock::Reading reading = StyleCommand::read(c.road);
     if (const auto fields = c.asker.style(reading, c.document.CurrentFileName))
         StyleCommand::EdytorStylw(c.road, *fields, reading);
+}
+
+void pictureSize(Ctx &c, QAction &)
+{
+    if (const auto error = PictureSizeCommand::Wymiaryobrazka(c.road, {c.document.CurrentFileName}))
+        c.document.showError(error->message());
 }
 
 void closeTag(Ctx &c, QAction &)
@@ -196,6 +203,7 @@ const CommandRow Rows[] = {
     // Narzędzia, O programie
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
+    {"Wymiaryobrazka1", pictureSize},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

@@ -137,4 +137,13 @@ probe refuse '#include "session/DocumentManager.h"' startup
 probe pass '#include "startup/CommandLine.h"' app
 probe pass '#include "prompts/UserPrompts.h"' startup
 probe refuse '#include "startup/CommandLine.h"' prompts
+# A picture's size sits over the editor and the files, below the window.
+probe pass '#include "editor/EditBlock.h"' pictures
+probe pass '#include "files/FileRead.h"' pictures
+probe pass '#include "html/HtmlLexer.h"' pictures
+probe refuse '#include "prompts/UserPrompts.h"' pictures
+probe refuse '#include "commands/TagMarkup.h"' pictures
+probe refuse '#include "pictures/PictureHeader.h"' files
+probe refuse '#include "pictures/PictureHeader.h"' commands
+probe pass '#include "pictures/PictureSizeCommand.h"' app
 exit "$status"
