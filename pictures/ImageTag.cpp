@@ -149,6 +149,9 @@ int additionPlace(QStringView tag, const QList<Attribute> &attributes)
         end -= 1;
     while (end > 0 && tag[end - 1].isSpace())
         --end;
+    // An unquoted value may take in the '/' of "/>".
+    for (const Attribute &a : attributes)
+        end = qMax(end, qMax(a.nameEnd, a.valueEnd));
     return end;
 }
 

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"XhtmlSizesThere", u"<img width=\"1\" height=\"2\" src=\"a.png\"/>",
                     u"<img width=\"40\" height=\"30\" src=\"a.png\"/>"},
         RewriteCase{"NoSrcAddedAtTheEnd", u"<IMG ALT=\"x\"  >", u"<IMG ALT=\"x\" WIDTH=\"40\" HEIGHT=\"30\"  >"},
+        RewriteCase{"UnquotedValueBeforeTheSlash", u"<img alt=a/>", u"<img alt=a/ width=\"40\" height=\"30\">"},
         RewriteCase{"OverLines", u"<IMG\r\n  SRC=\"a.png\"\r\n  WIDTH='1'>",
                     u"<IMG\r\n  SRC=\"a.png\" HEIGHT=\"30\"\r\n  WIDTH=\"40\">"},
         RewriteCase{"QuotedAngleKept", u"<img alt=\"a > b\" src=\"ą.png\">",
