@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    // name as shown: an expression matches no text that holds a lone
+    // surrogate, which a name's stray byte is held as.
     bool matches(const QString &name) const
     {
         return std::any_of(m_patterns.begin(), m_patterns.end(),
@@ -71,7 +73,7 @@ private:
                     m_seenFolders.insert(identity);
                     pending.append(path);
                 }
-            } else if (S_ISREG(st.st_mode) && matches(FilePath::fromBytes(name))) {
+            } else if (S_ISREG(st.st_mode) && matches(FilePath::shown(FilePath::fromBytes(name)))) {
                 m_found.append({FilePath::fromBytes(path), identity});
             }
         }
