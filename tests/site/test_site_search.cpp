@@ -32,6 +32,11 @@ struct FindCase {
     std::vector<Found> found; // in every page alike
 };
 
+void PrintTo(const FindCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SiteFind : public SiteFixture, public testing::WithParamInterface<FindCase>
 {
 };
