@@ -145,11 +145,15 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
     return outcome;
 }
 
+SiteSummary searchAll(const QStringList &pages, const TextScan::Query &scan, const std::atomic_bool &cancelled,
+                      const std::function<void(const SitePage &)> &onPage,
+                      const std::function<void(int done, int total)> &onProgress);
+
 } // namespace
 
 QStringList SiteSearch::pagesUnder(const SiteQuery &query)
 {
-    return SiteFolder::files(query.folder, query.patterns, query.subfolders);
+    return SiteFolder::files(query.folder, query.patterns, query.subfolders).files;
 }
 
 bool SiteSearch::searchBytes(const QByteArray &bytes, const SiteQuery &query, SitePage &page,
@@ -166,13 +170,24 @@ SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &canc
                             const std::function<void(const SitePage &)> &onPage,
                             const std::function<void(int done, int total)> &onProgress)
 {
-    const QStringList pages = pagesUnder(query);
-    if (!query.isValid() || pages.isEmpty()) {
-        SiteSummary none;
-        none.cancelled = cancelled.load();
-        return none;
-    }
-    const TextScan::Query scan = query.scanQuery();
+    const SiteFolder::Listing listing = SiteFolder::files(query.folder, query.patterns, query.subfolders);
+    const QStringList &pages = listing.files;
+    SiteSummary summary;
+    if (query.isValid() && !pages.isEmpty())
+        summary = searchAll(pages, query.scanQuery(), cancelled, onPage, onProgress);
+    summary.failed += int(listing.unreadFolders.size());
+    summary.failedPaths += listing.unreadFolders;
+    summary.failedMessages += listing.unreadMessages;
+    summary.cancelled = cancelled.load();
+    return summary;
+}
+
+namespace {
+
+SiteSummary searchAll(const QStringList &pages, const TextScan::Query &scan, const std::atomic_bool &cancelled,
+                      const std::function<void(const SitePage &)> &onPage,
+                      const std::function<void(int done, int total)> &onProgress)
+{
     Delivery delivery(int(pages.size()), onPage, onProgress);
     QSemaphore budget(BudgetMiB);
     std::atomic_int next{0};
@@ -190,7 +205,7 @@ SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &canc
         });
     }
     pool.waitForDone();
-    SiteSummary summary = delivery.summary();
-    summary.cancelled = cancelled.load();
-    return summary;
+    return delivery.summary();
 }
+
+} // namespace

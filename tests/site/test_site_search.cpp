@@ -214,6 +214,19 @@ TEST_F(SiteFixture, SkipsAndNamesAFileTooLarge)
     EXPECT_EQ(got.summary.filesWithHits, 5);
 }
 
+TEST_F(SiteFixture, NamesAFolderItCannotRead)
+{
+    for (const QString &missing : {pathOf(QStringLiteral("nowhere")), pathOf(QStringLiteral("iso.htm"))}) {
+        std::atomic_bool cancelled{false};
+        const Collected got = collect(queryFor(missing, u"łódź"), cancelled);
+        EXPECT_EQ(got.summary.failed, 1);
+        EXPECT_EQ(got.summary.failedPaths, QStringList{missing});
+        ASSERT_EQ(got.summary.failedMessages.size(), 1);
+        EXPECT_TRUE(got.summary.failedMessages[0].startsWith(QStringLiteral("Nie można odczytać folderu ") + missing))
+            << got.summary.failedMessages[0].toStdString();
+    }
+}
+
 TEST_F(SiteFixture, ListsAtMostItsShareOfHitsAndCountsTheRest)
 {
     put(QStringLiteral("many.htm"), QByteArray("Łódź ").repeated(SitePage::MaxHits + 5));
