@@ -145,9 +145,32 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
     return outcome;
 }
 
-SiteSummary searchAll(const QStringList &pages, const TextScan::Query &scan, const std::atomic_bool &cancelled,
+SiteSummary searchAll(const QStringList &pages, const SiteQuery &query, const std::atomic_bool &cancelled,
                       const std::function<void(const SitePage &)> &onPage,
-                      const std::function<void(int done, int total)> &onProgress);
+                      const std::function<void(int done, int total)> &onProgress)
+{
+    Delivery delivery(int(pages.size()), onPage, onProgress);
+    QSemaphore budget(BudgetMiB);
+    std::atomic_int next{0};
+    QThreadPool pool;
+    const int workers = std::max(1, std::min(QThread::idealThreadCount(), int(pages.size())));
+    pool.setMaxThreadCount(workers);
+    for (int w = 0; w < workers; ++w) {
+        pool.start([&] {
+            // An expression of its own: QRegularExpression is reentrant, not
+            // thread-safe.
+            const TextScan::Query scan = query.scanQuery();
+            for (int i = next++; i < pages.size() && !cancelled.load(); i = next++) {
+                std::optional<FileOutcome> outcome = searchFile(pages[i], scan, budget, cancelled);
+                if (!outcome)
+                    return;
+                delivery.done(i, std::move(*outcome));
+            }
+        });
+    }
+    pool.waitForDone();
+    return delivery.summary();
+}
 
 } // namespace
 
@@ -174,38 +197,10 @@ SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &canc
     const QStringList &pages = listing.files;
     SiteSummary summary;
     if (query.isValid() && !pages.isEmpty())
-        summary = searchAll(pages, query.scanQuery(), cancelled, onPage, onProgress);
+        summary = searchAll(pages, query, cancelled, onPage, onProgress);
     summary.failed += int(listing.unreadFolders.size());
     summary.failedPaths += listing.unreadFolders;
     summary.failedMessages += listing.unreadMessages;
     summary.cancelled = cancelled.load();
     return summary;
 }
-
-namespace {
-
-SiteSummary searchAll(const QStringList &pages, const TextScan::Query &scan, const std::atomic_bool &cancelled,
-                      const std::function<void(const SitePage &)> &onPage,
-                      const std::function<void(int done, int total)> &onProgress)
-{
-    Delivery delivery(int(pages.size()), onPage, onProgress);
-    QSemaphore budget(BudgetMiB);
-    std::atomic_int next{0};
-    QThreadPool pool;
-    const int workers = std::max(1, std::min(QThread::idealThreadCount(), int(pages.size())));
-    pool.setMaxThreadCount(workers);
-    for (int w = 0; w < workers; ++w) {
-        pool.start([&] {
-            for (int i = next++; i < pages.size() && !cancelled.load(); i = next++) {
-                std::optional<FileOutcome> outcome = searchFile(pages[i], scan, budget, cancelled);
-                if (!outcome)
-                    return;
-                delivery.done(i, std::move(*outcome));
-            }
-        });
-    }
-    pool.waitForDone();
-    return delivery.summary();
-}
-
-} // namespace
