@@ -240,6 +240,26 @@ TEST_F(SiteFixture, ListsAtMostItsShareOfHitsAndCountsTheRest)
     EXPECT_EQ(got.summary.hits, SitePage::MaxHits + 5);
 }
 
+// A list of hits never holds a long line whole: a piece around the match.
+TEST_F(SiteFixture, ShowsAPieceOfALongLine)
+{
+    const QByteArray before(5000, 'a');
+    put(QStringLiteral("long.htm"), "<p>" + before + " \xA3\xF3\x64\xBC " + QByteArray(5000, 'b') + "</p>\nkr\xF3tka \xA3\xF3\x64\xBC");
+    std::atomic_bool cancelled{false};
+    SiteQuery query = queryFor(folder(), u"łódź");
+    query.patterns = {QStringLiteral("long.htm")};
+    const Collected got = collect(query, cancelled);
+    ASSERT_EQ(got.pages.size(), 1);
+    ASSERT_EQ(got.pages[0].hits.size(), 2);
+    const SiteHit &hit = got.pages[0].hits[0];
+    EXPECT_EQ(hit.column, 5004);
+    EXPECT_EQ(hit.lineTextStart, 5004 - SiteHit::LineTextBefore);
+    EXPECT_EQ(hit.lineText.size(), SiteHit::LineTextLimit);
+    EXPECT_EQ(hit.lineText.mid(hit.column - hit.lineTextStart, hit.length), QStringLiteral("Łódź"));
+    EXPECT_EQ(got.pages[0].hits[1].lineTextStart, 0);
+    EXPECT_EQ(got.pages[0].hits[1].lineText, QStringLiteral("krótka Łódź"));
+}
+
 // Columns count the characters of the line as the editor holds it: a
 // character past U+FFFF takes two.
 TEST_F(SiteFixture, CountsColumnsInTheEditorsCharacters)
