@@ -9,19 +9,13 @@
 #include <QStringList>
 
 // One match in a page: 0-based line and column, and length, in characters
-// of the decoded line. lineText is the line without its break (the hits of
-// one line share it); of a line longer than LineTextLimit only a piece
-// around the match, which begins at the line's column lineTextStart, so
-// that a list of hits never lays out a megabyte line.
+// of the decoded line; lineText is the whole line without its break (the
+// hits of one line share its text).
 struct SiteHit {
-    static constexpr int LineTextLimit = 1000;
-    static constexpr int LineTextBefore = 200; // characters of a long line kept before the match
-
     int line = 0;
     int column = 0;
     int length = 0;
     QString lineText;
-    int lineTextStart = 0; // 0 unless the line was cut
 };
 
 // A page with its matches, read in its own character set.

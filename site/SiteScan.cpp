@@ -151,24 +151,6 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
     return true;
 }
 
-// Where the piece of a long line shown with a match at column begins: a
-// little before it, never inside a surrogate pair.
-qsizetype pieceStart(QStringView line, qsizetype column)
-{
-    qsizetype start = std::max<qsizetype>(0, column - SiteHit::LineTextBefore);
-    if (start > 0 && line[start].isLowSurrogate())
-        --start;
-    return start;
-}
-
-QString piece(QStringView line, qsizetype start)
-{
-    qsizetype end = std::min(line.size(), start + SiteHit::LineTextLimit);
-    if (end < line.size() && line[end - 1].isHighSurrogate())
-        --end;
-    return line.sliced(start, end - start).toString();
-}
-
 } // namespace
 
 bool SiteScan::isText(const QByteArray &bytes, qsizetype probeBytes)
@@ -213,18 +195,11 @@ bool SiteScan::hitsIn(const Decoded &decoded, const TextScan::Query &query, Site
             ++page.moreHits;
             return;
         }
-        const QStringView line = text.sliced(m.lineStart, m.lineEnd - m.lineStart);
-        SiteHit hit{m.line, int(m.start - m.lineStart), int(m.length), QString(), 0};
-        if (line.size() > SiteHit::LineTextLimit) {
-            hit.lineTextStart = int(pieceStart(line, hit.column));
-            hit.lineText = piece(line, hit.lineTextStart);
-        } else {
-            if (m.lineStart != lastLineStart)
-                lineText = line.toString();
+        if (m.lineStart != lastLineStart) {
+            lineText = text.sliced(m.lineStart, m.lineEnd - m.lineStart).toString();
             lastLineStart = m.lineStart;
-            hit.lineText = lineText;
         }
-        page.hits.append(std::move(hit));
+        page.hits.append(SiteHit{m.line, int(m.start - m.lineStart), int(m.length), lineText});
     });
 }
 

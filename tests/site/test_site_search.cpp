@@ -240,24 +240,24 @@ TEST_F(SiteFixture, ListsAtMostItsShareOfHitsAndCountsTheRest)
     EXPECT_EQ(got.summary.hits, SitePage::MaxHits + 5);
 }
 
-// A list of hits never holds a long line whole: a piece around the match.
-TEST_F(SiteFixture, ShowsAPieceOfALongLine)
+// The hits of a long line share its one text.
+TEST_F(SiteFixture, HitsOfALongLineShareItsText)
 {
-    const QByteArray before(5000, 'a');
-    put(QStringLiteral("long.htm"), "<p>" + before + " \xA3\xF3\x64\xBC " + QByteArray(5000, 'b') + "</p>\nkr\xF3tka \xA3\xF3\x64\xBC");
+    const QByteArray word = " \xA3\xF3\x64\xBC ";
+    put(QStringLiteral("long.htm"), "<p>" + QByteArray(5000, 'a') + word + QByteArray(5000, 'b') + word + "</p>");
     std::atomic_bool cancelled{false};
     SiteQuery query = queryFor(folder(), u"łódź");
     query.patterns = {QStringLiteral("long.htm")};
     const Collected got = collect(query, cancelled);
     ASSERT_EQ(got.pages.size(), 1);
     ASSERT_EQ(got.pages[0].hits.size(), 2);
-    const SiteHit &hit = got.pages[0].hits[0];
-    EXPECT_EQ(hit.column, 5004);
-    EXPECT_EQ(hit.lineTextStart, 5004 - SiteHit::LineTextBefore);
-    EXPECT_EQ(hit.lineText.size(), SiteHit::LineTextLimit);
-    EXPECT_EQ(hit.lineText.mid(hit.column - hit.lineTextStart, hit.length), QStringLiteral("Łódź"));
-    EXPECT_EQ(got.pages[0].hits[1].lineTextStart, 0);
-    EXPECT_EQ(got.pages[0].hits[1].lineText, QStringLiteral("krótka Łódź"));
+    const SiteHit &first = got.pages[0].hits[0];
+    const SiteHit &second = got.pages[0].hits[1];
+    EXPECT_EQ(first.column, 5004);
+    EXPECT_EQ(second.column, 10010);
+    EXPECT_EQ(second.lineText.mid(second.column, second.length), QStringLiteral("Łódź"));
+    EXPECT_EQ(first.lineText.size(), 10019);
+    EXPECT_EQ(first.lineText.constData(), second.lineText.constData());
 }
 
 // Columns count the characters of the line as the editor holds it: a
