@@ -3,8 +3,10 @@
 
 #include "files/FilePath.h"
 #include "files/FileRead.h"
+#include "site/SiteBytes.h"
 #include "site/SiteFolder.h"
 #include "site/SiteScan.h"
+#include "text/CharsetGuess.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -115,6 +117,20 @@ private:
     int m_units;
 };
 
+// The hits of a text page's bytes: through its bytes for an ASCII needle,
+// else through its whole text.
+bool hitsOf(const QByteArray &bytes, const TextScan::Query &scan, SitePage &page, const std::atomic_bool *cancelled)
+{
+    if (SiteBytes::searchable(scan)) {
+        const CodePage codePage = CharsetGuess::forDocument(bytes).page;
+        const qsizetype skipped
+            = codePage.byteOrderMark() && bytes.startsWith(CodePage::ByteOrderMark) ? CodePage::ByteOrderMark.size() : 0;
+        return SiteBytes::hitsIn(bytes, codePage, skipped, scan, page, cancelled);
+    }
+    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes, SiteSearch::TextProbeBytes);
+    return decoded && SiteScan::hitsIn(*decoded, scan, page, cancelled);
+}
+
 // Reads and searches one file; nothing when the flag was raised inside it.
 std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query &scan, QSemaphore &budget, const std::atomic_bool &cancelled)
 {
@@ -129,12 +145,11 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
         outcome.message = bytes.error().message();
         return outcome;
     }
-    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes.value(), SiteSearch::TextProbeBytes);
-    if (!decoded) {
+    if (!SiteScan::isText(bytes.value(), SiteSearch::TextProbeBytes)) {
         outcome.kind = FileOutcome::Kind::NotText;
         return outcome;
     }
-    if (!SiteScan::hitsIn(*decoded, scan, outcome.page, &cancelled))
+    if (!hitsOf(bytes.value(), scan, outcome.page, &cancelled))
         return std::nullopt;
     if (outcome.page.hits.isEmpty())
         return outcome;
@@ -182,10 +197,9 @@ QStringList SiteSearch::pagesUnder(const SiteQuery &query)
 bool SiteSearch::searchBytes(const QByteArray &bytes, const SiteQuery &query, SitePage &page,
                              const std::atomic_bool *cancelled)
 {
-    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes, TextProbeBytes);
-    if (!decoded)
+    if (!SiteScan::isText(bytes, TextProbeBytes))
         return false;
-    SiteScan::hitsIn(*decoded, query.scanQuery(), page, cancelled);
+    hitsOf(bytes, query.scanQuery(), page, cancelled);
     return true;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "site/SiteReplace.h"
 #include "site/SiteSearch.h"
 
 #include "SiteFixture.h"
@@ -71,12 +72,12 @@ Collected collect(const SiteQuery &query, std::atomic_bool &cancelled,
     return c;
 }
 
-SiteQuery queryFor(const QString &folder, const char16_t *text, bool matchCase = false, bool wholeWord = false,
+SiteQuery queryFor(const QString &folder, QStringView text, bool matchCase = false, bool wholeWord = false,
                    bool regex = false)
 {
     SiteQuery query;
     query.folder = folder;
-    query.text = QString::fromUtf16(text);
+    query.text = text.toString();
     query.matchCase = matchCase;
     query.wholeWord = wholeWord;
     query.regex = regex;
@@ -300,3 +301,63 @@ TEST(SiteSearchBytes, FindsInTextAndRefusesOtherBytes)
     EXPECT_EQ(page.hits[0].column, 3);
     EXPECT_FALSE(SiteSearch::searchBytes(QByteArray("\xA3\xF3\x64\xBC\0", 5), query, page));
 }
+
+namespace {
+
+struct AsciiCase {
+    const char *name;
+    const char *needle;
+};
+
+void PrintTo(const AsciiCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SiteAsciiNeedle : public SiteFixture, public testing::WithParamInterface<AsciiCase>
+{
+};
+
+} // namespace
+
+// A needle of ASCII characters is looked for in the pages' bytes first:
+// what it finds is what the search through the whole text finds.
+TEST_P(SiteAsciiNeedle, FindsWhatTheWholeTextHolds)
+{
+    put(QStringLiteral("sub/mixed.htm"), "<p>ka m\xB1ka\r\n\rka\n\r\nKA_ka \xB1ka</p>");
+    for (const bool matchCase : {false, true}) {
+        for (const bool wholeWord : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "match case " << matchCase << ", whole word " << wholeWord);
+            std::atomic_bool cancelled{false};
+            const SiteQuery query = queryFor(folder(), QString::fromLatin1(GetParam().needle), matchCase, wholeWord);
+            const Collected got = collect(query, cancelled);
+            int withHits = 0;
+            for (const QString &path : SiteSearch::pagesUnder(query)) {
+                const FileResult<SitePage> whole = SiteReplace::preview(path, query);
+                ASSERT_TRUE(whole.ok());
+                if (whole.value().hits.isEmpty())
+                    continue;
+                ASSERT_LT(withHits, got.pages.size());
+                const SitePage &quick = got.pages[withHits++];
+                SCOPED_TRACE(path.toStdString());
+                EXPECT_EQ(quick.path, path);
+                EXPECT_EQ(quick.setName, whole.value().setName);
+                ASSERT_EQ(quick.hits.size(), whole.value().hits.size());
+                for (qsizetype i = 0; i < quick.hits.size(); ++i) {
+                    EXPECT_EQ(quick.hits[i].line, whole.value().hits[i].line);
+                    EXPECT_EQ(quick.hits[i].column, whole.value().hits[i].column);
+                    EXPECT_EQ(quick.hits[i].length, whole.value().hits[i].length);
+                    EXPECT_EQ(quick.hits[i].lineText, whole.value().hits[i].lineText);
+                }
+            }
+            EXPECT_EQ(withHits, got.pages.size());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Needles, SiteAsciiNeedle,
+                         testing::Values(AsciiCase{"Tag", "<p>"}, AsciiCase{"EndTag", "</P>"},
+                                         AsciiCase{"Word", "body"}, AsciiCase{"Letter", "o"},
+                                         AsciiCase{"BesidePolishLetters", "ka"}, AsciiCase{"Punctuation", "."},
+                                         AsciiCase{"AfterTheWideCharacter", " Gda"}),
+                         NamedBy(CaseName::Name()));
