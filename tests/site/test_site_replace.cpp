@@ -10,6 +10,10 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <map>
+
 namespace {
 
 struct ReplaceCase {
@@ -287,4 +291,21 @@ TEST_F(SiteWriteBack, WritesNothingWhereNoCopyCanBeKept)
     EXPECT_EQ(outcome.kind, SiteReplace::Outcome::Kind::Failed);
     EXPECT_TRUE(outcome.reason.contains(pathOf(QStringLiteral("iso.htm"))));
     EXPECT_EQ(bytesAt(QStringLiteral("iso.htm")), before);
+}
+
+// A page with a second name is written in place: both names see the change
+// and, after the undo, the old bytes.
+TEST_F(SiteWriteBack, KeepsAHardLinkThroughTheWriteAndTheUndo)
+{
+    const QByteArray original = bytesAt(QStringLiteral("iso.htm"));
+    const QByteArray second = QFile::encodeName(pathOf(QStringLiteral("drugi.htm")));
+    ASSERT_EQ(::link(QFile::encodeName(pathOf(QStringLiteral("iso.htm"))).constData(), second.constData()), 0);
+    ASSERT_EQ(previewAndWrite(QStringLiteral("iso.htm"), queryOf(folder(), u"łódź", u"Gdańsk")).kind,
+              SiteReplace::Outcome::Kind::Written);
+    EXPECT_TRUE(bytesAt(QStringLiteral("drugi.htm")).contains("Gda\xF1sk"));
+    EXPECT_EQ(bytesAt(QStringLiteral("drugi.htm")), bytesAt(QStringLiteral("iso.htm")));
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 1);
+    EXPECT_EQ(undone[0].kind, SiteReplace::Outcome::Kind::Written);
+    EXPECT_EQ(bytesAt(QStringLiteral("drugi.htm")), original);
 }

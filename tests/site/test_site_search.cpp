@@ -361,3 +361,17 @@ INSTANTIATE_TEST_SUITE_P(Needles, SiteAsciiNeedle,
                                          AsciiCase{"BesidePolishLetters", "ka"}, AsciiCase{"Punctuation", "."},
                                          AsciiCase{"AfterTheWideCharacter", " Gda"}),
                          NamedBy(CaseName::Name()));
+
+// Every name taken: the picture is skipped as not text, the notes are text.
+TEST_F(SiteFixture, SkipsAPictureAmongAllNames)
+{
+    std::atomic_bool cancelled{false};
+    SiteQuery query = queryFor(folder(), u"łódź");
+    query.patterns = SiteQuery::patternsFrom(QStringLiteral("*"));
+    const Collected got = collect(query, cancelled);
+    EXPECT_EQ(got.summary.skippedNotText, 2);
+    EXPECT_EQ(got.summary.filesSearched, 7);
+    EXPECT_EQ(got.summary.filesWithHits, 7);
+    EXPECT_TRUE(std::any_of(got.pages.begin(), got.pages.end(),
+                            [&](const SitePage &p) { return relative(p.path) == QStringLiteral("notes.txt"); }));
+}
