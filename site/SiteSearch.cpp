@@ -123,8 +123,8 @@ bool hitsOf(const QByteArray &bytes, const TextScan::Query &scan, SitePage &page
 {
     if (SiteBytes::searchable(scan)) {
         const CodePage codePage = CharsetGuess::forDocument(bytes).page;
-        const qsizetype skipped
-            = codePage.byteOrderMark() && bytes.startsWith(CodePage::ByteOrderMark) ? CodePage::ByteOrderMark.size() : 0;
+        const bool mark = codePage.byteOrderMark() && bytes.startsWith(CodePage::ByteOrderMark);
+        const qsizetype skipped = mark ? CodePage::ByteOrderMark.size() : 0;
         return SiteBytes::hitsIn(bytes, codePage, skipped, scan, page, cancelled);
     }
     const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes, SiteSearch::TextProbeBytes);
@@ -132,7 +132,8 @@ bool hitsOf(const QByteArray &bytes, const TextScan::Query &scan, SitePage &page
 }
 
 // Reads and searches one file; nothing when the flag was raised inside it.
-std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query &scan, QSemaphore &budget, const std::atomic_bool &cancelled)
+std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query &scan, QSemaphore &budget,
+                                      const std::atomic_bool &cancelled)
 {
     FileOutcome outcome;
     outcome.page.path = path;
