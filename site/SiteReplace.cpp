@@ -28,7 +28,7 @@ FileResult<FileSave::Saved> saveBytes(const QString &path, const QByteArray &byt
 }
 
 // The lines that replacing changes, before and after, as the editor would
-// show them.
+// show them; at most as many as a page lists hits.
 QList<SiteReplace::Change> changesIn(const SiteScan::Decoded &decoded, const SiteQuery &query)
 {
     QList<SiteReplace::Change> changes;
@@ -41,9 +41,17 @@ QList<SiteReplace::Change> changesIn(const SiteScan::Decoded &decoded, const Sit
         if (lineStart >= 0)
             changes.last().after += text.sliced(copied, lineEnd - copied);
     };
+    bool full = false;
     SiteScan::forEach(text, scan, nullptr, [&](const SiteScan::Match &m) {
+        if (full)
+            return;
         if (m.lineStart != lineStart) {
             finish();
+            if (changes.size() >= SitePage::MaxHits) {
+                full = true;
+                lineStart = -1;
+                return;
+            }
             changes.append({m.line, text.sliced(m.lineStart, m.lineEnd - m.lineStart).toString(), QString()});
             lineStart = m.lineStart;
             lineEnd = m.lineEnd;

@@ -25,7 +25,8 @@ struct Change {
 
 // What replacing would do to one page, from the file on disk now; its disk
 // state (with the hash) is kept for the write. A file that is not text
-// comes back with no hits.
+// comes back with no hits. changes gets the first SitePage::MaxHits
+// changed lines.
 FileResult<SitePage> preview(const QString &path, const SiteQuery &query, QList<Change> *changes = nullptr);
 
 // The page's bytes with only the matches' bytes changed, the replacement in

@@ -153,6 +153,19 @@ TEST_F(SiteFixture, PreviewShowsEachChangedLine)
     EXPECT_EQ(changes[1].after, QStringLiteral("<p>Köln&#8364; i Köln&#8364;, źdźbło; łód.</p>"));
 }
 
+TEST_F(SiteFixture, PreviewListsAtMostAPagesShareOfLines)
+{
+    put(QStringLiteral("many.htm"), QByteArray("a a\n").repeated(SitePage::MaxHits + 3));
+    QList<SiteReplace::Change> changes;
+    const FileResult<SitePage> page
+        = SiteReplace::preview(pathOf(QStringLiteral("many.htm")), queryOf(folder(), u"a", u"b"), &changes);
+    ASSERT_TRUE(page.ok());
+    EXPECT_EQ(page.value().hits.size() + page.value().moreHits, 2 * (SitePage::MaxHits + 3));
+    ASSERT_EQ(changes.size(), SitePage::MaxHits);
+    EXPECT_EQ(changes.last().line, SitePage::MaxHits - 1);
+    EXPECT_EQ(changes.last().after, QStringLiteral("b b"));
+}
+
 TEST_F(SiteFixture, PreviewOfAFileThatIsNotTextHasNoHits)
 {
     const FileResult<SitePage> page
