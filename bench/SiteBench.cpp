@@ -103,10 +103,12 @@ void Benches::site(Table &table, const Options &options)
     const QString what = QStringLiteral("%1 pages, %2 MB, mixed sets").arg(Pages).arg(double(total) / 1e6, 0, 'f', 1);
     int hits = 0;
     grepMs(grep, dir.path()); // a warm cache for both
+    std::vector<double> ours;
+    std::vector<double> theirs;
     for (const bool matchCase : {true, false}) {
         oursMs(dir.path(), matchCase, hits);
-        std::vector<double> ours;
-        std::vector<double> theirs;
+        ours.clear();
+        theirs.clear();
         for (int r = 0; r < rounds; ++r) {
             theirs.push_back(grepMs(grep, dir.path()));
             ours.push_back(oursMs(dir.path(), matchCase, hits));
@@ -117,11 +119,21 @@ void Benches::site(Table &table, const Options &options)
                    what + (matchCase ? QStringLiteral(", match case") : QStringLiteral(", any case")), median(ours),
                    median(theirs), QStringLiteral("ms"), QStringLiteral("grep -r -c"), 2.0});
     }
+    // A Polish word on no page: the cost of decoding and folding each text.
+    const QByteArray absent = "Żółwiowo";
+    ours.clear();
+    theirs.clear();
+    for (int r = 0; r < rounds; ++r) {
+        theirs.push_back(grepMs(grep, dir.path(), absent));
+        ours.push_back(oursMs(dir.path(), false, hits, absent));
+    }
+    table.add({QStringLiteral("site search"), what + QStringLiteral(", Polish word, any case"), median(ours),
+               median(theirs), QStringLiteral("ms"), QStringLiteral("grep -r -c"), 2.0});
     // A Polish word on every line, found in all three sets and each hit
     // listed; grep finds only its UTF-8 bytes (a third of the pages).
     const QByteArray polish = "źdźbło";
-    std::vector<double> ours;
-    std::vector<double> theirs;
+    ours.clear();
+    theirs.clear();
     for (int r = 0; r < rounds; ++r) {
         theirs.push_back(grepMs(grep, dir.path(), polish));
         ours.push_back(oursMs(dir.path(), false, hits, polish));

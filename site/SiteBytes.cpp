@@ -17,6 +17,10 @@ struct SameLower {
     bool operator()(char a, char b) const { return AsciiCase::lower(a) == AsciiCase::lower(b); }
 };
 
+// A shorter run of a needle that holds other characters would stop at
+// nearly every line.
+constexpr qsizetype MinRun = 3;
+
 bool isBreak(char c)
 {
     return c == '\n' || c == '\r';
@@ -50,12 +54,25 @@ private:
 
 } // namespace
 
-bool SiteBytes::searchable(const TextScan::Query &query)
+QByteArray SiteBytes::probe(const TextScan::Query &query)
 {
-    if (query.regex || !query.isValid())
-        return false;
-    return std::all_of(query.needle.cbegin(), query.needle.cend(),
-                       [](QChar c) { return c.unicode() < 0x80 && c != u'\n' && c != u'\r'; });
+    if (query.regex || !query.isValid() || query.needle.contains(u'\n') || query.needle.contains(u'\r'))
+        return {};
+    qsizetype bestFrom = 0;
+    qsizetype bestLength = 0;
+    for (qsizetype from = 0; from < query.needle.size();) {
+        qsizetype to = from;
+        while (to < query.needle.size() && query.needle[to].unicode() < 0x80)
+            ++to;
+        if (to - from > bestLength) {
+            bestFrom = from;
+            bestLength = to - from;
+        }
+        from = to + 1;
+    }
+    if (bestLength < std::min<qsizetype>(MinRun, query.needle.size()))
+        return {};
+    return query.needle.mid(bestFrom, bestLength).toLatin1();
 }
 
 bool SiteBytes::hitsIn(const QByteArray &bytes, const CodePage &codePage, qsizetype skipped,
@@ -65,8 +82,8 @@ bool SiteBytes::hitsIn(const QByteArray &bytes, const CodePage &codePage, qsizet
     page.setName = codePage.name();
     page.hits.clear();
     page.moreHits = 0;
-    const QByteArray needle = query.needle.toLatin1();
-    const ByteFinder finder(bytes, needle, query.matchCase);
+    const QByteArray run = probe(query);
+    const ByteFinder finder(bytes, run, query.matchCase);
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
     SiteScan::LineCounter<char> lines(d, n, skipped);
@@ -79,16 +96,17 @@ bool SiteBytes::hitsIn(const QByteArray &bytes, const CodePage &codePage, qsizet
         qsizetype lineStart = at;
         while (lineStart > from && !isBreak(d[lineStart - 1]))
             --lineStart;
-        qsizetype lineEnd = at + needle.size();
+        qsizetype lineEnd = at + run.size();
         while (lineEnd < n && !isBreak(d[lineEnd]))
             ++lineEnd;
         lines.advanceTo(lineStart);
         // A line's bytes decode to that line's characters: no character's
         // bytes hold a CR or LF.
         const QString line = codePage.decode(QByteArrayView(d + lineStart, lineEnd - lineStart));
+        const qsizetype length = query.needle.size();
         for (qsizetype column = TextScan::indexIn(line, query.needle, 0, query.matchCase, query.wholeWord); column >= 0;
-             column = TextScan::indexIn(line, query.needle, column + needle.size(), query.matchCase, query.wholeWord))
-            SiteScan::addHit(page, SiteHit{lines.line(), int(column), int(needle.size()), line});
+             column = TextScan::indexIn(line, query.needle, column + length, query.matchCase, query.wholeWord))
+            SiteScan::addHit(page, SiteHit{lines.line(), int(column), int(length), line});
         from = lineEnd;
     }
     return true;

@@ -9,16 +9,23 @@
 
 #include <atomic>
 
-// The quick way through a page for a needle of ASCII characters: its bytes
-// are searched as they are, and only the lines that hold the needle's
-// bytes are decoded and searched as the editor searches a line. Every
-// match of such a needle in the text is a match of its bytes: ASCII
-// characters are single bytes in each set, and no other character folds
-// into ASCII.
+// The quick way through a page for a needle that holds a run of ASCII
+// characters: the page's bytes are searched for the run as they are, and
+// only the lines that hold it are decoded and searched as the editor
+// searches a line. Every match of the needle in the text holds the run's
+// bytes: ASCII characters are single bytes in each set, and no other
+// character folds into ASCII.
 namespace SiteBytes {
 
-// A text, not an expression, of ASCII characters other than line breaks.
-bool searchable(const TextScan::Query &query);
+// The bytes looked for: the needle's longest run of ASCII characters, when
+// the needle is a text (not an expression) without line breaks and the run
+// is long enough to pass over most lines, or the whole needle is ASCII;
+// else nothing, and the page is searched through its whole text.
+QByteArray probe(const TextScan::Query &query);
+inline bool searchable(const TextScan::Query &query)
+{
+    return !probe(query).isEmpty();
+}
 
 // Fills page's set and hits from bytes read in codePage, the first skipped
 // bytes (a byte order mark) left out; false when the flag was raised.

@@ -8,6 +8,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -189,13 +190,29 @@ TEST_F(SiteFixture, StopsWhenCancelled)
     Collected got = collect(queryFor(folder(), u"łódź"), cancelled);
     EXPECT_TRUE(got.summary.cancelled);
     EXPECT_TRUE(got.pages.isEmpty());
+    EXPECT_EQ(got.summary.filesSearched, 0);
+}
 
-    cancelled = false;
-    got = collect(queryFor(folder(), u"łódź"), cancelled, [&](const SitePage &) { cancelled = true; });
+// Raised while the search runs, the flag lets only the files already begun
+// finish, and the pages handed on are the first ones in order.
+TEST_F(SiteFixture, StopsSoonAfterTheFlagIsRaised)
+{
+    constexpr int Extra = 300;
+    for (int i = 0; i < Extra; ++i)
+        put(QStringLiteral("many/p%1.htm").arg(i, 3, 10, QLatin1Char('0')), "<p>\xA3\xF3\x64\xBC</p>");
+    const SiteQuery query = queryFor(folder(), u"łódź");
+    std::atomic_bool cancelled{false};
+    Collected got;
+    got.summary = SiteSearch::run(
+        query, cancelled, [&](const SitePage &page) { got.pages.append(page); },
+        [&](int, int) { cancelled = true; });
     EXPECT_TRUE(got.summary.cancelled);
-    ASSERT_FALSE(got.pages.isEmpty());
-    EXPECT_EQ(relative(got.pages.first().path), QStringLiteral("iso.htm"));
-    EXPECT_LT(got.summary.filesSearched + got.summary.skippedNotText, 6);
+    EXPECT_LE(got.summary.filesSearched + got.summary.skippedNotText, QThread::idealThreadCount());
+    QStringList textPages = SiteSearch::pagesUnder(query);
+    textPages.removeOne(pathOf(QStringLiteral("binary.htm")));
+    ASSERT_LE(got.pages.size(), textPages.size());
+    for (qsizetype i = 0; i < got.pages.size(); ++i)
+        EXPECT_EQ(got.pages[i].path, textPages[i]);
 }
 
 TEST_F(SiteFixture, SkipsAndNamesAFileTooLarge)
@@ -304,32 +321,32 @@ TEST(SiteSearchBytes, FindsInTextAndRefusesOtherBytes)
 
 namespace {
 
-struct AsciiCase {
+struct NeedleCase {
     const char *name;
-    const char *needle;
+    const char16_t *needle;
 };
 
-void PrintTo(const AsciiCase &c, std::ostream *os)
+void PrintTo(const NeedleCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class SiteAsciiNeedle : public SiteFixture, public testing::WithParamInterface<AsciiCase>
+class SiteNeedleBytes : public SiteFixture, public testing::WithParamInterface<NeedleCase>
 {
 };
 
 } // namespace
 
-// A needle of ASCII characters is looked for in the pages' bytes first:
-// what it finds is what the search through the whole text finds.
-TEST_P(SiteAsciiNeedle, FindsWhatTheWholeTextHolds)
+// A needle with a run of ASCII characters is looked for in the pages' bytes
+// first: what it finds is what the search through the whole text finds.
+TEST_P(SiteNeedleBytes, FindsWhatTheWholeTextHolds)
 {
-    put(QStringLiteral("sub/mixed.htm"), "<p>ka m\xB1ka\r\n\rka\n\r\nKA_ka \xB1ka</p>");
+    put(QStringLiteral("sub/mixed.htm"), "<p>ka m\xB1ka\r\n\rka\n\r\nKA_ka \xB1ka</p> Gda\xF1sk gda\xF1SKa");
     for (const bool matchCase : {false, true}) {
         for (const bool wholeWord : {false, true}) {
             SCOPED_TRACE(testing::Message() << "match case " << matchCase << ", whole word " << wholeWord);
             std::atomic_bool cancelled{false};
-            const SiteQuery query = queryFor(folder(), QString::fromLatin1(GetParam().needle), matchCase, wholeWord);
+            const SiteQuery query = queryFor(folder(), GetParam().needle, matchCase, wholeWord);
             const Collected got = collect(query, cancelled);
             int withHits = 0;
             for (const QString &path : SiteSearch::pagesUnder(query)) {
@@ -355,12 +372,15 @@ TEST_P(SiteAsciiNeedle, FindsWhatTheWholeTextHolds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Needles, SiteAsciiNeedle,
-                         testing::Values(AsciiCase{"Tag", "<p>"}, AsciiCase{"EndTag", "</P>"},
-                                         AsciiCase{"Word", "body"}, AsciiCase{"Letter", "o"},
-                                         AsciiCase{"BesidePolishLetters", "ka"}, AsciiCase{"Punctuation", "."},
-                                         AsciiCase{"AfterTheWideCharacter", " Gda"}),
-                         NamedBy(CaseName::Name()));
+INSTANTIATE_TEST_SUITE_P(
+    Needles, SiteNeedleBytes,
+    testing::Values(NeedleCase{"Tag", u"<p>"}, NeedleCase{"EndTag", u"</P>"}, NeedleCase{"Word", u"body"},
+                    NeedleCase{"Letter", u"o"}, NeedleCase{"BesidePolishLetters", u"ka"},
+                    NeedleCase{"Punctuation", u"."}, NeedleCase{"AfterTheWideCharacter", u" Gda"},
+                    NeedleCase{"PolishWordWithAnAsciiRun", u"Gdańsk"}, NeedleCase{"RunAtTheEnd", u"rośnie"},
+                    NeedleCase{"RunOfWords", u"Łódź to miasto"}, NeedleCase{"ShortRunsOnly", u"źdźbło"},
+                    NeedleCase{"PolishLetterFirst", u"ąka"}),
+    NamedBy(CaseName::Name()));
 
 // Every name taken: the picture is skipped as not text, the notes are text.
 TEST_F(SiteFixture, SkipsAPictureAmongAllNames)
