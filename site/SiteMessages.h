@@ -11,7 +11,6 @@ QString emptyText();
 QString lineBreakInText();
 QString faultyExpression(const QString &why);
 QString folderNotRead(const QString &folder, const QString &cause);
-QString notText(const QString &path);
 QString changedSincePreview(const QString &path);
 QString nothingToReplace(const QString &path);
 QString copyNotKept(const QString &path, const QString &why);

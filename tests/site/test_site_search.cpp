@@ -395,3 +395,22 @@ TEST_F(SiteFixture, SkipsAPictureAmongAllNames)
     EXPECT_TRUE(std::any_of(got.pages.begin(), got.pages.end(),
                             [&](const SitePage &p) { return relative(p.path) == QStringLiteral("notes.txt"); }));
 }
+
+// Within one large page the flag is read as the scan goes, in both ways
+// through it.
+TEST(SiteSearchCancel, ARaisedFlagStopsTheScanOfALargePage)
+{
+    const QByteArray bytes = QByteArray("<p>\xA3\xF3\x64\xBC Veltranowo</p>\n").repeated(200000);
+    const std::atomic_bool cancelled{true};
+    for (const char16_t *needle : {u"łódź", u"Veltranowo", u"V[a-z]+o"}) {
+        SiteQuery query;
+        query.text = QString::fromUtf16(needle);
+        query.regex = needle[1] == u'[';
+        SitePage page;
+        ASSERT_TRUE(SiteSearch::searchBytes(bytes, query, page, &cancelled));
+        EXPECT_LT(page.hits.size() + page.moreHits, 200000) << QString::fromUtf16(needle).toStdString();
+        const std::atomic_bool running{false};
+        ASSERT_TRUE(SiteSearch::searchBytes(bytes, query, page, &running));
+        EXPECT_EQ(page.hits.size() + page.moreHits, 200000) << QString::fromUtf16(needle).toStdString();
+    }
+}
