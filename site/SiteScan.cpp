@@ -82,12 +82,72 @@ bool forEachText(QStringView text, const TextScan::Query &query, const std::atom
     return true;
 }
 
+// A line as an expression sees it. Qt's expressions match nothing in a
+// text that holds a lone surrogate, as the line of a UTF-8 page holds a
+// stray byte: such a line is matched in a copy where each is U+FFFD (not a
+// word character either), and while a match is handed on, the marks within
+// its groups are back in the copy, which its groups read.
+class ExpressionLine
+{
+public:
+    QStringView matched(QStringView line)
+    {
+        m_strays.clear();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+                ++i;
+            else if (line[i].isSurrogate())
+                m_strays.append({i, line[i]});
+        }
+        if (m_strays.isEmpty())
+            return line;
+        m_copy = line.toString();
+        m_data = m_copy.data();
+        for (const Stray &stray : m_strays)
+            m_data[stray.at] = QChar::ReplacementCharacter;
+        return m_copy;
+    }
+
+    // Puts the marks within m's groups back while visit runs.
+    void visitWithMarks(const QRegularExpressionMatch &m, const std::function<void()> &visit)
+    {
+        if (m_strays.isEmpty())
+            return visit();
+        qsizetype from = m.capturedStart();
+        qsizetype to = m.capturedEnd();
+        for (int g = 1; g <= m.lastCapturedIndex(); ++g) {
+            if (m.capturedStart(g) >= 0) {
+                from = std::min(from, m.capturedStart(g));
+                to = std::max(to, m.capturedEnd(g));
+            }
+        }
+        const auto first = std::lower_bound(m_strays.begin(), m_strays.end(), from,
+                                             [](const Stray &s, qsizetype at) { return s.at < at; });
+        auto last = first;
+        for (; last != m_strays.end() && last->at < to; ++last)
+            m_data[last->at] = last->mark;
+        visit();
+        for (auto it = first; it != last; ++it)
+            m_data[it->at] = QChar::ReplacementCharacter;
+    }
+
+private:
+    struct Stray {
+        qsizetype at;
+        QChar mark;
+    };
+    QList<Stray> m_strays;
+    QString m_copy;
+    QChar *m_data = nullptr;
+};
+
 // An expression: matched on each line as on the editor's line, so that "^",
 // "$" and "\s" mean what they mean there.
 bool forEachExpression(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
                        const SiteScan::Visit &visit)
 {
     SiteScan::Match match;
+    ExpressionLine seen;
     qsizetype sinceLook = 0;
     for (qsizetype lineStart = 0; lineStart <= text.size(); ++match.line) {
         const qsizetype lineEnd = breakFrom(text, lineStart);
@@ -97,7 +157,7 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
                 return false;
             sinceLook = 0;
         }
-        const QStringView line = text.sliced(lineStart, lineEnd - lineStart);
+        const QStringView line = seen.matched(text.sliced(lineStart, lineEnd - lineStart));
         match.lineStart = lineStart;
         match.lineEnd = lineEnd;
         for (qsizetype at = 0; at <= line.size();) {
@@ -114,7 +174,7 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
             match.hit.position = int(match.start);
             match.hit.length = int(match.length);
             match.hit.match = std::move(m);
-            visit(match);
+            seen.visitWithMarks(match.hit.match, [&] { visit(match); });
         }
         if (lineEnd >= text.size())
             break;

@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"€—trawy"},
                     ReplaceCase{"ShorterAndLonger", u"o", u"", false, false, false, u"o", u""},
                     ReplaceCase{"AcrossTheWideCharacter", u"gdańsk", u"Toruń", false, false, false, u"gdańsk",
-                                u"Toruń"}),
+                                u"Toruń"},
+                    ReplaceCase{"ExpressionOverAStrayByte", u"Gdańsk (.) (k\\w+)", u"\\2 [\\1]", false, false, true,
+                                u"Gdańsk (.) (k\\w+)", u"\\2 [\\1]"}),
     NamedBy(CaseName::Name()));
 
 TEST_F(SiteFixture, WritesALackingCharacterAsItsReference)
