@@ -73,11 +73,13 @@ double grepMs(const QString &grep, const QString &folder, const QByteArray &need
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-double oursMs(const QString &folder, bool matchCase, int &hits, const QByteArray &needle = Needle)
+double oursMs(const QString &folder, bool matchCase, int &hits, const QByteArray &needle = Needle,
+              bool regex = false)
 {
     SiteQuery query;
     query.folder = folder;
     query.text = QString::fromUtf8(needle);
+    query.regex = regex;
     query.matchCase = matchCase;
     const std::atomic_bool cancelled{false};
     QElapsedTimer clock;
@@ -129,6 +131,15 @@ void Benches::site(Table &table, const Options &options)
     }
     table.add({QStringLiteral("site search"), what + QStringLiteral(", Polish word, any case"), median(ours),
                median(theirs), QStringLiteral("ms"), QStringLiteral("grep -r -c"), 2.0});
+    // An expression, matched line by line as in the editor.
+    ours.clear();
+    theirs.clear();
+    for (int r = 0; r < rounds; ++r) {
+        theirs.push_back(grepMs(grep, dir.path()));
+        ours.push_back(oursMs(dir.path(), false, hits, "Veltr[a-z]+wo", true));
+    }
+    table.add({QStringLiteral("site search"), what + QStringLiteral(", expression, any case"), median(ours),
+               median(theirs), QStringLiteral("ms"), QStringLiteral("grep -r -c (a word)"), 0});
     // A Polish word on every line, found in all three sets and each hit
     // listed; grep finds only its UTF-8 bytes (a third of the pages).
     const QByteArray polish = "źdźbło";
