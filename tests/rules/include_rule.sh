@@ -64,6 +64,13 @@ probe refuse '#include "page/PageDocument.h"' html
 probe pass '#include "text/CodePage.h"' page
 probe pass '#include "files/DiskState.h"' page
 probe pass '#include "page/PageDocument.h"' editor
+# The pages of a folder sit on the text and the files only.
+probe pass '#include "text/TextScan.h"' site
+probe pass '#include "files/FileSave.h"' site
+probe refuse '#include "page/PageDocument.h"' site
+probe refuse '#include "session/RecoveryFiles.h"' site
+probe refuse '#include "site/SiteSearch.h"' files
+probe pass '#include "site/SiteSearch.h"' app
 probe pass '#include "page/PageDocument.h"' commands
 probe refuse '#include "files/FileSave.h"' editor
 probe refuse '#include "pickers/DialogParts.h"' editor
