@@ -20,10 +20,14 @@ struct SiteHit {
 
 // A page with its matches, read in its own character set.
 struct SitePage {
+    // At most this many hits are listed; the rest are counted in moreHits.
+    static constexpr int MaxHits = 10000;
+
     QString path; // as FilePath holds it (a name's stray bytes kept)
     QString setName; // as the status bar names the set ("ISO-8859-2")
     CodePage codePage; // the set the page was read in, as opening it would choose
     QList<SiteHit> hits;
+    int moreHits = 0;
     DiskState disk; // the file as read, with the size and hash of its bytes
 };
 

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "site/SiteScan.h"
+
+#include "text/CharsetGuess.h"
+
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace {
+
+// Characters scanned between two looks at the flag.
+constexpr qsizetype ChunkChars = qsizetype(1) << 20;
+
+bool isBreak(char16_t c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+// The first line break at or after from, or the end of the text.
+qsizetype breakFrom(QStringView text, qsizetype from)
+{
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    while (from < n && !isBreak(d[from]))
+        ++from;
+    return from;
+}
+
+// Where the line after the break at at begins (CR LF is one break).
+qsizetype pastBreak(QStringView text, qsizetype at)
+{
+    if (at < text.size() && text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+        return at + 2;
+    return at + 1;
+}
+
+bool raised(const std::atomic_bool *cancelled)
+{
+    return cancelled && cancelled->load(std::memory_order_relaxed);
+}
+
+bool bounded(QStringView line, qsizetype at, qsizetype length)
+{
+    const qsizetype end = at + length;
+    return (at == 0 || !TextScan::isWordChar(line[at - 1])) && (end >= line.size() || !TextScan::isWordChar(line[end]));
+}
+
+// Follows the line count from one match to the next.
+class LineCounter
+{
+public:
+    explicit LineCounter(QStringView text) : m_text(text) {}
+
+    // Moves on to the line that holds position at.
+    void advanceTo(qsizetype at)
+    {
+        const char16_t *d = m_text.utf16();
+        for (qsizetype i = m_scanned; i < at; ++i) {
+            if (d[i] == u'\n' || (d[i] == u'\r' && !(i + 1 < m_text.size() && d[i + 1] == u'\n'))) {
+                ++m_line;
+                m_lineStart = i + 1;
+            }
+        }
+        m_scanned = std::max(m_scanned, at);
+    }
+    int line() const { return m_line; }
+    qsizetype lineStart() const { return m_lineStart; }
+
+private:
+    QStringView m_text;
+    qsizetype m_scanned = 0;
+    qsizetype m_lineStart = 0;
+    int m_line = 0;
+};
+
+// A text needle: searched through the whole text a chunk at a time, each
+// chunk ending at a line break, which no match crosses.
+bool forEachText(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
+                 const SiteScan::Visit &visit)
+{
+    const QStringView needle(query.needle);
+    LineCounter lines(text);
+    SiteScan::Match match;
+    match.length = needle.size();
+    match.lineEnd = -1;
+    for (qsizetype from = 0; from < text.size();) {
+        if (raised(cancelled))
+            return false;
+        const qsizetype chunkEnd = breakFrom(text, std::min(from + ChunkChars, text.size()));
+        const QStringView chunk = text.first(chunkEnd);
+        for (;;) {
+            const qsizetype at = TextScan::indexIn(chunk, needle, from, query.matchCase, query.wholeWord);
+            if (at < 0)
+                break;
+            lines.advanceTo(at);
+            match.start = at;
+            if (match.lineEnd < at) {
+                match.line = lines.line();
+                match.lineStart = lines.lineStart();
+                match.lineEnd = breakFrom(text, at);
+            }
+            match.hit.position = int(at);
+            match.hit.length = int(needle.size());
+            visit(match);
+            from = at + needle.size();
+        }
+        from = chunkEnd;
+    }
+    return true;
+}
+
+// An expression: matched on each line as on the editor's line, so that "^",
+// "$" and "\s" mean what they mean there.
+bool forEachExpression(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
+                       const SiteScan::Visit &visit)
+{
+    SiteScan::Match match;
+    qsizetype sinceLook = 0;
+    for (qsizetype lineStart = 0; lineStart <= text.size(); ++match.line) {
+        const qsizetype lineEnd = breakFrom(text, lineStart);
+        sinceLook += lineEnd - lineStart + 64;
+        if (sinceLook > ChunkChars) {
+            if (raised(cancelled))
+                return false;
+            sinceLook = 0;
+        }
+        const QStringView line = text.sliced(lineStart, lineEnd - lineStart);
+        match.lineStart = lineStart;
+        match.lineEnd = lineEnd;
+        for (qsizetype at = 0; at <= line.size();) {
+            QRegularExpressionMatch m = query.expression.match(line, at);
+            if (!m.hasMatch())
+                break;
+            if (m.capturedLength() == 0 || (query.wholeWord && !bounded(line, m.capturedStart(), m.capturedLength()))) {
+                at = m.capturedStart() + 1;
+                continue;
+            }
+            match.start = lineStart + m.capturedStart();
+            match.length = m.capturedLength();
+            at = m.capturedEnd();
+            match.hit.position = int(match.start);
+            match.hit.length = int(match.length);
+            match.hit.match = std::move(m);
+            visit(match);
+        }
+        if (lineEnd >= text.size())
+            break;
+        lineStart = pastBreak(text, lineEnd);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<SiteScan::Decoded> SiteScan::decode(const QByteArray &bytes, qsizetype probeBytes)
+{
+    if (std::memchr(bytes.constData(), 0, size_t(std::min(bytes.size(), probeBytes))))
+        return std::nullopt;
+    Decoded decoded;
+    decoded.codePage = CharsetGuess::forDocument(bytes).page;
+    QByteArrayView content(bytes);
+    if (decoded.codePage.byteOrderMark() && content.startsWith(CodePage::ByteOrderMark))
+        decoded.skipped = CodePage::ByteOrderMark.size();
+    decoded.text = decoded.codePage.decode(content.sliced(decoded.skipped));
+    return decoded;
+}
+
+bool SiteScan::forEach(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
+                       const Visit &visit)
+{
+    if (!query.isValid() || query.needle.contains(u'\n') || query.needle.contains(u'\r'))
+        return !raised(cancelled);
+    return query.regex ? forEachExpression(text, query, cancelled, visit)
+                       : forEachText(text, query, cancelled, visit);
+}
+
+bool SiteScan::hitsIn(const Decoded &decoded, const TextScan::Query &query, SitePage &page,
+                      const std::atomic_bool *cancelled)
+{
+    page.codePage = decoded.codePage;
+    page.setName = decoded.codePage.name();
+    page.hits.clear();
+    page.moreHits = 0;
+    const QStringView text(decoded.text);
+    qsizetype lastLineStart = -1;
+    QString lineText;
+    return forEach(text, query, cancelled, [&](const Match &m) {
+        if (page.hits.size() >= SitePage::MaxHits) {
+            ++page.moreHits;
+            return;
+        }
+        if (m.lineStart != lastLineStart) {
+            lineText = text.sliced(m.lineStart, m.lineEnd - m.lineStart).toString();
+            lastLineStart = m.lineStart;
+        }
+        page.hits.append(SiteHit{m.line, int(m.start - m.lineStart), int(m.length), lineText});
+    });
+}
+
+qsizetype SiteScan::byteLength(QStringView text, qsizetype from, qsizetype to, const CodePage &codePage)
+{
+    if (codePage.set() != CodePage::Set::Utf8)
+        return to - from;
+    qsizetype bytes = 0;
+    const char16_t *d = text.utf16();
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t u = d[i];
+        if (u < 0x80 || CodePage::strayByte(QChar(u)) >= 0) {
+            bytes += 1;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < to && QChar::isLowSurrogate(d[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += u < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
