@@ -87,7 +87,7 @@ void TSiteReplacePreview::begin(const SiteQuery &query)
 void TSiteReplacePreview::addPage(const SitePage &page)
 {
     auto *item = new QTreeWidgetItem(m_list, {QDir(m_query.folder).relativeFilePath(page.path), page.setName,
-                                              QString::number(page.hits.size())});
+                                              QString::number(page.hits.size() + page.moreHits)});
     item->setData(0, PageRole, int(m_pages.size()));
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Checked);

@@ -75,7 +75,8 @@ void SiteResultsPanel::begin(const QString &folder)
 void SiteResultsPanel::addPage(const SitePage &page)
 {
     const QString relative = QDir(m_folder).relativeFilePath(page.path);
-    auto *group = new QTreeWidgetItem(m_list, {SiteToolMessages::pageHeading(relative, page.setName, int(page.hits.size()))});
+    const int count = int(page.hits.size()) + page.moreHits;
+    auto *group = new QTreeWidgetItem(m_list, {SiteToolMessages::pageHeading(relative, page.setName, count)});
     group->setData(0, PathRole, page.path);
     group->setData(0, LineRole, -1);
     for (const SiteHit &hit : page.hits) {
@@ -85,6 +86,8 @@ void SiteResultsPanel::addPage(const SitePage &page)
         }
         addHit(group, page.path, hit);
     }
+    // Past the library's own cap a page hands over only its count.
+    m_hiddenHits += page.moreHits;
     if (m_hiddenHits > 0) {
         if (!m_more)
             m_more = new QTreeWidgetItem;

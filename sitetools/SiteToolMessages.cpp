@@ -32,6 +32,11 @@ QString SiteToolMessages::files(qint64 count)
     return counted(count, u"plik", u"pliki", u"plików");
 }
 
+QString SiteToolMessages::inFiles(qint64 count)
+{
+    return QStringLiteral("w ") + QString::number(count) + (count == 1 ? QStringLiteral(" pliku") : QStringLiteral(" plikach"));
+}
+
 QString SiteToolMessages::changes(qint64 count)
 {
     return counted(count, u"zmiana", u"zmiany", u"zmian");
@@ -41,10 +46,10 @@ QString SiteToolMessages::summary(const SiteSummary &s)
 {
     QString text = s.cancelled ? QStringLiteral("Przerwano. ") : QString();
     if (s.hits == 0)
-        text += QStringLiteral("Nie znaleziono w %1.").arg(files(s.filesSearched));
+        text += QStringLiteral("Nie znaleziono %1.").arg(inFiles(s.filesSearched));
     else
-        text += QStringLiteral("Znaleziono %1 w %2 (przeszukano %3).")
-                    .arg(hits(s.hits), files(s.filesWithHits), files(s.filesSearched));
+        text += QStringLiteral("Znaleziono %1 %2 (przeszukano %3).")
+                    .arg(hits(s.hits), inFiles(s.filesWithHits), files(s.filesSearched));
     QStringList left;
     if (s.skippedNotText > 0)
         left << QStringLiteral("pominięto %1 bez tekstu").arg(files(s.skippedNotText));

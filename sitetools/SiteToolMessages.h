@@ -13,6 +13,8 @@ namespace SiteToolMessages {
 QString hits(qint64 count);
 // "1 plik", "3 pliki", "5 plików".
 QString files(qint64 count);
+// "w 1 pliku", "w 3 plikach".
+QString inFiles(qint64 count);
 // "1 zmiana", "3 zmiany", "5 zmian".
 QString changes(qint64 count);
 

@@ -221,8 +221,10 @@ void SiteTools::cancel()
 
 void SiteTools::openHit(const QString &path, int line, int column, int length)
 {
-    if (m_document.openAt(path, line, column, length))
-        m_editor.setFocus();
+    if (!m_document.openAt(path, line, column, length))
+        return;
+    m_window.activateWindow();
+    m_editor.setFocus();
 }
 
 bool SiteTools::isOpenPage(const QString &path) const

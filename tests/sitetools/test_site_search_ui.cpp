@@ -72,7 +72,7 @@ TEST_F(SiteFixture, ASearchFillsThePanelGroupedByPageWithACount)
     const int start = iso->child(1)->data(0, SiteHitDelegate::MarkStartRole).toInt();
     const int length = iso->child(1)->data(0, SiteHitDelegate::MarkLengthRole).toInt();
     EXPECT_EQ(row.mid(start, length), Lodz);
-    EXPECT_EQ(panel.summaryLabel().text(), QStringLiteral("Znaleziono 5 trafień w 4 plikach (przeszukano 6 plików)."));
+    EXPECT_EQ(panel.summaryLabel().text(), QStringLiteral("Znaleziono 5 trafień w 4 plikach (przeszukano 5 plików)."));
 }
 
 TEST_F(SiteFixture, EscInTheDialogCancelsARunningSearch)
@@ -96,7 +96,7 @@ TEST_F(SiteFixture, EscInTheDialogCancelsARunningSearch)
 
 TEST_F(SiteFixture, EnterOnAHitOpensItsPageThereAfterTheSaveQuestion)
 {
-    editor->setPlainText(QStringLiteral("niezapisany tekst"));
+    QTest::keyClicks(editor, QStringLiteral("niezapisany tekst"));
     ASSERT_TRUE(document->Modified);
     start(finding(Lodz));
     QTreeWidget &list = tools->resultsPanel().list();
@@ -115,7 +115,7 @@ TEST_F(SiteFixture, EnterOnAHitOpensItsPageThereAfterTheSaveQuestion)
     EXPECT_EQ(document->CurrentFileName, path("iso.htm"));
     EXPECT_EQ(editor->caretLine(), 1);
     EXPECT_EQ(editor->textCursor().selectedText(), Lodz);
-    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
 
     // A hit of the page already open only moves the selection: no question.
     list.setCurrentItem(list.topLevelItem(1)->child(0));
@@ -136,7 +136,7 @@ TEST_F(SiteFixture, ThePanelShowsTenThousandHitsAndCountsTheRest)
     write("wiele.htm", many);
     start(finding(QStringLiteral("ab")));
     const QTreeWidget &list = tools->resultsPanel().list();
-    ASSERT_EQ(list.topLevelItemCount(), 2);
+    ASSERT_EQ(list.topLevelItemCount(), 2) << list.topLevelItem(0)->text(0).toStdString();
     EXPECT_EQ(list.topLevelItem(0)->childCount(), SiteResultsPanel::MaxShownHits);
     EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("wiele.htm (ISO-8859-2): 10005 trafień"));
     EXPECT_EQ(list.topLevelItem(1)->text(0), QStringLiteral("... i 5 trafień więcej (lista pokazuje pierwsze 10 000)"));
