@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace {
@@ -75,12 +76,21 @@ TEST_F(SiteFixture, ASearchFillsThePanelGroupedByPageWithACount)
     EXPECT_EQ(panel.summaryLabel().text(), QStringLiteral("Znaleziono 5 trafień w 4 plikach (przeszukano 5 plików)."));
 }
 
-TEST_F(SiteFixture, EscInTheDialogCancelsARunningSearch)
+// Enough pages that a search is still at its start when Esc comes.
+class ManyPages : public SiteFixture
 {
-    // Enough pages that the search is still at its start when Esc comes.
-    const QByteArray filler = QByteArray(4000, 'x') + "\xA3\xF3" "d\xBC\n";
-    for (int i = 0; i < 1000; ++i)
-        write(QStringLiteral("duzo/%1.htm").arg(i, 4, 10, QLatin1Char('0')), filler);
+protected:
+    void SetUp() override
+    {
+        SiteFixture::SetUp();
+        const QByteArray filler = QByteArray(4000, 'x') + "\xA3\xF3" "d\xBC\n";
+        for (int i = 0; i < 1000; ++i)
+            write(QStringLiteral("duzo/%1.htm").arg(i, 4, 10, QLatin1Char('0')), filler);
+    }
+};
+
+TEST_F(ManyPages, EscInTheDialogCancelsARunningSearch)
+{
     TSiteDialog &dialog = finding(Lodz);
     dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     ASSERT_TRUE(tools->run().isRunning());
@@ -92,6 +102,23 @@ TEST_F(SiteFixture, EscInTheDialogCancelsARunningSearch)
     EXPECT_LT(tools->resultsPanel().list().topLevelItemCount(), 1000);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ManyPages, EscInThePanelCancelsARunningSearchThenClosesIt)
+{
+    TSiteDialog &dialog = finding(Lodz);
+    dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(tools->run().isRunning());
+    SiteResultsPanel &panel = tools->resultsPanel();
+    panel.activateWindow();
+    panel.list().setFocus();
+    QTest::keyClick(panel.list().viewport(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tools->run().isRunning(); }, 20000));
+    EXPECT_TRUE(panel.summaryLabel().text().startsWith(QStringLiteral("Przerwano."))) << panel.summaryLabel().text().toStdString();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(dialog.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->isVisible());
+    QTest::keyClick(panel.list().viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(panel.isVisible());
 }
 
 TEST_F(SiteFixture, EnterOnAHitOpensItsPageThereAfterTheSaveQuestion)
