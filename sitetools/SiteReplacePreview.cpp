@@ -115,6 +115,14 @@ void TSiteReplacePreview::finish(const SiteSummary &summary)
     m_list->setFocus();
 }
 
+void TSiteReplacePreview::abandon()
+{
+    m_running = false;
+    m_progress->hide();
+    m_summary->setText(SiteToolMessages::abandoned());
+    updateButtons();
+}
+
 QList<SitePage> TSiteReplacePreview::tickedPages() const
 {
     QList<SitePage> ticked;

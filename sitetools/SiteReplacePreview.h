@@ -27,6 +27,8 @@ public:
     void addPage(const SitePage &page);
     void showProgress(int done, int total);
     void finish(const SiteSummary &summary);
+    // A new search took the worker before this one ended.
+    void abandon();
     bool isRunning() const { return m_running; }
 
     // The pages ticked, in the list's order.

@@ -142,6 +142,13 @@ void SiteResultsPanel::finish(const SiteSummary &summary)
     m_list->setFocus();
 }
 
+void SiteResultsPanel::abandon()
+{
+    m_running = false;
+    m_progress->hide();
+    m_summary->setText(SiteToolMessages::abandoned());
+}
+
 void SiteResultsPanel::activated(QTreeWidgetItem *item)
 {
     if (!item || item->data(0, PathRole).toString().isEmpty())

@@ -29,6 +29,8 @@ public:
     void addPage(const SitePage &page);
     void showProgress(int done, int total);
     void finish(const SiteSummary &summary);
+    // A new search took the worker before this one ended.
+    void abandon();
     // Whether the search it shows is still running.
     bool isRunning() const { return m_running; }
 

@@ -65,6 +65,11 @@ QString SiteToolMessages::searching(int done, int total)
     return QStringLiteral("Przeszukiwanie: %1 z %2").arg(done).arg(files(total));
 }
 
+QString SiteToolMessages::abandoned()
+{
+    return QStringLiteral("Przerwano: zaczęło się nowe wyszukiwanie.");
+}
+
 QString SiteToolMessages::pageHeading(const QString &relativePath, const QString &setName, int count)
 {
     return QStringLiteral("%1 (%2): %3").arg(relativePath, setName, hits(count));

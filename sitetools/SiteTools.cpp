@@ -167,6 +167,13 @@ void SiteTools::startFrom(TSiteDialog &dialog)
         UserPrompts(&dialog).error(*problem);
         return;
     }
+    // A search still running gives way; what it showed says so.
+    if (m_run && m_run->isRunning()) {
+        if (m_target == Target::Panel)
+            resultsPanel().abandon();
+        else
+            preview().abandon();
+    }
     if (m_running)
         m_running->setRunning(false);
     m_running = &dialog;

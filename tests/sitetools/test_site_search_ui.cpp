@@ -2,6 +2,7 @@
 #include "SiteFixture.h"
 
 #include "sitetools/SiteHitDelegate.h"
+#include "sitetools/SiteReplacePreview.h"
 #include "sitetools/SiteResultsPanel.h"
 #include "prompts/UserPrompts.h"
 #include "editor/EditorText.h"
@@ -119,6 +120,19 @@ TEST_F(ManyPages, EscInThePanelCancelsARunningSearchThenClosesIt)
     EXPECT_FALSE(dialog.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->isVisible());
     QTest::keyClick(panel.list().viewport(), Qt::Key_Escape);
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(ManyPages, ANewSearchTakesOverFromARunningOne)
+{
+    finding(Lodz).findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(tools->run().isRunning());
+    start(replacing(QStringLiteral("Warszawa"), QStringLiteral("Kraków")));
+    const SiteResultsPanel &panel = tools->resultsPanel();
+    EXPECT_FALSE(panel.isRunning());
+    EXPECT_EQ(panel.summaryLabel().text(), QStringLiteral("Przerwano: zaczęło się nowe wyszukiwanie."));
+    EXPECT_FALSE(tools->findDialog().findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->isVisible());
+    EXPECT_EQ(tools->preview().list().topLevelItemCount(), 1);
+    EXPECT_FALSE(tools->preview().isRunning());
 }
 
 TEST_F(SiteFixture, EnterOnAHitOpensItsPageThereAfterTheSaveQuestion)
