@@ -7,6 +7,7 @@
 #include "site/SiteRecord.h"
 #include "site/SiteScan.h"
 #include "site/SiteSearch.h"
+#include "text/CharsetGuess.h"
 
 #include <QMutex>
 
@@ -169,9 +170,10 @@ SiteReplace::Outcome SiteReplace::write(const SitePage &page, const SiteQuery &q
     const QByteArray &old = bytes.value();
     if (old.size() != page.disk.size || ContentHash::of(old) != page.disk.hash)
         return outcome(Kind::Skipped, page.path, SiteMessages::changedSincePreview(page.path));
-    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(old, SiteSearch::TextProbeBytes);
     int count = 0;
-    const QByteArray written = decoded ? rewritten(old, decoded->codePage, query, &count) : old;
+    const QByteArray written = SiteScan::isText(old, SiteSearch::TextProbeBytes)
+                                   ? rewritten(old, CharsetGuess::forDocument(old).page, query, &count)
+                                   : old;
     if (count == 0)
         return outcome(Kind::Skipped, page.path, SiteMessages::nothingToReplace(page.path));
     return keepAndWrite(page.path, old, written, count, undoFolder, journal);

@@ -153,9 +153,14 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
 
 } // namespace
 
+bool SiteScan::isText(const QByteArray &bytes, qsizetype probeBytes)
+{
+    return !std::memchr(bytes.constData(), 0, size_t(std::min(bytes.size(), probeBytes)));
+}
+
 std::optional<SiteScan::Decoded> SiteScan::decode(const QByteArray &bytes, qsizetype probeBytes)
 {
-    if (std::memchr(bytes.constData(), 0, size_t(std::min(bytes.size(), probeBytes))))
+    if (!isText(bytes, probeBytes))
         return std::nullopt;
     Decoded decoded;
     decoded.codePage = CharsetGuess::forDocument(bytes).page;

@@ -25,7 +25,9 @@ struct Decoded {
     qsizetype skipped = 0; // bytes in front of the text: the byte order mark
 };
 
-// Nothing for bytes that are not text: a NUL among the first probeBytes.
+// Bytes that are not text hold a NUL among their first probeBytes.
+bool isText(const QByteArray &bytes, qsizetype probeBytes);
+// Nothing for bytes that are not text.
 std::optional<Decoded> decode(const QByteArray &bytes, qsizetype probeBytes);
 
 struct Match {

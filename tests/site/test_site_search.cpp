@@ -32,6 +32,11 @@ struct FindCase {
     std::vector<Found> found; // in every page alike
 };
 
+void PrintTo(const FindCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SiteFind : public SiteFixture, public testing::WithParamInterface<FindCase>
 {
 };
@@ -249,4 +254,16 @@ TEST_F(SiteFixture, FindsAPageWhoseNameIsNotUtf8)
     ASSERT_EQ(got.pages.size(), 1);
     EXPECT_EQ(FilePath::toBytes(got.pages[0].path), name);
     EXPECT_EQ(got.pages[0].hits.size(), 1);
+}
+
+TEST(SiteSearchBytes, FindsInTextAndRefusesOtherBytes)
+{
+    SiteQuery query;
+    query.text = QStringLiteral("łódź");
+    SitePage page;
+    EXPECT_TRUE(SiteSearch::searchBytes(QByteArray("<p>\xA3\xF3\x64\xBC</p>"), query, page));
+    EXPECT_EQ(page.setName, QStringLiteral("ISO-8859-2"));
+    ASSERT_EQ(page.hits.size(), 1);
+    EXPECT_EQ(page.hits[0].column, 3);
+    EXPECT_FALSE(SiteSearch::searchBytes(QByteArray("\xA3\xF3\x64\xBC\0", 5), query, page));
 }
