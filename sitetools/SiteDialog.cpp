@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,14 +113,13 @@ void TSiteDialog::showProgress(int done, int total)
     ProgressBar1->setValue(done);
 }
 
-void TSiteDialog::reject()
+void TSiteDialog::keyPressEvent(QKeyEvent *e)
 {
-    // Esc stops the search first; the next one closes the dialog.
-    if (m_running) {
+    if (m_running && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         emit cancelRequested();
         return;
     }
-    QDialog::reject();
+    QDialog::keyPressEvent(e);
 }
 
 void TSiteDialog::showEvent(QShowEvent *e)

@@ -14,7 +14,8 @@ class QToolButton;
 // "Znajdź w plikach" and "Zamień w plikach": the text (and its replacement),
 // the folder, the names of the files and the options, shown without
 // blocking the main window; it hands them over as one SiteQuery. Esc
-// cancels a running search, else closes the dialog.
+// cancels a running search, else closes the dialog; closed, it leaves a
+// running search to the panel.
 class TSiteDialog : public QDialog
 {
     Q_OBJECT
@@ -38,11 +39,10 @@ signals:
     void startRequested();
     void cancelRequested();
 
-public slots:
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *e) override;
+    // Esc stops a running search; closing the dialog leaves it to the panel.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void chooseFolder();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -177,11 +178,18 @@ void TSiteReplacePreview::updateButtons()
     Button3->setEnabled(m_list->currentItem() != nullptr);
 }
 
-void TSiteReplacePreview::reject()
+void TSiteReplacePreview::keyPressEvent(QKeyEvent *e)
 {
-    if (m_running) {
+    if (m_running && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         emit cancelRequested();
         return;
     }
+    QDialog::keyPressEvent(e);
+}
+
+void TSiteReplacePreview::reject()
+{
+    if (m_running)
+        emit cancelRequested();
     QDialog::reject();
 }

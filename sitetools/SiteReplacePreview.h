@@ -42,7 +42,12 @@ signals:
     void cancelRequested();
 
 public slots:
+    // Closing it ends its search too.
     void reject() override;
+
+protected:
+    // Esc stops a running search and keeps what it found.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void showLines(QTreeWidgetItem *item);

@@ -122,6 +122,18 @@ TEST_F(ManyPages, EscInThePanelCancelsARunningSearchThenClosesIt)
     EXPECT_FALSE(panel.isVisible());
 }
 
+TEST_F(ManyPages, ClosingTheDialogLeavesTheSearchToThePanel)
+{
+    TSiteDialog &dialog = finding(Lodz);
+    dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(tools->run().isRunning());
+    dialog.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tools->run().isRunning(); }, 20000));
+    EXPECT_EQ(tools->resultsPanel().summaryLabel().text(),
+              QStringLiteral("Znaleziono 1005 trafień w 1004 plikach (przeszukano 1005 plików)."));
+}
+
 TEST_F(ManyPages, ANewSearchTakesOverFromARunningOne)
 {
     finding(Lodz).findChild<QPushButton *>(QStringLiteral("Button1"))->click();
