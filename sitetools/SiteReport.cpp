@@ -70,7 +70,7 @@ void TSiteReport::fill(const QList<Line> &lines, const QString &folder)
     show();
     raise();
     activateWindow();
-    Button2->setFocus();
+    m_list->setFocus();
 }
 
 void TSiteReport::showReplace(const QList<Line> &lines, const QString &folder, bool undoable)

@@ -36,7 +36,8 @@ protected:
         document = new DocumentManager(*editor, window.get());
         tools = new SiteTools(*window, *editor, *document);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         write("iso.htm", "<P>\xA3\xF3" "d\xBC i Warszawa</P>\n<P>znowu \xA3\xF3" "d\xBC</P>\n");
         write("win.htm", "<META charset=\"windows-1250\">\r\n<P>\xA3\xF3" "d\x9F</P>\r\n");
         write("utf.html", "<meta charset=\"utf-8\">\n<p>\xC5\x81\xC3\xB3" "d\xC5\xBA</p>\n");
