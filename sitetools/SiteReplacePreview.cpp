@@ -124,6 +124,24 @@ void TSiteReplacePreview::abandon()
     updateButtons();
 }
 
+void TSiteReplacePreview::showWriting(int done, int total)
+{
+    m_writing = true;
+    m_progress->setRange(0, qMax(total, 1));
+    m_progress->setValue(done);
+    m_progress->show();
+    m_summary->setText(SiteToolMessages::writing(done, total));
+    updateButtons();
+}
+
+void TSiteReplacePreview::writingDone()
+{
+    m_writing = false;
+    m_progress->hide();
+    updateButtons();
+    close();
+}
+
 QList<SitePage> TSiteReplacePreview::tickedPages() const
 {
     QList<SitePage> ticked;
@@ -174,7 +192,7 @@ void TSiteReplacePreview::updateButtons()
     bool anyTicked = false;
     for (int i = 0; i < m_list->topLevelItemCount() && !anyTicked; ++i)
         anyTicked = m_list->topLevelItem(i)->checkState(0) == Qt::Checked;
-    Button1->setEnabled(!m_running && anyTicked);
+    Button1->setEnabled(!m_running && !m_writing && anyTicked);
     Button3->setEnabled(m_list->currentItem() != nullptr);
 }
 

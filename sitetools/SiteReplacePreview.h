@@ -29,6 +29,9 @@ public:
     void finish(const SiteSummary &summary);
     // A new search took the worker before this one ended.
     void abandon();
+    // The ticked pages are being written: done of total; then it closes.
+    void showWriting(int done, int total);
+    void writingDone();
     bool isRunning() const { return m_running; }
 
     // The pages ticked, in the list's order.
@@ -63,4 +66,5 @@ private:
     QPushButton *Button3; // show the current page's lines
     QPushButton *Button2; // close
     bool m_running = false;
+    bool m_writing = false;
 };

@@ -54,7 +54,11 @@ TSiteReport::TSiteReport(QWidget *parent)
 
     Button2->setDefault(true);
     Parts::pressFocusedButtons(this);
-    connect(Button1, &QPushButton::clicked, this, &TSiteReport::undoRequested);
+    // Pressed once: the undo runs on, and a second press would reach the replace before.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        Button1->setEnabled(false);
+        emit undoRequested();
+    });
     connect(Button2, &QPushButton::clicked, this, &TSiteReport::close);
 }
 

@@ -65,6 +65,11 @@ QString SiteToolMessages::searching(int done, int total)
     return QStringLiteral("Przeszukiwanie: %1 z %2").arg(done).arg(files(total));
 }
 
+QString SiteToolMessages::writing(int done, int total)
+{
+    return QStringLiteral("Zapisywanie: %1 z %2").arg(done).arg(files(total));
+}
+
 QString SiteToolMessages::abandoned()
 {
     return QStringLiteral("Przerwano: zaczęło się nowe wyszukiwanie.");

@@ -22,6 +22,8 @@ QString changes(qint64 count);
 QString summary(const SiteSummary &summary);
 // While the search runs: "Przeszukiwanie: 12 z 40 plików".
 QString searching(int done, int total);
+// While the ticked pages are written: "Zapisywanie: 3 z 40 plików".
+QString writing(int done, int total);
 // A search stopped for a new one.
 QString abandoned();
 // A page's heading in the panel: its path from the folder, its set, its count.

@@ -3,6 +3,7 @@
 
 #include "sitetools/SiteDialog.h"
 #include "sitetools/SiteToolMessages.h"
+#include "sitetools/SiteWriteRun.h"
 #include "sitetools/SiteReplacePreview.h"
 #include "sitetools/SiteReport.h"
 #include "sitetools/SiteResultsPanel.h"
@@ -14,7 +15,6 @@
 #include "search/TextSearch.h"
 #include "prompts/UserPrompts.h"
 #include "editor/HTMLCodeEdit.h"
-#include "site/SiteReplace.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +74,7 @@ SiteTools::SiteTools(QMainWindow &window, THTMLCodeEdit &editor, DocumentManager
 SiteTools::~SiteTools()
 {
     delete m_run;
+    delete m_writer;
     for (const QString &folder : m_madeFolders)
         QDir(folder).removeRecursively();
 }
@@ -269,51 +270,81 @@ QString SiteTools::newUndoFolder()
     return folder.path();
 }
 
+SiteWriteRun &SiteTools::writer()
+{
+    if (!m_writer) {
+        m_writer = new SiteWriteRun;
+        connect(m_writer, &SiteWriteRun::progressed, this, [this](int done, int total) {
+            if (!m_writing.undo)
+                preview().showWriting(done, total);
+        });
+        connect(m_writer, &SiteWriteRun::finished, this, &SiteTools::writingDone);
+    }
+    return *m_writer;
+}
+
 void SiteTools::writeTicked()
 {
     TSiteReplacePreview &shown = preview();
+    if (writer().isRunning())
+        return;
     const QList<SitePage> pages = shown.tickedPages();
     if (pages.isEmpty()) {
         UserPrompts(&shown).error(SiteToolMessages::nothingTicked());
         return;
     }
     const SiteQuery query = shown.query();
-    const QString undoFolder = newUndoFolder();
-    const FileSave::Journal journal = InterruptedSaves::journal();
-    QList<TSiteReport::Line> lines;
-    bool anyWritten = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_writing = {false, query.folder, {}, {}};
+    QList<SitePage> onDisk;
     for (const SitePage &page : pages) {
-        if (isOpenPage(page.path)) {
-            lines.append({TSiteReport::Line::Kind::InEditor, page.path,
-                          SiteToolMessages::changedInEditor(replaceInEditor(query))});
-            continue;
+        if (isOpenPage(page.path))
+            m_writing.lines.append({TSiteReport::Line::Kind::InEditor, page.path,
+                                    SiteToolMessages::changedInEditor(replaceInEditor(query))});
+        else
+            onDisk.append(page);
+    }
+    m_writing.copies = onDisk.isEmpty() ? QString() : newUndoFolder();
+    shown.showWriting(0, int(onDisk.size()));
+    writer().start([onDisk, query, copies = m_writing.copies](const SiteWriteRun::Progress &progress) {
+        const FileSave::Journal journal = InterruptedSaves::journal();
+        QList<SiteReplace::Outcome> outcomes;
+        for (const SitePage &page : onDisk) {
+            outcomes.append(SiteReplace::write(page, query, copies, &journal));
+            progress(int(outcomes.size()), int(onDisk.size()));
         }
-        const SiteReplace::Outcome outcome = SiteReplace::write(page, query, undoFolder, &journal);
-        anyWritten = anyWritten || outcome.kind == SiteReplace::Outcome::Kind::Written;
-        lines.append(lineOf(outcome, false));
-    }
-    QApplication::restoreOverrideCursor();
-    if (anyWritten) {
-        m_undoFolders.append({undoFolder, query.folder});
-        emit undoableChanged(true);
-    }
-    shown.close();
-    report().showReplace(lines, query.folder, anyWritten);
+        return outcomes;
+    });
 }
 
 void SiteTools::Cofnijzamianewplikach()
 {
-    if (m_undoFolders.isEmpty())
+    if (m_undoFolders.isEmpty() || writer().isRunning())
         return;
     const Undo undo = m_undoFolders.takeLast();
     emit undoableChanged(canUndo());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileSave::Journal journal = InterruptedSaves::journal();
-    const QList<SiteReplace::Outcome> outcomes = SiteReplace::undo(undo.copies, &journal);
-    QApplication::restoreOverrideCursor();
-    QList<TSiteReport::Line> lines;
-    for (const SiteReplace::Outcome &outcome : outcomes)
-        lines.append(lineOf(outcome, true));
-    report().showUndo(lines, undo.site);
+    m_writing = {true, undo.site, undo.copies, {}};
+    writer().start([copies = undo.copies](const SiteWriteRun::Progress &) {
+        const FileSave::Journal journal = InterruptedSaves::journal();
+        return SiteReplace::undo(copies, &journal);
+    });
+}
+
+void SiteTools::writingDone(const QList<SiteReplace::Outcome> &outcomes)
+{
+    QList<TSiteReport::Line> lines = m_writing.lines;
+    bool anyWritten = false;
+    for (const SiteReplace::Outcome &outcome : outcomes) {
+        lines.append(lineOf(outcome, m_writing.undo));
+        anyWritten = anyWritten || outcome.kind == SiteReplace::Outcome::Kind::Written;
+    }
+    if (m_writing.undo) {
+        report().showUndo(lines, m_writing.site);
+        return;
+    }
+    if (anyWritten) {
+        m_undoFolders.append({m_writing.copies, m_writing.site});
+        emit undoableChanged(true);
+    }
+    preview().writingDone();
+    report().showReplace(lines, m_writing.site, anyWritten);
 }

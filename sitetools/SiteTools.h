@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sitetools/SiteReport.h"
 #include "site/SiteQuery.h"
+#include "site/SiteReplace.h"
 
 #include <QList>
 #include <QObject>
@@ -11,6 +13,7 @@ class DocumentManager;
 class QMainWindow;
 class SiteResultsPanel;
 class SiteSearchRun;
+class SiteWriteRun;
 class TSiteDialog;
 class TSiteReplacePreview;
 class TSiteReport;
@@ -43,8 +46,11 @@ public:
     TSiteReplacePreview &preview();
     TSiteReport &report();
     SiteSearchRun &run();
+    // Writes and undoes on its own thread.
+    SiteWriteRun &writer();
 
     // Writes the preview's ticked pages; the open page changes in the editor.
+    // The report comes once the worker has written them.
     void writeTicked();
 
 signals:
@@ -60,6 +66,7 @@ private:
     void progressed(int done, int total);
     void finished(const SiteSummary &summary);
     void cancel();
+    void writingDone(const QList<SiteReplace::Outcome> &outcomes);
     void openHit(const QString &path, int line, int column, int length);
     // Replaces in the editor's text, one undo step; the count replaced.
     int replaceInEditor(const SiteQuery &query);
@@ -75,6 +82,16 @@ private:
     TSiteReplacePreview *m_preview = nullptr;
     TSiteReport *m_report = nullptr;
     SiteSearchRun *m_run = nullptr;
+    SiteWriteRun *m_writer = nullptr;
+    // What the worker's outcomes are reported with.
+    struct Writing {
+        bool undo = false;
+        QString site;
+        QString copies;
+        // The pages changed in the editor, before those on disk.
+        QList<TSiteReport::Line> lines;
+    };
+    Writing m_writing;
     Target m_target = Target::Panel;
     TSiteDialog *m_running = nullptr;
     // Each replace of this run that wrote a page, the last one last: the

@@ -3,6 +3,7 @@
 
 #include "sitetools/SiteReplacePreview.h"
 #include "sitetools/SiteReport.h"
+#include "sitetools/SiteWriteRun.h"
 
 #include "support/DialogFit.h"
 #include "support/QtPrinters.h"
@@ -38,6 +39,7 @@ TEST_F(SiteFixture, TheWindowsTextsFitAndTheFocusIsWhereTheUserStarts)
     EXPECT_EQ(DialogFit::faults(&preview), QStringList());
     EXPECT_EQ(DialogFit::focusedControl(&preview), QStringLiteral("SitePreviewList1"));
     preview.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tools->writer().isRunning(); }, 20000));
     TSiteReport &report = tools->report();
     ASSERT_TRUE(active(&report));
     EXPECT_EQ(DialogFit::faults(&report), QStringList());

@@ -3,6 +3,7 @@
 
 #include "sitetools/SiteReplacePreview.h"
 #include "sitetools/SiteReport.h"
+#include "sitetools/SiteWriteRun.h"
 #include "session/RecoveryFiles.h"
 #include "editor/EditorText.h"
 
@@ -52,9 +53,15 @@ protected:
         start(replacing(Lodz, Krakow));
         return tools->preview();
     }
+    // Its button, then the writing on the worker to its end.
     void writeTicked(TSiteReplacePreview &preview)
     {
         preview.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        waitForWriter();
+    }
+    void waitForWriter()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !tools->writer().isRunning(); }, 20000));
     }
 };
 
@@ -141,6 +148,7 @@ TEST_F(SiteReplaceFixture, UndoGivesBackEveryWrittenPageByteForByte)
     ASSERT_NE(read("utf.html"), originals[2]);
     // The report's own button.
     tools->report().findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    waitForWriter();
     for (qsizetype i = 0; i < pages.size(); ++i)
         EXPECT_EQ(read(pages[i]), originals[i]) << pages[i].toStdString();
     EXPECT_EQ(rowsOf(tools->report().list()).size(), 4);
@@ -155,6 +163,7 @@ TEST_F(SiteReplaceFixture, UndoLeavesAPageChangedSinceTheReplace)
     const QByteArray edited = "<P>poprawiona</P>\n";
     write("win.htm", edited);
     tools->Cofnijzamianewplikach();
+    waitForWriter();
     EXPECT_EQ(read("win.htm"), edited);
     const QTreeWidgetItem *row = rowOf(tools->report().list(), QStringLiteral("win.htm"));
     ASSERT_TRUE(row);
