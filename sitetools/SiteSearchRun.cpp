@@ -3,7 +3,18 @@
 
 #include "site/SiteSearch.h"
 
+#include <QElapsedTimer>
+#include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
+
+namespace {
+
+// The longest stretch the window spends on handing pages on before it
+// looks at its keys again.
+constexpr qint64 SliceMs = 12;
+
+} // namespace
 
 SiteSearchRun::SiteSearchRun(QObject *parent)
     : QObject(parent)
@@ -27,36 +38,81 @@ void SiteSearchRun::stopThread()
 
 void SiteSearchRun::start(const SiteQuery &query)
 {
-    // The run before stops first: its queued calls carry its generation.
+    // The run before stops first, and what it gathered goes.
     stopThread();
+    {
+        const QMutexLocker lock(&m_lock);
+        m_gathered.clear();
+        m_done = m_total = 0;
+        m_summary.reset();
+    }
+    m_queue.clear();
+    m_queued = 0;
     m_query = query;
     m_running = true;
-    const int generation = ++m_generation;
     m_cancelled = std::make_shared<std::atomic_bool>(false);
     // The thread is waited for before this object goes, so the worker may
-    // post to it; the posted calls run here, in the window's thread.
-    m_thread = QThread::create([this, query, generation, cancelled = m_cancelled] {
-        const auto onPage = [this, generation](const SitePage &page) {
-            QMetaObject::invokeMethod(this, [this, generation, page] {
-                if (generation == m_generation)
-                    emit pageFound(page);
-            }, Qt::QueuedConnection);
+    // post to it.
+    m_thread = QThread::create([this, query, cancelled = m_cancelled] {
+        const auto onPage = [this](const SitePage &page) {
+            const QMutexLocker lock(&m_lock);
+            m_gathered.append(page);
+            postHandOn();
         };
-        const auto onProgress = [this, generation](int done, int total) {
-            QMetaObject::invokeMethod(this, [this, generation, done, total] {
-                if (generation == m_generation)
-                    emit progressed(done, total);
-            }, Qt::QueuedConnection);
+        const auto onProgress = [this](int done, int total) {
+            const QMutexLocker lock(&m_lock);
+            m_done = done;
+            m_total = total;
+            postHandOn();
         };
         const SiteSummary summary = SiteSearch::run(query, *cancelled, onPage, onProgress);
-        QMetaObject::invokeMethod(this, [this, generation, summary] {
-            if (generation != m_generation)
-                return;
-            m_running = false;
-            emit finished(summary);
-        }, Qt::QueuedConnection);
+        const QMutexLocker lock(&m_lock);
+        m_summary = summary;
+        postHandOn();
     });
     m_thread->start();
+}
+
+void SiteSearchRun::postHandOn()
+{
+    if (m_handOnPosted)
+        return;
+    m_handOnPosted = true;
+    QMetaObject::invokeMethod(this, &SiteSearchRun::handOn, Qt::QueuedConnection);
+}
+
+void SiteSearchRun::handOn()
+{
+    int done = 0;
+    int total = 0;
+    std::optional<SiteSummary> summary;
+    {
+        const QMutexLocker lock(&m_lock);
+        m_handOnPosted = false;
+        m_queue.append(std::move(m_gathered));
+        m_gathered.clear();
+        done = m_done;
+        total = m_total;
+        summary = m_summary;
+    }
+    if (!m_running)
+        return;
+    emit progressed(done, total);
+    QElapsedTimer slice;
+    slice.start();
+    while (m_queued < m_queue.size() && slice.elapsed() < SliceMs)
+        emit pageFound(m_queue.at(m_queued++));
+    if (m_queued < m_queue.size()) {
+        // The rest after the window's keys; the worker may add to it meanwhile.
+        QTimer::singleShot(0, this, &SiteSearchRun::handOn);
+        return;
+    }
+    m_queue.clear();
+    m_queued = 0;
+    if (summary) {
+        m_running = false;
+        emit finished(*summary);
+    }
 }
 
 void SiteSearchRun::cancel()

@@ -4,17 +4,20 @@
 #include "site/SiteHit.h"
 #include "site/SiteQuery.h"
 
+#include <QList>
+#include <QMutex>
 #include <QObject>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QThread;
 
-// A search across a folder on a thread of its own; what the library hands
-// over from its workers reaches the window through queued calls, so the
-// window answers keys meanwhile. A new start or a cancel drops whatever the
-// run before still sends.
+// A search across a folder on a thread of its own. What the library hands
+// over from its workers is gathered and handed on in the window's thread a
+// few milliseconds at a time, so the window answers keys however fast the
+// pages come. A new start or a cancel drops what the run before still had.
 class SiteSearchRun : public QObject
 {
     Q_OBJECT
@@ -36,11 +39,24 @@ signals:
 
 private:
     void stopThread();
+    // From a worker: hand on in the window's thread, unless asked already.
+    void postHandOn();
+    // In the window's thread: the pages gathered, for a slice of time.
+    void handOn();
 
     SiteQuery m_query;
     QThread *m_thread = nullptr;
     std::shared_ptr<std::atomic_bool> m_cancelled;
-    // Which start the queued calls belong to.
-    int m_generation = 0;
     bool m_running = false;
+
+    // What the workers gathered, under m_lock.
+    QMutex m_lock;
+    QList<SitePage> m_gathered;
+    int m_done = 0;
+    int m_total = 0;
+    std::optional<SiteSummary> m_summary;
+    bool m_handOnPosted = false;
+    // Taken from the gathered pages, not yet handed on (window's thread).
+    QList<SitePage> m_queue;
+    qsizetype m_queued = 0;
 };
