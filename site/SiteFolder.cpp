@@ -2,6 +2,8 @@
 #include "site/SiteFolder.h"
 
 #include "files/FilePath.h"
+#include "files/FileResult.h"
+#include "site/SiteMessages.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -34,8 +37,12 @@ public:
     QList<Found> run(const QByteArray &root)
     {
         struct stat st;
-        if (::stat(root.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        const bool there = ::stat(root.constData(), &st) == 0;
+        const int code = there ? ENOTDIR : errno;
+        if (!there || !S_ISDIR(st.st_mode)) {
+            unread(root, code);
             return {};
+        }
         m_seenFolders.insert({quint64(st.st_dev), quint64(st.st_ino)});
         // A list of folders to read, not a recursion: a deep tree cannot
         // exhaust the stack.
@@ -57,8 +64,10 @@ private:
     void read(const QByteArray &folder, QList<QByteArray> &pending)
     {
         DIR *dir = ::opendir(folder.constData());
-        if (!dir)
+        if (!dir) {
+            unread(folder, errno);
             return;
+        }
         while (const dirent *entry = ::readdir(dir)) {
             const QByteArray name(entry->d_name);
             if (name == "." || name == "..")
@@ -80,6 +89,19 @@ private:
         ::closedir(dir);
     }
 
+    void unread(const QByteArray &folder, int code)
+    {
+        const QString path = FilePath::fromBytes(folder);
+        unreadFolders.append(path);
+        const QString cause = FileError::system(FileError::Action::Read, path, code).causeText();
+        unreadMessages.append(SiteMessages::folderNotRead(path, cause));
+    }
+
+public:
+    QStringList unreadFolders;
+    QStringList unreadMessages;
+
+private:
     QList<QRegularExpression> m_patterns;
     bool m_subfolders = true;
     QSet<Identity> m_seenFolders;
@@ -94,17 +116,18 @@ bool before(const Found &a, const Found &b)
 
 } // namespace
 
-QStringList SiteFolder::files(const QString &folder, const QStringList &patterns, bool subfolders)
+SiteFolder::Listing SiteFolder::files(const QString &folder, const QStringList &patterns, bool subfolders)
 {
-    QList<Found> found = Walk(patterns, subfolders).run(FilePath::toBytes(folder));
+    Walk walk(patterns, subfolders);
+    QList<Found> found = walk.run(FilePath::toBytes(folder));
     std::sort(found.begin(), found.end(), before);
+    Listing listing{{}, walk.unreadFolders, walk.unreadMessages};
     QSet<Identity> seen;
-    QStringList paths;
     for (const Found &f : found) {
         if (!seen.contains(f.identity)) {
             seen.insert(f.identity);
-            paths.append(f.path);
+            listing.files.append(f.path);
         }
     }
-    return paths;
+    return listing;
 }

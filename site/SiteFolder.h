@@ -8,9 +8,15 @@
 // listing, names kept as their bytes (FilePath).
 namespace SiteFolder {
 
-// Sorted (letter case first ignored, then counted); a file reached by two
-// names once, under the first; folder links are followed, each folder read
-// once, so a loop of links ends.
-QStringList files(const QString &folder, const QStringList &patterns, bool subfolders);
+struct Listing {
+    QStringList files;
+    QStringList unreadFolders; // folders the system would not list
+    QStringList unreadMessages; // why, one Polish message a folder, naming it
+};
+
+// The files sorted (letter case first ignored, then counted); a file
+// reached by two names once, under the first; folder links are followed,
+// each folder read once, so a loop of links ends.
+Listing files(const QString &folder, const QStringList &patterns, bool subfolders);
 
 } // namespace SiteFolder

@@ -29,6 +29,11 @@ QString faultyExpression(const QString &why)
     return tr("Błędne wyrażenie regularne: %1.").arg(why);
 }
 
+QString folderNotRead(const QString &folder, const QString &cause)
+{
+    return tr("Nie można odczytać folderu %1; jego strony pominięto.\n%2.").arg(folder, cause);
+}
+
 QString notText(const QString &path)
 {
     return tr("Plik %1 nie jest plikiem tekstowym; pominięto go.").arg(path);

@@ -10,6 +10,7 @@ namespace SiteMessages {
 QString emptyText();
 QString lineBreakInText();
 QString faultyExpression(const QString &why);
+QString folderNotRead(const QString &folder, const QString &cause);
 QString notText(const QString &path);
 QString changedSincePreview(const QString &path);
 QString nothingToReplace(const QString &path);

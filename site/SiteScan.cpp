@@ -46,41 +46,13 @@ bool bounded(QStringView line, qsizetype at, qsizetype length)
     return (at == 0 || !TextScan::isWordChar(line[at - 1])) && (end >= line.size() || !TextScan::isWordChar(line[end]));
 }
 
-// Follows the line count from one match to the next.
-class LineCounter
-{
-public:
-    explicit LineCounter(QStringView text) : m_text(text) {}
-
-    // Moves on to the line that holds position at.
-    void advanceTo(qsizetype at)
-    {
-        const char16_t *d = m_text.utf16();
-        for (qsizetype i = m_scanned; i < at; ++i) {
-            if (d[i] == u'\n' || (d[i] == u'\r' && !(i + 1 < m_text.size() && d[i + 1] == u'\n'))) {
-                ++m_line;
-                m_lineStart = i + 1;
-            }
-        }
-        m_scanned = std::max(m_scanned, at);
-    }
-    int line() const { return m_line; }
-    qsizetype lineStart() const { return m_lineStart; }
-
-private:
-    QStringView m_text;
-    qsizetype m_scanned = 0;
-    qsizetype m_lineStart = 0;
-    int m_line = 0;
-};
-
 // A text needle: searched through the whole text a chunk at a time, each
 // chunk ending at a line break, which no match crosses.
 bool forEachText(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
                  const SiteScan::Visit &visit)
 {
     const QStringView needle(query.needle);
-    LineCounter lines(text);
+    SiteScan::LineCounter<char16_t> lines(text.utf16(), text.size());
     SiteScan::Match match;
     match.length = needle.size();
     match.lineEnd = -1;
@@ -191,16 +163,20 @@ bool SiteScan::hitsIn(const Decoded &decoded, const TextScan::Query &query, Site
     qsizetype lastLineStart = -1;
     QString lineText;
     return forEach(text, query, cancelled, [&](const Match &m) {
-        if (page.hits.size() >= SitePage::MaxHits) {
-            ++page.moreHits;
-            return;
-        }
-        if (m.lineStart != lastLineStart) {
+        if (page.hits.size() < SitePage::MaxHits && m.lineStart != lastLineStart) {
             lineText = text.sliced(m.lineStart, m.lineEnd - m.lineStart).toString();
             lastLineStart = m.lineStart;
         }
-        page.hits.append(SiteHit{m.line, int(m.start - m.lineStart), int(m.length), lineText});
+        addHit(page, SiteHit{m.line, int(m.start - m.lineStart), int(m.length), lineText});
     });
+}
+
+void SiteScan::addHit(SitePage &page, const SiteHit &hit)
+{
+    if (page.hits.size() < SitePage::MaxHits)
+        page.hits.append(hit);
+    else
+        ++page.moreHits;
 }
 
 qsizetype SiteScan::byteLength(QStringView text, qsizetype from, qsizetype to, const CodePage &codePage)

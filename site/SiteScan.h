@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -48,6 +49,43 @@ bool forEach(QStringView text, const TextScan::Query &query, const std::atomic_b
 
 // Fills page's set and hits from the text; false when the flag was raised.
 bool hitsIn(const Decoded &decoded, const TextScan::Query &query, SitePage &page, const std::atomic_bool *cancelled);
+
+// Lists hit in page, or counts it past SitePage::MaxHits.
+void addHit(SitePage &page, const SiteHit &hit);
+
+// The line that holds each match, the matches taken in order: a line ends
+// at CR LF, CR or LF, in a page's bytes as in its text.
+template <class Char>
+class LineCounter
+{
+public:
+    LineCounter(const Char *data, qsizetype size, qsizetype start = 0)
+        : m_data(data), m_size(size), m_scanned(start), m_lineStart(start)
+    {
+    }
+
+    // Moves on to the line that holds position at.
+    void advanceTo(qsizetype at)
+    {
+        for (qsizetype i = m_scanned; i < at; ++i) {
+            const Char c = m_data[i];
+            if (c == Char('\n') || (c == Char('\r') && !(i + 1 < m_size && m_data[i + 1] == Char('\n')))) {
+                ++m_line;
+                m_lineStart = i + 1;
+            }
+        }
+        m_scanned = std::max(m_scanned, at);
+    }
+    int line() const { return m_line; }
+    qsizetype lineStart() const { return m_lineStart; }
+
+private:
+    const Char *m_data;
+    qsizetype m_size;
+    qsizetype m_scanned;
+    qsizetype m_lineStart;
+    int m_line = 0;
+};
 
 // How many bytes of the page the characters text[from, to) were read from.
 qsizetype byteLength(QStringView text, qsizetype from, qsizetype to, const CodePage &codePage);

@@ -3,8 +3,10 @@
 
 #include "files/FilePath.h"
 #include "files/FileRead.h"
+#include "site/SiteBytes.h"
 #include "site/SiteFolder.h"
 #include "site/SiteScan.h"
+#include "text/CharsetGuess.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -115,8 +117,23 @@ private:
     int m_units;
 };
 
+// The hits of a text page's bytes: through its bytes for an ASCII needle,
+// else through its whole text.
+bool hitsOf(const QByteArray &bytes, const TextScan::Query &scan, SitePage &page, const std::atomic_bool *cancelled)
+{
+    if (SiteBytes::searchable(scan)) {
+        const CodePage codePage = CharsetGuess::forDocument(bytes).page;
+        const bool mark = codePage.byteOrderMark() && bytes.startsWith(CodePage::ByteOrderMark);
+        const qsizetype skipped = mark ? CodePage::ByteOrderMark.size() : 0;
+        return SiteBytes::hitsIn(bytes, codePage, skipped, scan, page, cancelled);
+    }
+    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes, SiteSearch::TextProbeBytes);
+    return decoded && SiteScan::hitsIn(*decoded, scan, page, cancelled);
+}
+
 // Reads and searches one file; nothing when the flag was raised inside it.
-std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query &scan, QSemaphore &budget, const std::atomic_bool &cancelled)
+std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query &scan, QSemaphore &budget,
+                                      const std::atomic_bool &cancelled)
 {
     FileOutcome outcome;
     outcome.page.path = path;
@@ -129,12 +146,11 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
         outcome.message = bytes.error().message();
         return outcome;
     }
-    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes.value(), SiteSearch::TextProbeBytes);
-    if (!decoded) {
+    if (!SiteScan::isText(bytes.value(), SiteSearch::TextProbeBytes)) {
         outcome.kind = FileOutcome::Kind::NotText;
         return outcome;
     }
-    if (!SiteScan::hitsIn(*decoded, scan, outcome.page, &cancelled))
+    if (!hitsOf(bytes.value(), scan, outcome.page, &cancelled))
         return std::nullopt;
     if (outcome.page.hits.isEmpty())
         return outcome;
@@ -145,34 +161,10 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
     return outcome;
 }
 
-} // namespace
-
-QStringList SiteSearch::pagesUnder(const SiteQuery &query)
+SiteSummary searchAll(const QStringList &pages, const SiteQuery &query, const std::atomic_bool &cancelled,
+                      const std::function<void(const SitePage &)> &onPage,
+                      const std::function<void(int done, int total)> &onProgress)
 {
-    return SiteFolder::files(query.folder, query.patterns, query.subfolders);
-}
-
-bool SiteSearch::searchBytes(const QByteArray &bytes, const SiteQuery &query, SitePage &page,
-                             const std::atomic_bool *cancelled)
-{
-    const std::optional<SiteScan::Decoded> decoded = SiteScan::decode(bytes, TextProbeBytes);
-    if (!decoded)
-        return false;
-    SiteScan::hitsIn(*decoded, query.scanQuery(), page, cancelled);
-    return true;
-}
-
-SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &cancelled,
-                            const std::function<void(const SitePage &)> &onPage,
-                            const std::function<void(int done, int total)> &onProgress)
-{
-    const QStringList pages = pagesUnder(query);
-    if (!query.isValid() || pages.isEmpty()) {
-        SiteSummary none;
-        none.cancelled = cancelled.load();
-        return none;
-    }
-    const TextScan::Query scan = query.scanQuery();
     Delivery delivery(int(pages.size()), onPage, onProgress);
     QSemaphore budget(BudgetMiB);
     std::atomic_int next{0};
@@ -181,6 +173,9 @@ SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &canc
     pool.setMaxThreadCount(workers);
     for (int w = 0; w < workers; ++w) {
         pool.start([&] {
+            // An expression of its own: QRegularExpression is reentrant, not
+            // thread-safe.
+            const TextScan::Query scan = query.scanQuery();
             for (int i = next++; i < pages.size() && !cancelled.load(); i = next++) {
                 std::optional<FileOutcome> outcome = searchFile(pages[i], scan, budget, cancelled);
                 if (!outcome)
@@ -190,7 +185,37 @@ SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &canc
         });
     }
     pool.waitForDone();
-    SiteSummary summary = delivery.summary();
+    return delivery.summary();
+}
+
+} // namespace
+
+QStringList SiteSearch::pagesUnder(const SiteQuery &query)
+{
+    return SiteFolder::files(query.folder, query.patterns, query.subfolders).files;
+}
+
+bool SiteSearch::searchBytes(const QByteArray &bytes, const SiteQuery &query, SitePage &page,
+                             const std::atomic_bool *cancelled)
+{
+    if (!SiteScan::isText(bytes, TextProbeBytes))
+        return false;
+    hitsOf(bytes, query.scanQuery(), page, cancelled);
+    return true;
+}
+
+SiteSummary SiteSearch::run(const SiteQuery &query, const std::atomic_bool &cancelled,
+                            const std::function<void(const SitePage &)> &onPage,
+                            const std::function<void(int done, int total)> &onProgress)
+{
+    const SiteFolder::Listing listing = SiteFolder::files(query.folder, query.patterns, query.subfolders);
+    const QStringList &pages = listing.files;
+    SiteSummary summary;
+    if (query.isValid() && !pages.isEmpty())
+        summary = searchAll(pages, query, cancelled, onPage, onProgress);
+    summary.failed += int(listing.unreadFolders.size());
+    summary.failedPaths += listing.unreadFolders;
+    summary.failedMessages += listing.unreadMessages;
     summary.cancelled = cancelled.load();
     return summary;
 }

@@ -26,7 +26,7 @@ TEST_P(PatternsTest, TypedNamesBecomeThePatterns)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Typed, PatternsTest,
+    SitePatterns, PatternsTest,
     testing::Values(PatternsCase{"Blanks", "*.htm  *.html", {"*.htm", "*.html"}},
                     PatternsCase{"SemicolonsAndCommas", "*.htm;*.php, *.txt", {"*.htm", "*.php", "*.txt"}},
                     PatternsCase{"TwiceOnce", "*.htm *.htm", {"*.htm"}},

@@ -10,6 +10,10 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <map>
+
 namespace {
 
 struct ReplaceCase {
@@ -244,4 +248,64 @@ TEST_F(SiteWriteBack, KeepsALinkAndWritesTheFileItNames)
     ASSERT_EQ(previewAndWrite(QStringLiteral("link.htm"), query).kind, SiteReplace::Outcome::Kind::Written);
     EXPECT_TRUE(QFileInfo(pathOf(QStringLiteral("link.htm"))).isSymLink());
     EXPECT_TRUE(bytesAt(QStringLiteral("iso.htm")).contains("Gda\xF1sk"));
+}
+
+// Two replaces of one page noted in one folder are undone last first.
+TEST_F(SiteWriteBack, UndoesTwoReplacesOfAPageLastFirst)
+{
+    const QByteArray original = bytesAt(QStringLiteral("iso.htm"));
+    ASSERT_EQ(previewAndWrite(QStringLiteral("iso.htm"), queryOf(folder(), u"łódź", u"Gdańsk")).kind,
+              SiteReplace::Outcome::Kind::Written);
+    ASSERT_EQ(previewAndWrite(QStringLiteral("iso.htm"), queryOf(folder(), u"gdańsk", u"Toruń")).kind,
+              SiteReplace::Outcome::Kind::Written);
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 2);
+    EXPECT_EQ(undone[0].kind, SiteReplace::Outcome::Kind::Written);
+    EXPECT_EQ(undone[1].kind, SiteReplace::Outcome::Kind::Written);
+    EXPECT_EQ(bytesAt(QStringLiteral("iso.htm")), original);
+}
+
+TEST_F(SiteWriteBack, UndoWithoutItsCopyLeavesThePageAndSaysSo)
+{
+    ASSERT_EQ(previewAndWrite(QStringLiteral("iso.htm"), queryOf(folder(), u"łódź", u"Gdańsk")).kind,
+              SiteReplace::Outcome::Kind::Written);
+    const QByteArray replaced = bytesAt(QStringLiteral("iso.htm"));
+    for (const QString &name : QDir(undoFolder()).entryList({QStringLiteral("kopia.*")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(undoFolder() + u'/' + name));
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 1);
+    EXPECT_EQ(undone[0].kind, SiteReplace::Outcome::Kind::Failed);
+    EXPECT_TRUE(undone[0].reason.contains(pathOf(QStringLiteral("iso.htm"))));
+    EXPECT_EQ(bytesAt(QStringLiteral("iso.htm")), replaced);
+}
+
+// Without a place for the copy nothing is written.
+TEST_F(SiteWriteBack, WritesNothingWhereNoCopyCanBeKept)
+{
+    const QByteArray before = bytesAt(QStringLiteral("iso.htm"));
+    const SiteQuery query = queryOf(folder(), u"łódź", u"Gdańsk");
+    const FileResult<SitePage> page = SiteReplace::preview(pathOf(QStringLiteral("iso.htm")), query);
+    ASSERT_TRUE(page.ok());
+    const SiteReplace::Outcome outcome
+        = SiteReplace::write(page.value(), query, pathOf(QStringLiteral("iso.htm")) + QStringLiteral("/kopie"));
+    EXPECT_EQ(outcome.kind, SiteReplace::Outcome::Kind::Failed);
+    EXPECT_TRUE(outcome.reason.contains(pathOf(QStringLiteral("iso.htm"))));
+    EXPECT_EQ(bytesAt(QStringLiteral("iso.htm")), before);
+}
+
+// A page with a second name is written in place: both names see the change
+// and, after the undo, the old bytes.
+TEST_F(SiteWriteBack, KeepsAHardLinkThroughTheWriteAndTheUndo)
+{
+    const QByteArray original = bytesAt(QStringLiteral("iso.htm"));
+    const QByteArray second = QFile::encodeName(pathOf(QStringLiteral("drugi.htm")));
+    ASSERT_EQ(::link(QFile::encodeName(pathOf(QStringLiteral("iso.htm"))).constData(), second.constData()), 0);
+    ASSERT_EQ(previewAndWrite(QStringLiteral("iso.htm"), queryOf(folder(), u"łódź", u"Gdańsk")).kind,
+              SiteReplace::Outcome::Kind::Written);
+    EXPECT_TRUE(bytesAt(QStringLiteral("drugi.htm")).contains("Gda\xF1sk"));
+    EXPECT_EQ(bytesAt(QStringLiteral("drugi.htm")), bytesAt(QStringLiteral("iso.htm")));
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 1);
+    EXPECT_EQ(undone[0].kind, SiteReplace::Outcome::Kind::Written);
+    EXPECT_EQ(bytesAt(QStringLiteral("drugi.htm")), original);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "site/SiteReplace.h"
 #include "site/SiteSearch.h"
 
 #include "SiteFixture.h"
@@ -71,12 +72,12 @@ Collected collect(const SiteQuery &query, std::atomic_bool &cancelled,
     return c;
 }
 
-SiteQuery queryFor(const QString &folder, const char16_t *text, bool matchCase = false, bool wholeWord = false,
+SiteQuery queryFor(const QString &folder, QStringView text, bool matchCase = false, bool wholeWord = false,
                    bool regex = false)
 {
     SiteQuery query;
     query.folder = folder;
-    query.text = QString::fromUtf16(text);
+    query.text = text.toString();
     query.matchCase = matchCase;
     query.wholeWord = wholeWord;
     query.regex = regex;
@@ -214,6 +215,19 @@ TEST_F(SiteFixture, SkipsAndNamesAFileTooLarge)
     EXPECT_EQ(got.summary.filesWithHits, 5);
 }
 
+TEST_F(SiteFixture, NamesAFolderItCannotRead)
+{
+    for (const QString &missing : {pathOf(QStringLiteral("nowhere")), pathOf(QStringLiteral("iso.htm"))}) {
+        std::atomic_bool cancelled{false};
+        const Collected got = collect(queryFor(missing, u"łódź"), cancelled);
+        EXPECT_EQ(got.summary.failed, 1);
+        EXPECT_EQ(got.summary.failedPaths, QStringList{missing});
+        ASSERT_EQ(got.summary.failedMessages.size(), 1);
+        EXPECT_TRUE(got.summary.failedMessages[0].startsWith(QStringLiteral("Nie można odczytać folderu ") + missing))
+            << got.summary.failedMessages[0].toStdString();
+    }
+}
+
 TEST_F(SiteFixture, ListsAtMostItsShareOfHitsAndCountsTheRest)
 {
     put(QStringLiteral("many.htm"), QByteArray("Łódź ").repeated(SitePage::MaxHits + 5));
@@ -225,6 +239,26 @@ TEST_F(SiteFixture, ListsAtMostItsShareOfHitsAndCountsTheRest)
     EXPECT_EQ(got.pages[0].hits.size(), SitePage::MaxHits);
     EXPECT_EQ(got.pages[0].moreHits, 5);
     EXPECT_EQ(got.summary.hits, SitePage::MaxHits + 5);
+}
+
+// The hits of a long line share its one text.
+TEST_F(SiteFixture, HitsOfALongLineShareItsText)
+{
+    const QByteArray word = " \xA3\xF3\x64\xBC ";
+    put(QStringLiteral("long.htm"), "<p>" + QByteArray(5000, 'a') + word + QByteArray(5000, 'b') + word + "</p>");
+    std::atomic_bool cancelled{false};
+    SiteQuery query = queryFor(folder(), u"łódź");
+    query.patterns = {QStringLiteral("long.htm")};
+    const Collected got = collect(query, cancelled);
+    ASSERT_EQ(got.pages.size(), 1);
+    ASSERT_EQ(got.pages[0].hits.size(), 2);
+    const SiteHit &first = got.pages[0].hits[0];
+    const SiteHit &second = got.pages[0].hits[1];
+    EXPECT_EQ(first.column, 5004);
+    EXPECT_EQ(second.column, 10010);
+    EXPECT_EQ(second.lineText.mid(second.column, second.length), QStringLiteral("Łódź"));
+    EXPECT_EQ(first.lineText.size(), 10019);
+    EXPECT_EQ(first.lineText.constData(), second.lineText.constData());
 }
 
 // Columns count the characters of the line as the editor holds it: a
@@ -266,4 +300,78 @@ TEST(SiteSearchBytes, FindsInTextAndRefusesOtherBytes)
     ASSERT_EQ(page.hits.size(), 1);
     EXPECT_EQ(page.hits[0].column, 3);
     EXPECT_FALSE(SiteSearch::searchBytes(QByteArray("\xA3\xF3\x64\xBC\0", 5), query, page));
+}
+
+namespace {
+
+struct AsciiCase {
+    const char *name;
+    const char *needle;
+};
+
+void PrintTo(const AsciiCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SiteAsciiNeedle : public SiteFixture, public testing::WithParamInterface<AsciiCase>
+{
+};
+
+} // namespace
+
+// A needle of ASCII characters is looked for in the pages' bytes first:
+// what it finds is what the search through the whole text finds.
+TEST_P(SiteAsciiNeedle, FindsWhatTheWholeTextHolds)
+{
+    put(QStringLiteral("sub/mixed.htm"), "<p>ka m\xB1ka\r\n\rka\n\r\nKA_ka \xB1ka</p>");
+    for (const bool matchCase : {false, true}) {
+        for (const bool wholeWord : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "match case " << matchCase << ", whole word " << wholeWord);
+            std::atomic_bool cancelled{false};
+            const SiteQuery query = queryFor(folder(), QString::fromLatin1(GetParam().needle), matchCase, wholeWord);
+            const Collected got = collect(query, cancelled);
+            int withHits = 0;
+            for (const QString &path : SiteSearch::pagesUnder(query)) {
+                const FileResult<SitePage> whole = SiteReplace::preview(path, query);
+                ASSERT_TRUE(whole.ok());
+                if (whole.value().hits.isEmpty())
+                    continue;
+                ASSERT_LT(withHits, got.pages.size());
+                const SitePage &quick = got.pages[withHits++];
+                SCOPED_TRACE(path.toStdString());
+                EXPECT_EQ(quick.path, path);
+                EXPECT_EQ(quick.setName, whole.value().setName);
+                ASSERT_EQ(quick.hits.size(), whole.value().hits.size());
+                for (qsizetype i = 0; i < quick.hits.size(); ++i) {
+                    EXPECT_EQ(quick.hits[i].line, whole.value().hits[i].line);
+                    EXPECT_EQ(quick.hits[i].column, whole.value().hits[i].column);
+                    EXPECT_EQ(quick.hits[i].length, whole.value().hits[i].length);
+                    EXPECT_EQ(quick.hits[i].lineText, whole.value().hits[i].lineText);
+                }
+            }
+            EXPECT_EQ(withHits, got.pages.size());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Needles, SiteAsciiNeedle,
+                         testing::Values(AsciiCase{"Tag", "<p>"}, AsciiCase{"EndTag", "</P>"},
+                                         AsciiCase{"Word", "body"}, AsciiCase{"Letter", "o"},
+                                         AsciiCase{"BesidePolishLetters", "ka"}, AsciiCase{"Punctuation", "."},
+                                         AsciiCase{"AfterTheWideCharacter", " Gda"}),
+                         NamedBy(CaseName::Name()));
+
+// Every name taken: the picture is skipped as not text, the notes are text.
+TEST_F(SiteFixture, SkipsAPictureAmongAllNames)
+{
+    std::atomic_bool cancelled{false};
+    SiteQuery query = queryFor(folder(), u"łódź");
+    query.patterns = SiteQuery::patternsFrom(QStringLiteral("*"));
+    const Collected got = collect(query, cancelled);
+    EXPECT_EQ(got.summary.skippedNotText, 2);
+    EXPECT_EQ(got.summary.filesSearched, 7);
+    EXPECT_EQ(got.summary.filesWithHits, 7);
+    EXPECT_TRUE(std::any_of(got.pages.begin(), got.pages.end(),
+                            [&](const SitePage &p) { return relative(p.path) == QStringLiteral("notes.txt"); }));
 }

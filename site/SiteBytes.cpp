@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "site/SiteBytes.h"
+
+#include "site/SiteScan.h"
+#include "text/AsciiCase.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct LowerHash {
+    size_t operator()(char c) const { return size_t(uchar(AsciiCase::lower(c))); }
+};
+
+struct SameLower {
+    bool operator()(char a, char b) const { return AsciiCase::lower(a) == AsciiCase::lower(b); }
+};
+
+bool isBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Where the needle's bytes stand next, from from on, or -1.
+class ByteFinder
+{
+public:
+    ByteFinder(const QByteArray &bytes, const QByteArray &needle, bool matchCase)
+        : m_bytes(bytes), m_needle(needle), m_matchCase(matchCase),
+          m_searcher(needle.cbegin(), needle.cend(), LowerHash(), SameLower())
+    {
+    }
+
+    qsizetype next(qsizetype from) const
+    {
+        if (m_matchCase)
+            return m_bytes.indexOf(m_needle, from);
+        const char *end = m_bytes.cend();
+        const char *at = std::search(m_bytes.cbegin() + from, end, m_searcher);
+        return at == end ? -1 : at - m_bytes.cbegin();
+    }
+
+private:
+    const QByteArray &m_bytes;
+    const QByteArray &m_needle;
+    bool m_matchCase;
+    std::boyer_moore_horspool_searcher<QByteArray::const_iterator, LowerHash, SameLower> m_searcher;
+};
+
+} // namespace
+
+bool SiteBytes::searchable(const TextScan::Query &query)
+{
+    if (query.regex || !query.isValid())
+        return false;
+    return std::all_of(query.needle.cbegin(), query.needle.cend(),
+                       [](QChar c) { return c.unicode() < 0x80 && c != u'\n' && c != u'\r'; });
+}
+
+bool SiteBytes::hitsIn(const QByteArray &bytes, const CodePage &codePage, qsizetype skipped,
+                       const TextScan::Query &query, SitePage &page, const std::atomic_bool *cancelled)
+{
+    page.codePage = codePage;
+    page.setName = codePage.name();
+    page.hits.clear();
+    page.moreHits = 0;
+    const QByteArray needle = query.needle.toLatin1();
+    const ByteFinder finder(bytes, needle, query.matchCase);
+    const char *d = bytes.constData();
+    const qsizetype n = bytes.size();
+    SiteScan::LineCounter<char> lines(d, n, skipped);
+    for (qsizetype from = skipped; from < n;) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+            return false;
+        const qsizetype at = finder.next(from);
+        if (at < 0)
+            break;
+        qsizetype lineStart = at;
+        while (lineStart > from && !isBreak(d[lineStart - 1]))
+            --lineStart;
+        qsizetype lineEnd = at + needle.size();
+        while (lineEnd < n && !isBreak(d[lineEnd]))
+            ++lineEnd;
+        lines.advanceTo(lineStart);
+        // A line's bytes decode to that line's characters: no character's
+        // bytes hold a CR or LF.
+        const QString line = codePage.decode(QByteArrayView(d + lineStart, lineEnd - lineStart));
+        for (qsizetype column = TextScan::indexIn(line, query.needle, 0, query.matchCase, query.wholeWord); column >= 0;
+             column = TextScan::indexIn(line, query.needle, column + needle.size(), query.matchCase, query.wholeWord))
+            SiteScan::addHit(page, SiteHit{lines.line(), int(column), int(needle.size()), line});
+        from = lineEnd;
+    }
+    return true;
+}
