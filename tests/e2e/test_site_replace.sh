@@ -3,7 +3,8 @@
 # Narzędzia → Zamień w plikach over three pages in ISO-8859-2, Windows-1250
 # and UTF-8: "Łódź" becomes "źdźbło" in each page's own set and no other
 # byte moves (LF and CR LF stay); then Cofnij zamianę w plikach gives every
-# page back byte for byte.
+# page back byte for byte; Znajdź w plikach and Enter on a hit open its page
+# with the hit selected.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib_dialogs.sh"
 e2e_require xwininfo
@@ -43,4 +44,18 @@ e2e_dialog_close Escape
 e2e_dialog_open 'Cofni.*cie zamiany' alt+n c
 expect_pages przed
 e2e_dialog_close Escape
+
+# Znajdź w plikach: the panel's first hit is iso.htm's first "Łódź"; Enter
+# there opens the page with the hit selected, and a typed X replaces it.
+e2e_dialog_open '^Znajd.* w plikach$' alt+n l
+e2e_type 'Łódź'
+e2e_key Return
+sleep 1
+e2e_dialog_close Escape
+e2e_key Return
+sleep 0.5
+e2e_type 'X'
+e2e_save "$site/iso.htm"
+printf '<P>X i Gda\xf1sk</P>\n<P>znowu \xa3\xf3d\xbc</P>\n' >"$E2E_TMP/expected"
+e2e_expect_bytes "$site/iso.htm" "$E2E_TMP/expected"
 e2e_stop_app
