@@ -53,6 +53,7 @@ TSiteDialog::TSiteDialog(Mode mode, QWidget *parent)
         grid->addWidget(box, row++, 1, 1, 2);
     grid->addWidget(ProgressBar1, row++, 0, 1, 3);
     ProgressBar1->setVisible(false);
+    ProgressBar1->setFormat(QStringLiteral("%v z %m"));
     Edit1->setMinimumWidth(280);
 
     auto *buttons = new QVBoxLayout;

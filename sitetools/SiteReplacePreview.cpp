@@ -44,6 +44,7 @@ TSiteReplacePreview::TSiteReplacePreview(QWidget *parent)
     setWindowTitle(QStringLiteral("Zamień w plikach: co się zmieni"));
     setModal(false);
     m_summary->setObjectName(QStringLiteral("SitePreviewSummary1"));
+    m_progress->setFormat(QStringLiteral("%v z %m"));
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     m_list->setHeaderLabels({QStringLiteral("Strona"), QStringLiteral("Zestaw znaków"), QStringLiteral("Zmian")});

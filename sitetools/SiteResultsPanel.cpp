@@ -35,6 +35,8 @@ SiteResultsPanel::SiteResultsPanel(QWidget *parent)
     m_summary->setObjectName(QStringLiteral("SiteSummary1"));
     m_summary->setTextFormat(Qt::PlainText);
     m_progress->setObjectName(QStringLiteral("SiteProgress1"));
+    // Files done of all, as the summary counts them.
+    m_progress->setFormat(QStringLiteral("%v z %m"));
     m_list->setObjectName(QStringLiteral("SiteResults1"));
     m_list->setHeaderHidden(true);
     m_list->setUniformRowHeights(true);
