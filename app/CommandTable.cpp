@@ -7,6 +7,7 @@
 #include "search/EditCommands.h"
 #include "app/MainDialogs.h"
 #include "app/PageTools.h"
+#include "sitetools/SiteTools.h"
 #include "session/RecoveryFiles.h"
 #include "commands/AppletCommand.h"
 #include "commands/CloseTagCommand.h"
@@ -58,6 +59,8 @@ bool textOnClipboard(const Ctx &)
 }
 // The head items need both a HEAD start and end tag.
 bool hasHead(const Ctx &c) { return HeadElements::headCondition(c.editor.headMarks()); }
+// After a replace across a folder in this run, until every one is undone.
+bool siteUndoable(const Ctx &c) { return c.site.canUndo(); }
 
 // The commands that ask for their fields first. A tag command's undo step
 // opens before its dialog, as it always has: whatever the editor takes in
@@ -204,6 +207,9 @@ const CommandRow Rows[] = {
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
     {"Wymiaryobrazka1", pictureSize},
+    {"Znajdzwplikach1", [](Ctx &c, QAction &) { c.site.Znajdzwplikach(); }},
+    {"Zamienwplikach1", [](Ctx &c, QAction &) { c.site.Zamienwplikach(); }},
+    {"Cofnijzamianewplikach1", [](Ctx &c, QAction &) { c.site.Cofnijzamianewplikach(); }, siteUndoable},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

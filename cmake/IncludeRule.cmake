@@ -20,6 +20,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
 #   editor -> page -> text, files; site (pages of a folder) -> text, files
 #   app -> pictures -> editor, files (a picture's size and its command)
+#   sitetools (its dialogs and panel) -> site, session, search
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
@@ -39,9 +40,10 @@ set(below_search prompts pickers editor files html page text)
 set(below_tools checks editor files html page text)
 set(below_startup prompts files)
 set(below_pictures editor html page files text)
-set(below_app startup session search tools pictures forms commands document addins prompts pickers checks editor site files html page text)
+set(below_sitetools site session search prompts pickers editor files html page text)
+set(below_app startup sitetools session search tools pictures forms commands document addins prompts pickers checks editor site files html page text)
 set(below_check checks html text)
-set(layers text files site html page checks editor pickers commands document addins forms prompts session search tools pictures startup app
+set(layers text files site html page checks editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
   check)
 
 set(found "")

@@ -71,6 +71,14 @@ probe refuse '#include "page/PageDocument.h"' site
 probe refuse '#include "session/RecoveryFiles.h"' site
 probe refuse '#include "site/SiteSearch.h"' files
 probe pass '#include "site/SiteSearch.h"' app
+# Its dialogs and panel stand over the library, the page on disk and search.
+probe pass '#include "site/SiteReplace.h"' sitetools
+probe pass '#include "session/DocumentManager.h"' sitetools
+probe pass '#include "search/TextSearch.h"' sitetools
+probe refuse '#include "app/MainForm.h"' sitetools
+probe refuse '#include "tools/ValidationPanel.h"' sitetools
+probe refuse '#include "sitetools/SiteTools.h"' session
+probe pass '#include "sitetools/SiteTools.h"' app
 probe pass '#include "page/PageDocument.h"' commands
 probe refuse '#include "files/FileSave.h"' editor
 probe refuse '#include "pickers/DialogParts.h"' editor
