@@ -196,6 +196,7 @@ const CommandRow Rows[] = {
     // Narzędzia, O programie
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
+    {"Strukturastrony1", [](Ctx &c, QAction &item) { c.tools.switchOutline(item); }, nullptr, Toggled::Toggled},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDockWidget>
+#include <QString>
+
+#include <memory>
+
+class OutlineSource;
+class PageDocument;
+class PageOutline;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The panel beside the editor with the tree of the page's headings,
+// anchors, forms and tables; while shown it reads the page again a moment
+// after the typing stops, a few milliseconds at a time.
+class OutlinePanel : public QDockWidget
+{
+    Q_OBJECT
+public:
+    explicit OutlinePanel(PageDocument &page, QWidget *parent = nullptr);
+    ~OutlinePanel() override;
+
+    // Shows the panel with the keyboard in its tree, read anew when the
+    // page changed while it was hidden.
+    void showAndFocus();
+    QTreeWidget &tree() const { return *m_tree; }
+    // Whether the tree shows the page as it is now.
+    bool isCurrent() const;
+
+    // The entries shown at most; a "more" row says how many were left out.
+    static constexpr int MaxShown = 20000;
+
+signals:
+    // 1-based line and column of the chosen element's start tag.
+    void placeChosen(int line, int column);
+    void escapePressed();
+    // The panel's own close button hid it.
+    void closedByUser();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void pageChanged();
+    void startReading();
+    void stopReading();
+    void readStep();
+    void showEntries();
+    void activated(QTreeWidgetItem *item);
+
+    PageDocument &m_page;
+    QTreeWidget *m_tree;
+    QTimer *m_pause;
+    QTimer *m_steps;
+    std::unique_ptr<OutlineSource> m_source;
+    std::unique_ptr<PageOutline> m_reading;
+    int m_readingRevision = -1;
+    int m_shownRevision = -1;
+};
