@@ -135,7 +135,7 @@ void PageTools::switchOutline(QAction &item)
 {
     if (!m_outline) {
         m_outline = new OutlinePanel(m_editor.page(), &m_window);
-        m_window.addDockWidget(Qt::RightDockWidgetArea, m_outline);
+        m_window.addDockWidget(Qt::BottomDockWidgetArea, m_outline);
         connect(m_outline, &OutlinePanel::placeChosen, this, &PageTools::goToPlace);
         connect(m_outline, &OutlinePanel::escapePressed, &m_editor, [this] { m_editor.setFocus(); });
         connect(m_outline, &OutlinePanel::closedByUser, &item, [&item] { item.setChecked(false); });

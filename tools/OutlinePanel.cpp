@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
-#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
@@ -168,78 +167,106 @@ void OutlinePanel::stopReading()
     m_reading.reset();
     m_source.reset();
     m_readingRevision = -1;
+    // Deleting the rows at the top deletes those under them.
+    qDeleteAll(m_top);
+    m_top.clear();
+    m_rows.clear();
+    m_seen.clear();
+    m_kept = {};
 }
 
 void OutlinePanel::readStep()
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_reading->step(LinesPerCall)) {
+    while (!m_reading->isDone()) {
+        if (m_reading->step(LinesPerCall))
+            break;
         if (clock.nsecsElapsed() > StepBudgetNs)
             return;
     }
+    if (!makeRows(StepBudgetNs, clock.nsecsElapsed()))
+        return;
     m_steps->stop();
-    showEntries();
+    showRows();
     m_shownRevision = m_readingRevision;
+    m_top.clear();
+    m_rows.clear();
     stopReading();
 }
 
-// Puts the new reading in the tree; the rows the user folded stay folded,
-// and the current row stays current where the page still has it.
-void OutlinePanel::showEntries()
+// Makes the rows of the entries read, outside the tree; false when the
+// step's time ran out first.
+bool OutlinePanel::makeRows(qint64 budgetNs, qint64 spentNs)
 {
-    QSet<QString> folded;
-    QString currentKey;
-    int currentLine = -1;
-    if (const QTreeWidgetItem *current = m_tree->currentItem()) {
-        currentKey = current->data(0, KeyRole).toString();
-        currentLine = current->data(0, LineRole).toInt();
-    }
-    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
-        if ((*it)->childCount() > 0 && !(*it)->isExpanded())
-            folded.insert((*it)->data(0, KeyRole).toString());
-    }
-
+    QElapsedTimer clock;
+    clock.start();
     const std::vector<PageOutline::Entry> &entries = m_reading->entries();
-    const int shown = int(qMin<size_t>(entries.size(), MaxShown));
-    std::vector<QTreeWidgetItem *> items(shown);
-    QList<QTreeWidgetItem *> top;
-    QHash<QString, int> seen;
-    QTreeWidgetItem *current = nullptr;
-    QTreeWidgetItem *nearest = nullptr;
-    for (int i = 0; i < shown; ++i) {
-        const PageOutline::Entry &e = entries[i];
-        auto *item = new QTreeWidgetItem;
+    const size_t shown = qMin<size_t>(entries.size(), MaxShown);
+    if (m_rows.empty())
+        keepState();
+    while (m_rows.size() < shown) {
+        const PageOutline::Entry &e = entries[m_rows.size()];
+        auto *row = new QTreeWidgetItem;
         const QString text = caption(e);
-        item->setText(0, text);
-        item->setText(1, QString::number(e.line + 1));
-        item->setData(0, LineRole, e.line);
-        item->setData(0, ColumnRole, e.column);
-        item->setData(0, KeyRole, keyOf(text, seen));
-        items[i] = item;
+        row->setText(0, text);
+        row->setText(1, QString::number(e.line + 1));
+        row->setData(0, LineRole, e.line);
+        row->setData(0, ColumnRole, e.column);
+        const QString key = keyOf(text, m_seen);
+        row->setData(0, KeyRole, key);
+        if (m_kept.folded.contains(key))
+            m_kept.toFold.append(row);
+        if (!m_kept.exact) {
+            m_kept.exact = key == m_kept.currentKey;
+            if (m_kept.exact || !m_kept.chosen || e.line <= m_kept.currentLine)
+                m_kept.chosen = row;
+        }
         if (e.parent >= 0)
-            items[e.parent]->addChild(item);
+            m_rows[e.parent]->addChild(row);
         else
-            top.append(item);
-        if (!currentKey.isEmpty() && item->data(0, KeyRole).toString() == currentKey)
-            current = item;
-        if (!nearest || (currentLine >= 0 && e.line <= currentLine))
-            nearest = item;
+            m_top.append(row);
+        m_rows.push_back(row);
+        if ((m_rows.size() & 63) == 0 && spentNs + clock.nsecsElapsed() > budgetNs)
+            return false;
     }
-    if (entries.size() > size_t(shown)) {
+    if (entries.size() > shown) {
         auto *more = new QTreeWidgetItem;
         more->setText(0, tr("... i %1 dalszych").arg(entries.size() - shown));
-        top.append(more);
+        m_top.append(more);
     }
-    m_tree->clear();
-    m_tree->addTopLevelItems(top);
+    return true;
+}
+
+// What of the tree the next one keeps: the rows the user folded and the
+// current row, found again by their keys (or the row at or before the
+// current one's line).
+void OutlinePanel::keepState()
+{
+    m_kept = {};
+    if (const QTreeWidgetItem *current = m_tree->currentItem(); current && current->data(0, LineRole).isValid()) {
+        m_kept.currentKey = current->data(0, KeyRole).toString();
+        m_kept.currentLine = current->data(0, LineRole).toInt();
+    }
+    for (QTreeWidgetItemIterator it(m_tree, QTreeWidgetItemIterator::HasChildren); *it; ++it) {
+        if (!(*it)->isExpanded())
+            m_kept.folded.insert((*it)->data(0, KeyRole).toString());
+    }
+}
+
+// Puts the rows made in the tree in place of the old ones, in one change;
+// the old ones are deleted a moment after.
+void OutlinePanel::showRows()
+{
+    const QList<QTreeWidgetItem *> old = m_tree->invisibleRootItem()->takeChildren();
+    QTimer::singleShot(0, this, [old] { qDeleteAll(old); });
+    m_tree->addTopLevelItems(m_top);
     m_tree->expandAll();
-    for (QTreeWidgetItem *item : items) {
-        if (folded.contains(item->data(0, KeyRole).toString()))
-            item->setExpanded(false);
-    }
-    if (QTreeWidgetItem *chosen = current ? current : nearest)
-        m_tree->setCurrentItem(chosen);
+    for (QTreeWidgetItem *row : std::as_const(m_kept.toFold))
+        row->setExpanded(false);
+    if (m_kept.chosen)
+        m_tree->setCurrentItem(m_kept.chosen);
+    m_kept = {};
 }
 
 void OutlinePanel::activated(QTreeWidgetItem *item)

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class OutlineSource;
 class PageDocument;
@@ -15,7 +19,8 @@ class QTreeWidgetItem;
 
 // The panel beside the editor with the tree of the page's headings,
 // anchors, forms and tables; while shown it reads the page again a moment
-// after the typing stops, a few milliseconds at a time.
+// after the typing stops, a few milliseconds at a time, and makes its rows
+// likewise before it puts them in the tree at once.
 class OutlinePanel : public QDockWidget
 {
     Q_OBJECT
@@ -31,7 +36,7 @@ public:
     bool isCurrent() const;
 
     // The entries shown at most; a "more" row says how many were left out.
-    static constexpr int MaxShown = 20000;
+    static constexpr int MaxShown = 10000;
 
 signals:
     // 1-based line and column of the chosen element's start tag.
@@ -50,7 +55,9 @@ private:
     void startReading();
     void stopReading();
     void readStep();
-    void showEntries();
+    bool makeRows(qint64 budgetNs, qint64 spentNs);
+    void keepState();
+    void showRows();
     void activated(QTreeWidgetItem *item);
 
     PageDocument &m_page;
@@ -59,6 +66,21 @@ private:
     QTimer *m_steps;
     std::unique_ptr<OutlineSource> m_source;
     std::unique_ptr<PageOutline> m_reading;
+    // The rows of a finished reading made so far, outside the tree until
+    // they are all made: each entry's, and those at the top.
+    std::vector<QTreeWidgetItem *> m_rows;
+    QList<QTreeWidgetItem *> m_top;
+    // How many rows so far have each caption.
+    QHash<QString, int> m_seen;
+    struct Kept {
+        QSet<QString> folded;
+        QString currentKey;
+        int currentLine = -1;
+        QList<QTreeWidgetItem *> toFold;
+        QTreeWidgetItem *chosen = nullptr;
+        bool exact = false;
+    };
+    Kept m_kept;
     int m_readingRevision = -1;
     int m_shownRevision = -1;
 };
