@@ -177,6 +177,13 @@ void OutlinePanel::stopReading()
 
 void OutlinePanel::readStep()
 {
+    // An edit whose change signal is still held back (an open edit group)
+    // has made the reading's lines stale already.
+    if (m_page.revision() != m_readingRevision) {
+        stopReading();
+        m_pause->start();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     while (!m_reading->isDone()) {
