@@ -226,7 +226,8 @@ void PageOutline::tagSpan(QStringView text, int columnBase, int start)
 void PageOutline::beginTag(QStringView name, bool closing, int column)
 {
     m_inTag = true;
-    m_tagName = name.toString().toLower();
+    // No name an entry needs is longer.
+    m_tagName = name.size() <= 6 ? name.toString().toLower() : QString();
     m_closing = closing;
     m_tagLine = m_line;
     m_tagColumn = column;
@@ -239,8 +240,14 @@ void PageOutline::attributeName(QStringView name)
 {
     if (!m_inTag)
         return;
-    m_attributeName = name.size() <= 16 ? name.toString().toLower() : QString();
+    // Only the attributes an entry takes are kept, so that a tag of very
+    // many holds no more memory than one of four.
+    m_attributeName.clear();
     m_quote = 0;
+    for (const QStringView wanted : {u"name", u"id", u"action", u"summary"}) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            m_attributeName = wanted.toString();
+    }
 }
 
 // A value, in pieces when its quotes hold line breaks.
@@ -254,8 +261,7 @@ void PageOutline::attributeValue(QStringView value)
             m_quote = value[0].unicode();
             value = value.mid(1);
         } else {
-            m_attributes.push_back({m_attributeName, value.left(MaxValue).toString()});
-            m_attributeName.clear();
+            keepAttribute(value.left(MaxValue).toString());
             return;
         }
     } else if (m_attributeValue.size() < MaxValue) {
@@ -267,16 +273,28 @@ void PageOutline::attributeValue(QStringView value)
     if (m_attributeValue.size() < MaxValue)
         m_attributeValue += value.left(MaxValue - m_attributeValue.size());
     if (ends) {
-        m_attributes.push_back({m_attributeName, m_attributeValue.simplified()});
-        m_attributeName.clear();
+        keepAttribute(m_attributeValue.simplified());
         m_quote = 0;
     }
+}
+
+// The first of each name counts, as in a browser.
+void PageOutline::keepAttribute(const QString &value)
+{
+    const QString name = std::exchange(m_attributeName, QString());
+    if (name.isEmpty())
+        return;
+    for (const Attribute &a : m_attributes) {
+        if (a.name == name)
+            return;
+    }
+    m_attributes.push_back({name, value});
 }
 
 QString PageOutline::attribute(const char16_t *name) const
 {
     for (const Attribute &a : m_attributes) {
-        if (a.name == name && !a.value.isEmpty())
+        if (a.name == name)
             return a.value;
     }
     return {};

@@ -53,6 +53,7 @@ private:
     void tagSpan(QStringView text, int columnBase, int start);
     void attributeName(QStringView name);
     void attributeValue(QStringView value);
+    void keepAttribute(const QString &value);
     void beginTag(QStringView name, bool closing, int column);
     void endTag();
     void add(Entry::Kind kind, int level, const QString &text);

@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<table id=t1><table summary=\"Ceny\" id=t2><table border=1>",
                     "H1 [Dane] 1:1\n. FORM [wyslij.php] 2:1\n. FORM [f2] 3:1\n. FORM [] 3:15\n"
                     ". TABLE [t1] 4:1\n. TABLE [Ceny] 4:14\n. TABLE [] 4:42"},
+        OutlineCase{"FirstOfANameCounts", "<a name=\"\" NAME=b id=c><form name=f action=\"\" ACTION=g>",
+                    "A [c] 1:1\nFORM [f] 1:24"},
         OutlineCase{"ValueOverLines", "<a name=\"dwa\nwiersze\">", "A [dwa wiersze] 1:1"},
         OutlineCase{"CommentsHoldNone", "<!-- <h1>nie</h1>\n<a name=x> -->\n<h1>tak<!-- </h1> --></h1>",
                     "H1 [tak] 3:1"},
