@@ -368,7 +368,7 @@ void PageOutline::addText(QStringView text)
             m_textOf = -1;
             return;
         }
-        if (m_pendingSpace)
+        if (m_pendingSpace && !out.isEmpty())
             out += u' ';
         m_pendingSpace = false;
         out += c;

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "H1 [a] 1:1\n. H2 [b] 1:11\n. . TABLE [s] 1:25"},
         OutlineCase{"MultiLineHeading", "<h2\n class=x>Tytuł\n  na dwa\n wiersze</h2>\n<h3>dalej</h3>",
                     "H2 [Tytuł na dwa wiersze] 1:1\n. H3 [dalej] 5:1"},
+        OutlineCase{"TextOnLinesOfItsOwn", "<h2>\n  Tytuł\n</h2>", "H2 [Tytuł] 1:1"},
         OutlineCase{"NoEndTag", "<h1>Tytuł\n<p>Akapit, nie tytuł</p>\n<h2>Drugi\n<h3>Trzeci</h3>",
                     "H1 [Tytuł] 1:1\n. H2 [Drugi] 3:1\n. . H3 [Trzeci] 4:1"},
         OutlineCase{"AnchorsNameAndId",
