@@ -310,8 +310,7 @@ void PageOutline::endTag()
         return;
     }
     if (level > 0) {
-        add(Entry::Heading, level, {});
-        m_textOf = int(m_entries.size()) - 1;
+        m_textOf = add(Entry::Heading, level, {}) ? int(m_entries.size()) - 1 : -1;
         m_textLine = m_tagLine;
         m_pendingSpace = false;
         return;
@@ -333,8 +332,12 @@ void PageOutline::endTag()
     }
 }
 
-void PageOutline::add(Entry::Kind kind, int level, const QString &text)
+bool PageOutline::add(Entry::Kind kind, int level, const QString &text)
 {
+    if (m_entries.size() >= size_t(MaxEntries)) {
+        ++m_leftOut;
+        return false;
+    }
     if (kind == Entry::Heading) {
         // A heading closes those of its level and below; a skipped level
         // still nests it under the nearest higher one.
@@ -351,6 +354,7 @@ void PageOutline::add(Entry::Kind kind, int level, const QString &text)
     m_entries.push_back(std::move(entry));
     if (kind == Entry::Heading)
         m_openHeadings.push_back(int(m_entries.size()) - 1);
+    return true;
 }
 
 void PageOutline::addText(QStringView text)

@@ -34,6 +34,9 @@ public:
 
     // The characters of a heading's text kept before "…".
     static constexpr int MaxText = 80;
+    // The entries kept at most, so that a page of a million headings does
+    // not fill the memory; the others are only counted.
+    static constexpr int MaxEntries = 10000;
 
     explicit PageOutline(const OutlineSource &source);
 
@@ -43,6 +46,8 @@ public:
     bool isDone() const { return m_done; }
     // The entries in the page's order, complete once isDone().
     const std::vector<Entry> &entries() const { return m_entries; }
+    // The entries past MaxEntries.
+    qint64 leftOut() const { return m_leftOut; }
     // The outline of the whole of source at once.
     static std::vector<Entry> of(const OutlineSource &source);
 
@@ -56,7 +61,7 @@ private:
     void keepAttribute(const QString &value);
     void beginTag(QStringView name, bool closing, int column);
     void endTag();
-    void add(Entry::Kind kind, int level, const QString &text);
+    bool add(Entry::Kind kind, int level, const QString &text);
     void addText(QStringView text);
     void stopText();
     QString attribute(const char16_t *name) const;
@@ -90,6 +95,7 @@ private:
     std::vector<Attribute> m_attributes;
 
     std::vector<Entry> m_entries;
+    qint64 m_leftOut = 0;
     // The headings the next entry may stand under, innermost last.
     std::vector<int> m_openHeadings;
     // The heading whose text is being read, -1 when none, and from which line.

@@ -209,7 +209,7 @@ bool OutlinePanel::makeRows(qint64 budgetNs, qint64 spentNs)
     QElapsedTimer clock;
     clock.start();
     const std::vector<PageOutline::Entry> &entries = m_reading->entries();
-    const size_t shown = qMin<size_t>(entries.size(), MaxShown);
+    const size_t shown = entries.size();
     if (m_rows.empty())
         keepState();
     while (m_rows.size() < shown) {
@@ -237,9 +237,9 @@ bool OutlinePanel::makeRows(qint64 budgetNs, qint64 spentNs)
         if ((m_rows.size() & 63) == 0 && spentNs + clock.nsecsElapsed() > budgetNs)
             return false;
     }
-    if (entries.size() > shown) {
+    if (m_reading->leftOut() > 0) {
         auto *more = new QTreeWidgetItem;
-        more->setText(0, tr("... i %1 dalszych").arg(entries.size() - shown));
+        more->setText(0, tr("... i %1 dalszych").arg(m_reading->leftOut()));
         m_top.append(more);
     }
     return true;

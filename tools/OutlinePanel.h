@@ -35,9 +35,6 @@ public:
     // Whether the tree shows the page as it is now.
     bool isCurrent() const;
 
-    // The entries shown at most; a "more" row says how many were left out.
-    static constexpr int MaxShown = 10000;
-
 signals:
     // 1-based line and column of the chosen element's start tag.
     void placeChosen(int line, int column);

@@ -2,6 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "app/PageTools.h"
+#include "html/PageOutline.h"
 #include "tools/OutlinePanel.h"
 
 #include "support/QtPrinters.h"
@@ -147,4 +148,17 @@ TEST_F(PageOutlinePanel, ItsCloseButtonClearsTheItem)
     panel.close();
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(form->item("Strukturastrony1")->isChecked());
+}
+
+TEST_F(PageOutlinePanel, SaysHowManyItLeftOut)
+{
+    QString page;
+    for (int i = 0; i < PageOutline::MaxEntries + 3; ++i)
+        page += QStringLiteral("<h2>%1</h2>\r\n").arg(i);
+    setText(page);
+    OutlinePanel &panel = shown();
+    const QTreeWidget &tree = panel.tree();
+    ASSERT_EQ(tree.topLevelItemCount(), PageOutline::MaxEntries + 1);
+    EXPECT_EQ(tree.topLevelItem(PageOutline::MaxEntries - 1)->text(0), QStringLiteral("H2 9999"));
+    EXPECT_EQ(tree.topLevelItem(PageOutline::MaxEntries)->text(0), QStringLiteral("... i 3 dalszych"));
 }

@@ -168,3 +168,18 @@ TEST(OutlineOpenHeading, StopsReadingItsText)
     EXPECT_LE(entries[0].text.size(), PageOutline::MaxText + 1);
     EXPECT_TRUE(entries[0].text.startsWith(u"a x x"));
 }
+
+// A page of very many headings keeps the first ones and counts the rest.
+TEST(OutlineManyHeadings, KeepsTheFirstAndCountsTheOthers)
+{
+    QStringList lines;
+    for (int i = 0; i < PageOutline::MaxEntries + 5; ++i)
+        lines << QStringLiteral("<h3>%1</h3><a name=x%1>").arg(i);
+    const Lines page(lines.join(u'\n'));
+    PageOutline outline(page);
+    while (!outline.step(1000)) {
+    }
+    ASSERT_EQ(outline.entries().size(), size_t(PageOutline::MaxEntries));
+    EXPECT_EQ(outline.leftOut(), PageOutline::MaxEntries + 10);
+    EXPECT_EQ(outline.entries().back().text, QStringLiteral("x4999"));
+}
