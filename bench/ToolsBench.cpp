@@ -196,8 +196,11 @@ void outline(Table &table)
     const ListedLines lines(text);
     QElapsedTimer clock;
     clock.start();
-    const size_t entries = PageOutline::of(lines).size();
+    PageOutline atOnce(lines);
+    while (!atOnce.step(4096)) {
+    }
     const qint64 aloneNs = clock.nsecsElapsed();
+    const qint64 entries = qint64(atOnce.entries().size()) + atOnce.leftOut();
 
     TForm1 form;
     form.HTMLCode->loadText(text);
@@ -240,9 +243,9 @@ void outline(Table &table)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     std::swap(againGapNs, longestGapNs);
     ticker.stop();
-    std::printf("outline of a 400,000-line page: %zu entries, %.1f ms until shown, %.1f ms read at once, "
+    std::printf("outline of a 400,000-line page: %lld entries (%d listed), %.1f ms until shown, %.1f ms read at once, "
                 "longest pause of the event loop %.1f ms, after an edit %.1f ms\n",
-                entries, double(wallNs) / 1e6, double(aloneNs) / 1e6, double(longestGapNs) / 1e6,
+                static_cast<long long>(entries), PageOutline::MaxEntries, double(wallNs) / 1e6, double(aloneNs) / 1e6, double(longestGapNs) / 1e6,
                 double(againGapNs) / 1e6);
     table.add({QStringLiteral("tools"), QStringLiteral("outline of a 400,000-line page, longest pause"),
                double(longestGapNs) / 1e6, 16.0, QStringLiteral("ms"), QStringLiteral("a frame"), 1.0});
