@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,7 +106,12 @@ OutlinePanel::OutlinePanel(PageDocument &page, QWidget *parent)
     connect(esc, &QShortcut::activated, this, &OutlinePanel::escapePressed);
 }
 
-OutlinePanel::~OutlinePanel() = default;
+// The rows not in the tree are the panel's own to delete.
+OutlinePanel::~OutlinePanel()
+{
+    stopReading();
+    qDeleteAll(m_old);
+}
 
 void OutlinePanel::showAndFocus()
 {
@@ -265,8 +271,8 @@ void OutlinePanel::keepState()
 // the old ones are deleted a moment after.
 void OutlinePanel::showRows()
 {
-    const QList<QTreeWidgetItem *> old = m_tree->invisibleRootItem()->takeChildren();
-    QTimer::singleShot(0, this, [old] { qDeleteAll(old); });
+    m_old += m_tree->invisibleRootItem()->takeChildren();
+    QTimer::singleShot(0, this, [this] { qDeleteAll(std::exchange(m_old, {})); });
     m_tree->addTopLevelItems(m_top);
     m_tree->expandAll();
     for (QTreeWidgetItem *row : std::as_const(m_kept.toFold))

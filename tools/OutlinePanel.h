@@ -67,6 +67,8 @@ private:
     // they are all made: each entry's, and those at the top.
     std::vector<QTreeWidgetItem *> m_rows;
     QList<QTreeWidgetItem *> m_top;
+    // The rows a new reading took the place of, deleted a moment after.
+    QList<QTreeWidgetItem *> m_old;
     // How many rows so far have each caption.
     QHash<QString, int> m_seen;
     struct Kept {
