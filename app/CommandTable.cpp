@@ -207,6 +207,7 @@ const CommandRow Rows[] = {
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
     {"Wymiaryobrazka1", pictureSize},
+    {"Strukturastrony1", [](Ctx &c, QAction &item) { c.tools.switchOutline(item); }, nullptr, Toggled::Toggled},
     {"Znajdzwplikach1", [](Ctx &c, QAction &) { c.site.Znajdzwplikach(); }},
     {"Zamienwplikach1", [](Ctx &c, QAction &) { c.site.Zamienwplikach(); }},
     {"Cofnijzamianewplikach1", [](Ctx &c, QAction &) { c.site.Cofnijzamianewplikach(); }, siteUndoable},

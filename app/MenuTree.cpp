@@ -216,6 +216,7 @@ void MenuTree::buildToolsMenu(QMenu *m)
     Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"));
     Pisownia1->setCheckable(true);
     addItem(m, "Wymiaryobrazka1", QStringLiteral("&Wymiary obrazka"));
+    addItem(m, "Strukturastrony1", QStringLiteral("&Struktura strony"))->setCheckable(true);
     // "&p" is the check's: the first item takes "l".
     addItem(m, "Znajdzwplikach1", QStringLiteral("Znajdź w p&likach..."));
     addItem(m, "Zamienwplikach1", QStringLiteral("&Zamień w plikach..."));

@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Zamknijznacznik1", u"&Zamknij znacznik", "Ctrl+Shift+E"}, ItemCase{"Wstaw1", u"&Wstaw", ""},
         ItemCase{"Narzdzia1", u"&Narzędzia", ""}, ItemCase{"Sprawdpoprawno1", u"Sprawdź &poprawność", "F7"},
         ItemCase{"Pisownia1", u"P&isownia", ""}, ItemCase{"Wymiaryobrazka1", u"&Wymiary obrazka", ""},
+        ItemCase{"Strukturastrony1", u"&Struktura strony", ""},
         ItemCase{"Rysunek1", u"&Rysunek...", ""}, ItemCase{"Odsyacz1", u"&Odsyłacz...", ""},
         ItemCase{"Tabel1", u"&Tabelę...", ""}, ItemCase{"Formularz1", u"&Formularz", ""},
         ItemCase{"Formularz2", u"&Formularz", ""}, ItemCase{"Submit1", u"&Submit...", ""},
