@@ -137,4 +137,10 @@ probe refuse '#include "session/DocumentManager.h"' startup
 probe pass '#include "startup/CommandLine.h"' app
 probe pass '#include "prompts/UserPrompts.h"' startup
 probe refuse '#include "startup/CommandLine.h"' prompts
+# The link check sits over the markup and the files, below the tools.
+probe pass '#include "html/HtmlLexer.h"' links
+probe pass '#include "files/FileRead.h"' links
+probe refuse '#include "editor/HTMLCodeEdit.h"' links
+probe refuse '#include "links/LinkChecker.h"' html
+probe pass '#include "links/LinkChecker.h"' tools
 exit "$status"
