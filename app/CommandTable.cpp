@@ -6,6 +6,7 @@
 #include "session/DocumentManager.h"
 #include "search/EditCommands.h"
 #include "app/MainDialogs.h"
+#include "app/LinkTools.h"
 #include "app/PageTools.h"
 #include "session/RecoveryFiles.h"
 #include "commands/AppletCommand.h"
@@ -196,6 +197,7 @@ const CommandRow Rows[] = {
     // Narzędzia, O programie
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
+    {"Sprawdzodnosniki1", [](Ctx &c, QAction &) { LinkTools::of(c.window, c.editor, c.document).Sprawdzodnosniki(); }},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

@@ -214,6 +214,7 @@ void MenuTree::buildToolsMenu(QMenu *m)
     addItem(m, "Sprawdpoprawno1", QStringLiteral("Sprawdź &poprawność"), QKeySequence(Qt::Key_F7));
     Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"));
     Pisownia1->setCheckable(true);
+    addItem(m, "Sprawdzodnosniki1", QStringLiteral("Sprawdź &odnośniki"));
 }
 
 void MenuTree::buildAboutMenu(QMenu *m)

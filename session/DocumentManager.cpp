@@ -346,3 +346,15 @@ void DocumentManager::guardClose(QCloseEvent *event)
     if (QFileInfo::exists(scratch))
         QFile::remove(scratch);
 }
+
+bool DocumentManager::openAt(const QString &path, int line, int column, int length)
+{
+    if (Modified && AskSaveChanges() == Go::Stop)
+        return false;
+    if (!openDocument(path, false))
+        return false;
+    m_editor.setCaretInLine(line - 1, column - 1);
+    if (length > 0)
+        m_editor.select(m_editor.caret().position, length);
+    return true;
+}

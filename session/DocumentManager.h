@@ -83,6 +83,11 @@ public:
     void showError(const QString &message);
     void showError(const FileError &error);
 
+    // Opens path as Otwórz does, asking first about unsaved changes, with
+    // the caret at 1-based line and column and length characters from
+    // there selected; false when it stopped or the file did not open.
+    bool openAt(const QString &path, int line, int column, int length);
+
 signals:
     void fileNameChanged(const QString &path);
     // The modified flag changed (set by an edit, cleared by a load or save,

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "links/LinkFinding.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <vector>
+
+class QThread;
+
+// The link check of a whole site on a thread of its own, so that the
+// window answers meanwhile; finished comes in the thread of this object.
+class LinkCheckRun : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LinkCheckRun(QObject *parent = nullptr);
+    // Stops a running check and waits for it.
+    ~LinkCheckRun() override;
+
+    // Checks every page under folder; a check still running is stopped first.
+    void start(const QString &folder);
+    void cancel();
+    bool isRunning() const;
+    // The last finished check's reports, in the pages' name order.
+    const std::vector<LinkReport> &reports() const { return m_reports; }
+    const QString &folder() const { return m_folder; }
+
+signals:
+    // cancelled: the reports cover only the pages checked before it.
+    void finished(bool cancelled);
+
+private:
+    void stop();
+    void threadEnded();
+
+    QThread *m_thread = nullptr;
+    std::atomic<bool> m_cancel{false};
+    QString m_folder;
+    std::vector<LinkReport> m_result;
+    std::vector<LinkReport> m_reports;
+};
