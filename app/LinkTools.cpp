@@ -74,6 +74,9 @@ void LinkTools::Sprawdzodnosniki()
 
 void LinkTools::checkPage(const QString &root)
 {
+    // The page's own result replaces a site's that is still coming.
+    if (m_run)
+        m_run->discard();
     // The text as the editor holds it, saved or not, read line by line.
     LinkReader reader;
     for (PageDocument::Line line = m_editor.page().firstLine(); line.isValid(); line = line.next())

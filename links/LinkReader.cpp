@@ -54,28 +54,26 @@ constexpr NamedEntity Entities[] = {{u"amp", u'&'}, {u"lt", u'<'},   {u"gt", u'>
                                     {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", u'\u00A0'}};
 
 // Where a url() or @import address starts within css at or after from, and
-// how long it is; -1 when there is none.
+// how long it is; -1 when there is none. One pass over css, however many
+// addresses it holds.
 qsizetype nextCssAddress(QStringView css, qsizetype from, qsizetype &length)
 {
-    while (from < css.size()) {
-        const qsizetype url = css.indexOf(u"url(", from, Qt::CaseInsensitive);
-        const qsizetype import = css.indexOf(u"@import", from, Qt::CaseInsensitive);
-        if (url < 0 && import < 0)
-            return -1;
-        const bool isUrl = url >= 0 && (import < 0 || url < import);
-        qsizetype i = isUrl ? url + 4 : import + 7;
+    for (qsizetype at = from; at < css.size(); ++at) {
+        const QChar c = css[at];
+        const bool isUrl = (c == u'u' || c == u'U') && css.sliced(at).startsWith(u"url(", Qt::CaseInsensitive);
+        const bool isImport = c == u'@' && css.sliced(at).startsWith(u"@import", Qt::CaseInsensitive);
+        if (!isUrl && !isImport)
+            continue;
+        qsizetype i = at + (isUrl ? 4 : 7);
         while (i < css.size() && (css[i] == u' ' || css[i] == u'\t'))
             ++i;
-        if (!isUrl && css.sliced(i).startsWith(u"url(", Qt::CaseInsensitive)) {
-            from = i;
-            continue;
-        }
         QChar close = u')';
         if (i < css.size() && (css[i] == u'"' || css[i] == u'\'')) {
             close = css[i];
             ++i;
         } else if (!isUrl) {
-            from = i;
+            // "@import url(...)" is read at its url(.
+            at = i - 1;
             continue;
         }
         qsizetype end = i;
@@ -105,12 +103,13 @@ QString LinkReader::decodeEntities(QStringView value)
             out += value[i];
             continue;
         }
-        const qsizetype semicolon = value.indexOf(u';', i + 1);
-        if (semicolon < 0 || semicolon - i > 10) {
+        // The longest reference read here, "&#x10FFFF;", has ten characters.
+        const qsizetype semicolon = value.sliced(i + 1, qMin<qsizetype>(10, value.size() - i - 1)).indexOf(u';');
+        if (semicolon < 0) {
             out += value[i];
             continue;
         }
-        const QStringView name = value.sliced(i + 1, semicolon - i - 1);
+        const QStringView name = value.sliced(i + 1, semicolon);
         bool known = false;
         if (name.startsWith(u'#')) {
             const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
@@ -130,7 +129,7 @@ QString LinkReader::decodeEntities(QStringView value)
             }
         }
         if (known)
-            i = semicolon;
+            i += semicolon + 1;
         else
             out += value[i];
     }

@@ -11,7 +11,7 @@ LinkCheckRun::LinkCheckRun(QObject *parent) : QObject(parent)
 
 LinkCheckRun::~LinkCheckRun()
 {
-    stop();
+    discard();
 }
 
 bool LinkCheckRun::isRunning() const
@@ -24,7 +24,7 @@ void LinkCheckRun::cancel()
     m_cancel = true;
 }
 
-void LinkCheckRun::stop()
+void LinkCheckRun::discard()
 {
     if (!m_thread)
         return;
@@ -37,7 +37,7 @@ void LinkCheckRun::stop()
 
 void LinkCheckRun::start(const QString &folder)
 {
-    stop();
+    discard();
     m_cancel = false;
     m_folder = folder;
     m_result.clear();

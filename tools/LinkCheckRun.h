@@ -24,6 +24,8 @@ public:
     // Checks every page under folder; a check still running is stopped first.
     void start(const QString &folder);
     void cancel();
+    // Stops a running check and waits for it; no finished comes.
+    void discard();
     bool isRunning() const;
     // The last finished check's reports, in the pages' name order.
     const std::vector<LinkReport> &reports() const { return m_reports; }
@@ -34,7 +36,6 @@ signals:
     void finished(bool cancelled);
 
 private:
-    void stop();
     void threadEnded();
 
     QThread *m_thread = nullptr;

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StyleBlockUrl", "<style>\nbody { background: url(\"img/brak.png\") }\n</style>", Problem::Missing},
         Case{"StyleBlockUrlThere", "<style>body { background: url( img/tlo.png ) }</style>", std::nullopt},
         Case{"StyleBlockImport", "<style>@import \"brak.css\";</style>", Problem::Missing},
+        Case{"StyleBlockImportUrl", "<style>@import url(brak.css); p { color: red }</style>", Problem::Missing},
         Case{"StyleAttribute", "<p style=\"color: red; background: url('brak.png')\">x</p>", Problem::Missing},
         Case{"Background", "<body background=\"img/brak.png\">", Problem::Missing},
         Case{"FormAction", "<form action=\"brak.php\">", Problem::Missing},
@@ -143,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UsemapFindsMap", "<img src=\"img/tlo.png\" usemap=\"#m\"><map name=\"m\"></map>", std::nullopt, 2},
         Case{"AmpersandEntity", "<a href=\"a.html?x=1&amp;y=2#dol\">a</a>", std::nullopt},
         Case{"NumericEntity", "<a href=\"moj&#32;plik.html\">a</a>", std::nullopt},
+        Case{"UnknownEntityStays", "<a href=\"moj&plik;&#32;x.html\">a</a>", Problem::Missing},
         Case{"EntityInName", "<a href=\"brak&#46;html\">a</a>", Problem::Missing},
         Case{"CommentIgnored", "<!-- <a href=\"brak.html\">a</a>\n<img src=\"brak.gif\"> -->", std::nullopt, 0},
         Case{"ScriptIgnored", "<script>document.write('<a href=\"brak.html\">');</script>", std::nullopt, 0},
@@ -184,6 +186,11 @@ TEST(LinkAddresses, DotsStopAtTheRootAndBytesThatAreNotUtf8StayBytes)
     EXPECT_EQ(LinkAddress::percentDecoded(u"%C5%BC%20%zz%4"_qs), u"ż %zz%4");
     // Latin-2 "ż" alone is no UTF-8: the byte stays as itself.
     EXPECT_EQ(LinkAddress::percentDecoded(u"%BF.html"_qs), QString(QChar(0xDCBF)) + u".html"_qs);
+}
+
+TEST(LinkEntities, AreThoseABrowserDecodesInAValue)
+{
+    EXPECT_EQ(LinkReader::decodeEntities(u"a&amp;b&lt;&#x41;&#65;&bogus;&;&#0;&"), u"a&b<AA&bogus;&;&#0;&");
 }
 
 TEST(LinkReasons, NameTheAddressAndTheCount)
