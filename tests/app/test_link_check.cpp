@@ -5,6 +5,7 @@
 #include "tools/LinkCheckRun.h"
 #include "tools/LinkPanel.h"
 
+#include "prompts/UserPrompts.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -111,6 +112,35 @@ TEST_F(LinkCheck, TheSiteRunOpensTheOtherPageAtItsLink)
     EXPECT_EQ(caretLine(), 2);
     EXPECT_EQ(caretColumn(), 13);
     EXPECT_TRUE(form->HTMLCode->hasFocus());
+}
+
+TEST_F(LinkCheck, AnotherPageOpensOnlyAfterTheQuestionAboutChanges)
+{
+    writeFile(site.filePath("sub/b.html"), "<p><a href=\"../brak.html\">x</a></p>\r\n");
+    QTest::keyClicks(form->HTMLCode, QStringLiteral("zmiana"));
+    ASSERT_TRUE(form->Modified);
+    const QString edited = text();
+    checkLinks(true);
+    QTreeWidget &list = panel().list();
+    // The site's pages are read from their files: index.html's two first.
+    ASSERT_EQ(list.topLevelItemCount(), 3);
+    list.setCurrentItem(list.topLevelItem(2));
+    QStringList asked;
+    int answer = QMessageBox::Cancel;
+    const UserPrompts::Answering answering([&](const UserPrompts::Prompt &prompt) {
+        asked << prompt.text;
+        return answer;
+    });
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList{u"Czy chcesz zapisać zmiany?"_qs});
+    EXPECT_EQ(form->document().CurrentFileName, site.filePath("index.html"));
+    EXPECT_EQ(text(), edited);
+
+    answer = QMessageBox::No;
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(form->document().CurrentFileName, site.filePath("sub/b.html"));
+    EXPECT_EQ(caretLine(), 1);
+    EXPECT_EQ(caretColumn(), 13);
 }
 
 TEST_F(LinkCheck, EscInThePanelReturnsToTheEditor)
