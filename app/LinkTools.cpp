@@ -83,23 +83,26 @@ void LinkTools::checkPage(const QString &root)
         reader.addLine(line.text());
     LinkChecker checker(root);
     const QString page = samePath(m_document.CurrentFileName);
-    show({checker.check(page, reader.take())}, page.isEmpty() ? QString() : FilePath::folderOf(page));
+    show({checker.check(page, reader.take())}, page.isEmpty() ? QString() : FilePath::folderOf(page), true);
 }
 
 void LinkTools::checkSite(const QString &folder)
 {
     m_window.statusBar()->showMessage(tr("Sprawdzanie odnośników w %1...").arg(FilePath::shown(folder)));
+    m_startRevision = m_editor.page().revision();
     run().start(samePath(folder));
 }
 
 void LinkTools::siteFinished(bool cancelled)
 {
-    show(m_run->reports(), m_run->folder());
+    // Keys typed into the page meanwhile stay there: the list takes the
+    // focus only from a page left as it was.
+    show(m_run->reports(), m_run->folder(), m_editor.page().revision() == m_startRevision);
     if (cancelled)
         m_window.statusBar()->showMessage(tr("Sprawdzanie odnośników przerwane. %1").arg(m_panel->countText()));
 }
 
-void LinkTools::show(const std::vector<LinkReport> &reports, const QString &folder)
+void LinkTools::show(const std::vector<LinkReport> &reports, const QString &folder, bool takeFocus)
 {
     if (!m_panel) {
         m_panel = new LinkPanel(&m_window);
@@ -107,7 +110,7 @@ void LinkTools::show(const std::vector<LinkReport> &reports, const QString &fold
         connect(m_panel, &LinkPanel::placeChosen, this, &LinkTools::goToPlace);
         connect(m_panel, &LinkPanel::closedByKey, &m_editor, [this] { m_editor.setFocus(); });
     }
-    m_panel->showReports(reports, folder);
+    m_panel->showReports(reports, folder, takeFocus);
     m_window.statusBar()->showMessage(m_panel->countText());
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     void siteFinished(bool cancelled);
-    void show(const std::vector<LinkReport> &reports, const QString &folder);
+    void show(const std::vector<LinkReport> &reports, const QString &folder, bool takeFocus);
     void goToPlace(const QString &page, int line, int column);
     QString pageFolder() const;
 
@@ -51,4 +51,6 @@ private:
     LinkCheckDialog *m_dialog = nullptr;
     LinkCheckRun *m_run = nullptr;
     LinkPanel *m_panel = nullptr;
+    // The page's revision when the site's check started.
+    int m_startRevision = -1;
 };

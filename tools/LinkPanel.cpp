@@ -51,7 +51,7 @@ QString LinkPanel::countText() const
     return m_count->text();
 }
 
-void LinkPanel::showReports(const std::vector<LinkReport> &reports, const QString &folder)
+void LinkPanel::showReports(const std::vector<LinkReport> &reports, const QString &folder, bool takeFocus)
 {
     m_list->clear();
     const QDir base(folder);
@@ -90,7 +90,8 @@ void LinkPanel::showReports(const std::vector<LinkReport> &reports, const QStrin
     m_count->setText(LinkReason::count(reports));
     show();
     raise();
-    m_list->setFocus();
+    if (takeFocus)
+        m_list->setFocus();
 }
 
 void LinkPanel::activated()

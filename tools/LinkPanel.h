@@ -21,8 +21,8 @@ public:
     explicit LinkPanel(QWidget *parent = nullptr);
 
     // Lists reports, their pages named relative to folder, the first
-    // finding current, and takes the focus.
-    void showReports(const std::vector<LinkReport> &reports, const QString &folder);
+    // finding current, and takes the focus when asked.
+    void showReports(const std::vector<LinkReport> &reports, const QString &folder, bool takeFocus = true);
     QTreeWidget &list() const { return *m_list; }
     // "Odnośniki: N, błędne: M" of the last reports.
     QString countText() const;

@@ -143,6 +143,21 @@ TEST_F(LinkCheck, AnotherPageOpensOnlyAfterTheQuestionAboutChanges)
     EXPECT_EQ(caretColumn(), 13);
 }
 
+TEST_F(LinkCheck, KeysTypedDuringASiteRunStayInThePage)
+{
+    LinkTools &tools = LinkTools::of(*form, *form->HTMLCode, form->document());
+    tools.checkSite(site.path());
+    // The run's end comes through the event loop, after these keys.
+    QTest::keyClicks(form->HTMLCode, QStringLiteral("ab"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tools.run().isRunning() && tools.panel(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().countText(), u"Odnośniki: 3, błędne: 1");
+    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    QTest::keyClicks(form->HTMLCode, QStringLiteral("c"));
+    EXPECT_TRUE(text().startsWith(u"abc<html>"));
+}
+
 TEST_F(LinkCheck, EscInThePanelReturnsToTheEditor)
 {
     checkLinks(false);
