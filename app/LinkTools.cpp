@@ -12,6 +12,7 @@
 #include "files/FilePath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -88,6 +89,10 @@ void LinkTools::checkPage(const QString &root)
 
 void LinkTools::checkSite(const QString &folder)
 {
+    if (!QFileInfo(FilePath::absolute(folder)).isDir()) {
+        m_document.showError(LinkReason::noFolder(folder));
+        return;
+    }
     m_window.statusBar()->showMessage(tr("Sprawdzanie odnośników w %1...").arg(FilePath::shown(folder)));
     m_startRevision = m_editor.page().revision();
     run().start(samePath(folder));

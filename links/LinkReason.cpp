@@ -29,6 +29,11 @@ QString LinkReason::text(const LinkFinding &f)
     return {};
 }
 
+QString LinkReason::noFolder(const QString &folder)
+{
+    return tr("Nie ma folderu %1: nie sprawdzono odnośników witryny.").arg(FilePath::shown(folder));
+}
+
 QString LinkReason::count(int links, int broken)
 {
     return tr("Odnośniki: %1, błędne: %2").arg(links).arg(broken);

@@ -18,4 +18,6 @@ public:
     // "Odnośniki: N, błędne: M" over reports.
     static QString count(const std::vector<LinkReport> &reports);
     static QString count(int links, int broken);
+    // The site's folder that is not there.
+    static QString noFolder(const QString &folder);
 };

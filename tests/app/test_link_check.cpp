@@ -2,10 +2,13 @@
 #include "MainFormFixture.h"
 
 #include "app/LinkTools.h"
+#include "tools/LinkCheckDialog.h"
 #include "tools/LinkCheckRun.h"
 #include "tools/LinkPanel.h"
 
 #include "prompts/UserPrompts.h"
+#include "support/CaseName.h"
+#include "support/DialogFit.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 
@@ -158,6 +161,20 @@ TEST_F(LinkCheck, KeysTypedDuringASiteRunStayInThePage)
     EXPECT_TRUE(text().startsWith(u"abc<html>"));
 }
 
+TEST_F(LinkCheck, ASiteFolderThatIsNotThereIsNamed)
+{
+    QStringList shown;
+    const UserPrompts::Answering answering([&](const UserPrompts::Prompt &prompt) {
+        shown << prompt.text;
+        return int(QMessageBox::Ok);
+    });
+    LinkTools &tools = LinkTools::of(*form, *form->HTMLCode, form->document());
+    tools.checkSite(site.filePath("brak"));
+    EXPECT_EQ(shown, QStringList{u"Nie ma folderu %1: nie sprawdzono odnośników witryny."_qs.arg(site.filePath("brak"))});
+    EXPECT_FALSE(tools.run().isRunning());
+    EXPECT_EQ(tools.panel(), nullptr);
+}
+
 TEST_F(LinkCheck, EscInThePanelReturnsToTheEditor)
 {
     checkLinks(false);
@@ -174,3 +191,35 @@ TEST_F(LinkCheck, CancelledQuestionChecksNothing)
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(LinkTools::of(*form, *form->HTMLCode, form->document()).panel(), nullptr);
 }
+
+namespace {
+
+class LinkDialogFit : public testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+// At the desktop's font and a large one the texts show whole, no control
+// stands on another, and the keyboard starts at "cała witryna".
+TEST_P(LinkDialogFit, TextsFitAndTheFocusStartsAtTheSiteChoice)
+{
+    const DialogFit::FontScope scope(GetParam());
+    QWidget window;
+    window.resize(680, 500);
+    window.show();
+    LinkCheckDialog dialog(&window);
+    dialog.reset(QStringLiteral("/tmp/witryna"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(DialogFit::faults(&dialog), QStringList());
+    EXPECT_EQ(DialogFit::focusedControl(&dialog), u"CalaWitryna1");
+    EXPECT_EQ(dialog.fields().folder, u"/tmp/witryna");
+    EXPECT_FALSE(dialog.fields().wholeSite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LinkDialogFit, testing::Values(0, 14),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("DefaultFont") : std::string("Font14pt");
+                         });
