@@ -3,8 +3,12 @@
 
 #include "links/LinkReason.h"
 #include "links/SiteCheck.h"
+#include "tools/LinkCheckRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,6 +101,31 @@ double readMs(const QStringList &pages)
     return total > 0 ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
+// The longest the event loop waits between two turns while the site is
+// checked on the run's thread, and the run's whole time: the window
+// answers keys between the turns.
+std::pair<double, double> longestPauseMs(const QString &root)
+{
+    LinkCheckRun run;
+    QEventLoop loop;
+    QObject::connect(&run, &LinkCheckRun::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer whole;
+    QElapsedTimer sinceTurn;
+    double longest = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
+        longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+        sinceTurn.restart();
+    });
+    whole.start();
+    sinceTurn.start();
+    turn.start();
+    run.start(root);
+    loop.exec();
+    return {longest, double(whole.nsecsElapsed()) / 1e6};
+}
+
 } // namespace
 
 void Benches::links(Table &table, const Options &options)
@@ -122,4 +151,7 @@ void Benches::links(Table &table, const Options &options)
     const double read = readMs(SiteCheck::pages(dir.path()));
     table.add({QStringLiteral("links"), QStringLiteral("check of a site: 2,000 pages, 100 MB"), median(times), read,
                QStringLiteral("ms"), QStringLiteral("reading its pages"), 0});
+    const auto [pause, whole] = longestPauseMs(dir.path());
+    table.add({QStringLiteral("links"), QStringLiteral("check of a site, longest pause"), pause, whole,
+               QStringLiteral("ms"), QStringLiteral("the check's whole time"), 0.1});
 }
