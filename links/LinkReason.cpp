@@ -8,35 +8,35 @@ QString LinkReason::text(const LinkFinding &f)
     const QString address = FilePath::shown(f.address);
     switch (f.problem) {
     case LinkFinding::Problem::Missing:
-        return tr("Brak pliku: %1").arg(address);
+        return QStringLiteral("Brak pliku: %1").arg(address);
     case LinkFinding::Problem::OtherCase:
-        return tr("Plik istnieje tylko jako „%1” (inna wielkość liter): %2").arg(FilePath::shown(f.detail), address);
+        return QStringLiteral("Plik istnieje tylko jako „%1” (inna wielkość liter): %2").arg(FilePath::shown(f.detail), address);
     case LinkFinding::Problem::MissingAnchor:
         if (f.target.isEmpty())
-            return tr("Brak kotwicy #%1 na tej stronie").arg(FilePath::shown(f.detail));
-        return tr("Brak kotwicy #%1 w %2").arg(FilePath::shown(f.detail), FilePath::shown(f.target));
+            return QStringLiteral("Brak kotwicy #%1 na tej stronie").arg(FilePath::shown(f.detail));
+        return QStringLiteral("Brak kotwicy #%1 w %2").arg(FilePath::shown(f.detail), FilePath::shown(f.target));
     case LinkFinding::Problem::AbsolutePath:
-        return tr("Ścieżka bezwzględna (na serwerze nie zadziała): %1").arg(address);
+        return QStringLiteral("Ścieżka bezwzględna (na serwerze nie zadziała): %1").arg(address);
     case LinkFinding::Problem::Remote:
-        return tr("Nie sprawdzono (adres zdalny): %1").arg(address);
+        return QStringLiteral("Nie sprawdzono (adres zdalny): %1").arg(address);
     case LinkFinding::Problem::RemoteBase:
-        return tr("Nie sprawdzono (BASE wskazuje adres poza witryną): %1").arg(address);
+        return QStringLiteral("Nie sprawdzono (BASE wskazuje adres poza witryną): %1").arg(address);
     case LinkFinding::Problem::NoFile:
-        return tr("Nie sprawdzono (strona nie jest zapisana w pliku): %1").arg(address);
+        return QStringLiteral("Nie sprawdzono (strona nie jest zapisana w pliku): %1").arg(address);
     case LinkFinding::Problem::Unreadable:
-        return tr("Nie można odczytać strony: %1").arg(f.detail);
+        return QStringLiteral("Nie można odczytać strony: %1").arg(f.detail);
     }
     return {};
 }
 
 QString LinkReason::noFolder(const QString &folder)
 {
-    return tr("Nie ma folderu %1: nie sprawdzono odnośników witryny.").arg(FilePath::shown(folder));
+    return QStringLiteral("Nie ma folderu %1: nie sprawdzono odnośników witryny.").arg(FilePath::shown(folder));
 }
 
 QString LinkReason::count(int links, int broken)
 {
-    return tr("Odnośniki: %1, błędne: %2").arg(links).arg(broken);
+    return QStringLiteral("Odnośniki: %1, błędne: %2").arg(links).arg(broken);
 }
 
 QString LinkReason::count(const std::vector<LinkReport> &reports)
