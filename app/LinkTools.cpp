@@ -46,7 +46,7 @@ LinkCheckRun &LinkTools::run()
 {
     if (!m_run) {
         m_run = new LinkCheckRun(this);
-        connect(m_run, &LinkCheckRun::finished, this, &LinkTools::siteFinished);
+        connect(m_run, &LinkCheckRun::finished, this, &LinkTools::runFinished);
     }
     return *m_run;
 }
@@ -75,16 +75,23 @@ void LinkTools::Sprawdzodnosniki()
 
 void LinkTools::checkPage(const QString &root)
 {
-    // The page's own result replaces a site's that is still coming.
-    if (m_run)
-        m_run->discard();
-    // The text as the editor holds it, saved or not, read line by line.
-    LinkReader reader;
+    // The text as the editor holds it, saved or not, copied line by line;
+    // it is read and its targets looked up on the run's thread.
+    QStringList lines;
+    lines.reserve(m_editor.page().lineCount());
     for (PageDocument::Line line = m_editor.page().firstLine(); line.isValid(); line = line.next())
-        reader.addLine(line.text());
-    LinkChecker checker(root);
+        lines.append(line.text());
     const QString page = samePath(m_document.CurrentFileName);
-    show({checker.check(page, reader.take())}, page.isEmpty() ? QString() : FilePath::folderOf(page), true);
+    m_window.statusBar()->showMessage(tr("Sprawdzanie odnośników strony..."));
+    m_startRevision = m_editor.page().revision();
+    run().start(
+        [lines = std::move(lines), page, root](const std::atomic<bool> &) {
+            LinkReader reader;
+            for (const QString &line : lines)
+                reader.addLine(line);
+            return std::vector<LinkReport>{LinkChecker(root).check(page, reader.take())};
+        },
+        page.isEmpty() ? QString() : FilePath::folderOf(page));
 }
 
 void LinkTools::checkSite(const QString &folder)
@@ -95,10 +102,10 @@ void LinkTools::checkSite(const QString &folder)
     }
     m_window.statusBar()->showMessage(tr("Sprawdzanie odnośników w %1...").arg(FilePath::shown(folder)));
     m_startRevision = m_editor.page().revision();
-    run().start(samePath(folder));
+    run().startSite(samePath(folder));
 }
 
-void LinkTools::siteFinished(bool cancelled)
+void LinkTools::runFinished(bool cancelled)
 {
     // Keys typed into the page meanwhile stay there: the list takes the
     // focus only from a page left as it was.

@@ -31,7 +31,8 @@ public:
 
     // Asks what to check, then checks it.
     void Sprawdzodnosniki();
-    // The page in the editor, its addresses beginning with '/' from root.
+    // The page in the editor, its addresses beginning with '/' from root,
+    // in the background as the site.
     void checkPage(const QString &root);
     // Every page under folder, in the background.
     void checkSite(const QString &folder);
@@ -40,7 +41,7 @@ public:
     LinkCheckRun &run();
 
 private:
-    void siteFinished(bool cancelled);
+    void runFinished(bool cancelled);
     void show(const std::vector<LinkReport> &reports, const QString &folder, bool takeFocus);
     void goToPlace(const QString &page, int line, int column);
     QString pageFolder() const;

@@ -35,7 +35,13 @@ void LinkCheckRun::discard()
     m_thread = nullptr;
 }
 
-void LinkCheckRun::start(const QString &folder)
+void LinkCheckRun::startSite(const QString &folder)
+{
+    start([folder](const std::atomic<bool> &cancel) { return SiteCheck::run(folder, SiteCheck::pages(folder), cancel); },
+          folder);
+}
+
+void LinkCheckRun::start(Work work, const QString &folder)
 {
     discard();
     m_cancel = false;
@@ -43,7 +49,7 @@ void LinkCheckRun::start(const QString &folder)
     m_result.clear();
     // The thread writes m_result only; this object reads it once the
     // thread has ended.
-    m_thread = QThread::create([this, folder] { m_result = SiteCheck::run(folder, SiteCheck::pages(folder), m_cancel); });
+    m_thread = QThread::create([this, work = std::move(work)] { m_result = work(m_cancel); });
     connect(m_thread, &QThread::finished, this, &LinkCheckRun::threadEnded);
     m_thread->start(QThread::LowPriority);
 }

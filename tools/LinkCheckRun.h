@@ -7,12 +7,13 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 class QThread;
 
-// The link check of a whole site on a thread of its own, so that the
-// window answers meanwhile; finished comes in the thread of this object.
+// The link check of a page or a whole site on a thread of its own, so that
+// the window answers meanwhile; finished comes in the thread of this object.
 class LinkCheckRun : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,15 @@ public:
     // Stops a running check and waits for it.
     ~LinkCheckRun() override;
 
-    // Checks every page under folder; a check still running is stopped first.
-    void start(const QString &folder);
+    // What a check does on its thread: the reports, or those done so far
+    // once cancel is true.
+    using Work = std::function<std::vector<LinkReport>(const std::atomic<bool> &cancel)>;
+
+    // Runs work, whose pages are named relative to folder; a check still
+    // running is stopped first.
+    void start(Work work, const QString &folder);
+    // Checks every page under folder.
+    void startSite(const QString &folder);
     void cancel();
     // Stops a running check and waits for it; no finished comes.
     void discard();
