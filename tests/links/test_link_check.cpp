@@ -188,6 +188,39 @@ TEST(LinkAddresses, DotsStopAtTheRootAndBytesThatAreNotUtf8StayBytes)
     EXPECT_EQ(LinkAddress::percentDecoded(u"%BF.html"_qs), QString(QChar(0xDCBF)) + u".html"_qs);
 }
 
+struct OddPage {
+    const char *name;
+    QString text;
+    size_t links;
+};
+
+void PrintTo(const OddPage &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OddPages : public testing::TestWithParam<OddPage>
+{
+};
+
+// Pages no editor writes still read to their end, each address once.
+TEST_P(OddPages, ReadToTheirEnd)
+{
+    const LinkReader::Page page = LinkReader::read(GetParam().text);
+    EXPECT_EQ(page.links.size(), GetParam().links);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, OddPages,
+    testing::Values(OddPage{"AmpersandsInAValue", u"<a href=\""_qs + QString(200000, u'&') + u"\">"_qs, 1},
+                    OddPage{"ManyUrlsInAStyle", u"<style>"_qs + QString(u"url(a) "_qs).repeated(50000), 50000},
+                    OddPage{"ImportsWithoutAddress", u"<style>"_qs + QString(u"@import "_qs).repeated(50000), 0},
+                    OddPage{"UnclosedQuote", u"<a href=\"x\n"_qs + QString(u"\n"_qs).repeated(100000), 1},
+                    OddPage{"OpeningBrackets", QString(200000, u'<') + u"<a href=x>"_qs, 1},
+                    OddPage{"StrayNul", u"<a href=\"a\0b\">\0<img src=c>"_qs, 2},
+                    OddPage{"NoLinksAtAll", QString(), 0}),
+    NamedBy(CaseName::Name()));
+
 TEST(LinkEntities, AreThoseABrowserDecodesInAValue)
 {
     EXPECT_EQ(LinkReader::decodeEntities(u"a&amp;b&lt;&#x41;&#65;&bogus;&;&#0;&"), u"a&b<AA&bogus;&;&#0;&");
