@@ -36,6 +36,8 @@ public:
     FixtureSite()
     {
         const QString r = m_dir.path();
+        // The page the cases check, as its file was before the editor changed it.
+        writeFile(r + "/index.html", "<p>stara wersja</p>");
         writeFile(r + "/a.html", "<html><body><a name=\"dol\"></a>\r\n<p id=\"gora\">x</p></body></html>\r\n");
         writeFile(r + "/Obraz.GIF", "GIF89a");
         writeFile(r + "/moj plik.html", "<p>x</p>");
@@ -115,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnchorWithQuery", "<a href=\"a.html?x=1#dol\">a</a>", std::nullopt},
         Case{"OwnAnchorMissing", "<a href=\"#nic\">a</a>", Problem::MissingAnchor, 1, "nic"},
         Case{"OwnAnchorThere", "<a href=\"#tu\">a</a><a name=\"tu\"></a>", std::nullopt},
+        Case{"OwnPageByNameHasTheTextsAnchors", "<a href=\"index.html#nowa\">a</a><a id=\"nowa\"></a>", std::nullopt},
         Case{"TopAndEmptyFragment", "<a href=\"#top\">a</a><a href=\"#\">b</a>", std::nullopt, 2},
         Case{"ThroughBase", "<base href=\"sub/\"><a href=\"b.html#b\">b</a>", std::nullopt},
         Case{"BaseMovesTheFolder", "<base href=\"sub/index.html\"><a href=\"a.html\">a</a>", Problem::Missing},
