@@ -6,6 +6,7 @@
 #include "session/DocumentManager.h"
 #include "search/EditCommands.h"
 #include "app/MainDialogs.h"
+#include "app/LinkTools.h"
 #include "app/PageTools.h"
 #include "sitetools/SiteTools.h"
 #include "session/RecoveryFiles.h"
@@ -211,6 +212,7 @@ const CommandRow Rows[] = {
     {"Znajdzwplikach1", [](Ctx &c, QAction &) { c.site.Znajdzwplikach(); }},
     {"Zamienwplikach1", [](Ctx &c, QAction &) { c.site.Zamienwplikach(); }},
     {"Cofnijzamianewplikach1", [](Ctx &c, QAction &) { c.site.Cofnijzamianewplikach(); }, siteUndoable},
+    {"Sprawdzodnosniki1", [](Ctx &c, QAction &) { LinkTools::of(c.window, c.editor, c.document).Sprawdzodnosniki(); }},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

@@ -224,6 +224,7 @@ void MenuTree::buildToolsMenu(QMenu *m)
     QAction *undo = addItem(m, "Cofnijzamianewplikach1", QStringLiteral("&Cofnij zamianę w plikach"));
     undo->setEnabled(m_context.site.canUndo());
     QObject::connect(&m_context.site, &SiteTools::undoableChanged, undo, &QAction::setEnabled);
+    addItem(m, "Sprawdzodnosniki1", QStringLiteral("Sprawdź &odnośniki"));
 }
 
 void MenuTree::buildAboutMenu(QMenu *m)

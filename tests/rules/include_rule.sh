@@ -161,4 +161,10 @@ probe refuse '#include "commands/TagMarkup.h"' pictures
 probe refuse '#include "pictures/PictureHeader.h"' files
 probe refuse '#include "pictures/PictureHeader.h"' commands
 probe pass '#include "pictures/PictureSizeCommand.h"' app
+# The link check sits over the markup and the files, below the tools.
+probe pass '#include "html/HtmlLexer.h"' links
+probe pass '#include "files/FileRead.h"' links
+probe refuse '#include "editor/HTMLCodeEdit.h"' links
+probe refuse '#include "links/LinkChecker.h"' html
+probe pass '#include "links/LinkChecker.h"' tools
 exit "$status"
