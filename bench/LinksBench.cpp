@@ -121,7 +121,7 @@ std::pair<double, double> longestPauseMs(const QString &root)
     whole.start();
     sinceTurn.start();
     turn.start();
-    run.start(root);
+    run.startSite(root);
     loop.exec();
     return {longest, double(whole.nsecsElapsed()) / 1e6};
 }
