@@ -23,6 +23,7 @@ class MenuTree;
 class PageTools;
 class ShortcutRules;
 class SpellingMarks;
+class TagPairMarks;
 class THTMLCodeEdit;
 class ValidationPanel;
 class ValidationRun;
@@ -52,6 +53,8 @@ public:
     QLabel *statusPanel3;
     // A search's note: a wrap round the text, the count replaced.
     QLabel *statusNote;
+    // The line of the caret's tag's partner when it is off screen.
+    QLabel *statusPair;
 
 private:
     DocumentManager *m_document;
@@ -117,6 +120,7 @@ private:
     CommandAsker m_asker;
     EditCommands *m_edit;
     PageTools *m_tools;
+    TagPairMarks *m_tagPairs = nullptr;
     QTimer *m_noteTimer;
     // After every service it names.
     CommandContext m_context;
