@@ -55,10 +55,10 @@ private:
     int m_line = -1;
 };
 
-QTextEdit::ExtraSelection selectionOf(const QTextDocument &store, const TagPairs::Place &place, const QColor &colour)
+QTextEdit::ExtraSelection selectionOf(QTextDocument &store, const TagPairs::Place &place, const QColor &colour)
 {
     QTextEdit::ExtraSelection selection;
-    QTextCursor cursor(const_cast<QTextDocument *>(&store));
+    QTextCursor cursor(&store);
     cursor.setPosition(store.findBlockByNumber(place.line).position() + place.column);
     cursor.setPosition(store.findBlockByNumber(place.endLine).position() + place.endColumn, QTextCursor::KeepAnchor);
     selection.cursor = cursor;
@@ -127,7 +127,7 @@ void TagPairMarks::mark(const TagPairs::Result &result)
     const bool same = result.kind == m_shown.kind && result.tag == m_shown.tag && result.partner == m_shown.partner;
     m_shown = result;
     const QString note = partnerOffScreen(result)
-                             ? tr("Para znacznika: wiersz %1").arg(result.partner.line + 1)
+                             ? QStringLiteral("Para znacznika: wiersz %1").arg(result.partner.line + 1)
                              : QString();
     if (note != m_note) {
         m_note = note;
@@ -139,7 +139,7 @@ void TagPairMarks::mark(const TagPairs::Result &result)
     const qsizetype wanted = result.kind == Result::Found ? 2 : result.kind == Result::Unmatched ? 1 : 0;
     if (same && own == wanted)
         return;
-    const QTextDocument &store = *m_editor.document();
+    QTextDocument &store = *m_editor.document();
     const QPalette &palette = m_editor.palette();
     if (result.kind == Result::Found) {
         selections.append(selectionOf(store, result.tag, pairColour(palette)));
