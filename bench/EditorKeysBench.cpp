@@ -238,12 +238,12 @@ std::vector<std::unique_ptr<QObject>> tagPairAids(THTMLCodeEdit &editor)
 class LineAidsRun
 {
 public:
-    LineAidsRun(const QString &text, Aids aids) : m_aids(std::move(aids))
+    LineAidsRun(const QString &text, Aids aids, bool middleOfLine) : m_aids(std::move(aids))
     {
         // The gutter takes its width before the load, as in the program.
         for (THTMLCodeEdit *editor : {&m_editors[0], &m_editors[1]}) {
             auto *loading = new LineNumberGutter(*editor);
-            prepare(*editor, text, false);
+            prepare(*editor, text, middleOfLine);
             delete loading;
             finishIdleColouring(*editor);
         }
@@ -279,7 +279,8 @@ private:
 };
 
 void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds,
-                     const char *what = "line numbers and caret line", const Aids &aids = lineAids)
+                     const char *what = "line numbers and caret line", const Aids &aids = lineAids,
+                     bool middleOfLine = false)
 {
     // Fresh pairs of editors, one after another: a pair keeps some state of
     // its own for all its rounds (where its text lies in memory, the heap
@@ -291,7 +292,7 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
     qint64 plainTotal = 0;
     for (int p = 0; p < Pairs; ++p) {
-        LineAidsRun run(text, aids);
+        LineAidsRun run(text, aids, middleOfLine);
         for (int s = 0; s < Segments; ++s)
             run.segment(s % 2, perSegment);
         ratios.insert(ratios.end(), run.ratios.begin(), run.ratios.end());
@@ -335,4 +336,8 @@ void Benches::tagPairs(BenchSupport::Table &table, const BenchSupport::Options &
                     tagPairAids);
     measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24),
                     "matching tag", tagPairAids);
+    // The caret's line is read whole for each key: in the middle of one line
+    // of 1,000,000 characters that is the search's own cost.
+    measureLineAids(table, "1 line of 1,000,000 chars", oneLongLine(1000000), options.roundsOr(24, 24),
+                    "matching tag", tagPairAids, true);
 }

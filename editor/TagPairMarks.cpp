@@ -12,6 +12,11 @@
 
 namespace {
 
+// The search waits this long after the first caret move or change of a
+// burst, so that keys typed or repeated faster than that are answered first
+// and the search runs once for them all, between keys.
+constexpr int SettleMilliseconds = 25;
+
 // Tells the marks' own extra selections from those of others.
 constexpr int OwnMark = QTextFormat::UserProperty + 0x7A9;
 
@@ -73,7 +78,7 @@ TagPairMarks::TagPairMarks(THTMLCodeEdit &editor) : QObject(&editor), m_editor(e
 {
     setObjectName(QStringLiteral("TagPairMarks"));
     m_timer.setSingleShot(true);
-    m_timer.setInterval(0);
+    m_timer.setInterval(SettleMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &TagPairMarks::updateNow);
     connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &TagPairMarks::schedule);
     connect(editor.document(), &QTextDocument::contentsChange, this, &TagPairMarks::schedule);

@@ -14,8 +14,8 @@ class THTMLCodeEdit;
 // Marks the tag under the caret and its partner with a quiet background (a
 // tag whose required partner is missing with a warning one) among the
 // editor's extra selections, others' left as they are. The search runs once
-// after the caret moves or the text changes, when the events of the key are
-// done, and reads no farther than its bound.
+// for a burst of caret moves and changes, a moment after its first one, and
+// reads no farther than its bound.
 class TagPairMarks : public QObject
 {
     Q_OBJECT
@@ -34,8 +34,10 @@ public:
 
     // What the marks show now.
     const TagPairs::Result &shown() const { return m_shown; }
-    // Runs the search now instead of after the events of the key.
+    // Runs the search now instead of a moment later.
     void updateNow();
+    // A caret move or a change waits for its search.
+    bool isPending() const { return m_timer.isActive(); }
 
 signals:
     // Names the partner's line when it lies outside the view; empty when it

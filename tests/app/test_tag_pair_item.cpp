@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "editor/TagPairMarks.h"
+
 #include <QLabel>
 #include <QTextBlock>
 
@@ -11,10 +13,12 @@ class TagPairItem : public MainFormFixture
 protected:
     int caretLine() const { return form->HTMLCode->textCursor().blockNumber(); }
     int caretColumn() const { return form->HTMLCode->textCursor().positionInBlock(); }
+    // The marks follow the caret a moment after it moved.
     void settle()
     {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        const auto *marks = form->HTMLCode->findChild<TagPairMarks *>(QStringLiteral("TagPairMarks"));
+        ASSERT_NE(marks, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([marks] { return !marks->isPending(); }));
     }
 };
 

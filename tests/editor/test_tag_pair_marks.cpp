@@ -46,11 +46,10 @@ protected:
         edit.setCaretInLine(line, column);
         settle();
     }
-    // The marks are laid once the key's events are done.
-    static void settle()
+    // The marks are laid a moment after the caret's move.
+    void settle()
     {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !marks->isPending(); }));
     }
 
     // The selections in the marks' colours, in the page's order.
