@@ -39,6 +39,7 @@ public:
 
     int count() const override { return m_store.blockCount(); }
     QString text(int line) override { return blockAt(line).text(); }
+    qsizetype length(int line) override { return blockAt(line).length() - 1; }
     int startState(int line) override { return m_colouring.knownStartState(blockAt(line)); }
 
 private:

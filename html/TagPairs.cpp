@@ -174,6 +174,8 @@ public:
         const int state = stateAt(line);
         if (state < 0)
             return nullptr;
+        if (m_lines.length(line) > LongestLine)
+            return nullptr;
         const QString text = m_lines.text(line);
         if (!spend(text.size()))
             return nullptr;
@@ -187,7 +189,7 @@ private:
     {
         ++m_linesRead;
         m_charactersRead += characters;
-        return m_linesRead <= MostLines && m_charactersRead <= MostCharacters;
+        return m_linesRead <= MostLines && m_charactersRead <= MostCharacters && characters <= LongestLine;
     }
 
     // The lexer's state at the start of line: given, read before, or read
@@ -216,6 +218,8 @@ private:
         if (state < 0)
             state = HtmlLexer::TextState;
         for (int i = from; i < line; ++i) {
+            if (m_lines.length(i) > LongestLine)
+                return -1;
             const QString text = m_lines.text(i);
             if (!spend(text.size()))
                 return -1;

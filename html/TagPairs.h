@@ -15,6 +15,9 @@ public:
     virtual ~Lines() = default;
     virtual int count() const = 0;
     virtual QString text(int line) = 0;
+    // The length of line's text, asked before the text of a line that may
+    // be too long to read.
+    virtual qsizetype length(int line) { return text(line).size(); }
     // The lexer's state (HtmlLexer) at the start of line when the caller
     // knows it, else -1: the search then reads the lines above from one
     // whose state is known, or from the first.
@@ -58,6 +61,10 @@ struct Result {
 // than a bound is "not known").
 constexpr int MostLines = 20000;
 constexpr qint64 MostCharacters = 2'000'000;
+// A longer line is not read either (the search gives up where it meets
+// one): each key on it would pay for reading all of it, as the colouring
+// leaves such lines plain for their cost.
+constexpr qsizetype LongestLine = 100'000;
 
 // The tag at the caret (line, column: the caret stands before that
 // character) and its partner. A caret right behind a '>' counts for that

@@ -32,6 +32,7 @@ public:
         ++read;
         return m_lines.at(line);
     }
+    qsizetype length(int line) override { return m_lines.at(line).size(); }
     int startState(int line) override { return m_states.at(line); }
 
     int read = 0;
@@ -178,11 +179,27 @@ TEST(TagPairBound, PartnerWithinTheBoundIsFound)
     EXPECT_EQ(r.partner.line, page.size() - 1);
 }
 
-TEST(TagPairBound, LongLinesCountByTheirCharacters)
+TEST(TagPairBound, LinesCountByTheirCharacters)
 {
-    const QString longLine(int(TagPairs::MostCharacters / 2), u'x');
-    TestLines lines({QStringLiteral("<b>"), longLine, longLine, longLine, QStringLiteral("</b>")}, true);
+    const QString line(int(TagPairs::LongestLine), u'x');
+    QStringList page{QStringLiteral("<b>")};
+    for (qint64 read = 0; read <= TagPairs::MostCharacters; read += line.size())
+        page.append(line);
+    page.append(QStringLiteral("</b>"));
+    TestLines lines(page, true);
     EXPECT_EQ(TagPairs::find(lines, 0, 0).kind, Result::Unknown);
+    lines = TestLines({QStringLiteral("<b>"), line, line, QStringLiteral("</b>")}, true);
+    EXPECT_EQ(TagPairs::find(lines, 0, 0).kind, Result::Found);
+}
+
+TEST(TagPairBound, TooLongALineIsNotRead)
+{
+    const QString tags = QStringLiteral("<i>a</i>");
+    const QString longLine = tags + QString(int(TagPairs::LongestLine), u'x');
+    TestLines caretThere({longLine}, true);
+    EXPECT_EQ(TagPairs::find(caretThere, 0, 1).kind, Result::Unknown);
+    TestLines onTheWay({QStringLiteral("<b>"), longLine, QStringLiteral("</b>")}, true);
+    EXPECT_EQ(TagPairs::find(onTheWay, 0, 1).kind, Result::Unknown);
 }
 
 TEST(TagPairBound, CaretFarBelowUnknownStatesIsNotKnown)
