@@ -22,6 +22,7 @@ class InsertionRoad;
 class MenuTree;
 class PageTools;
 class ShortcutRules;
+class SiteTools;
 class SpellingMarks;
 class TagPairMarks;
 class THTMLCodeEdit;
@@ -120,6 +121,7 @@ private:
     CommandAsker m_asker;
     EditCommands *m_edit;
     PageTools *m_tools;
+    SiteTools *m_site;
     TagPairMarks *m_tagPairs = nullptr;
     QTimer *m_noteTimer;
     // After every service it names.

@@ -24,6 +24,9 @@ void charsetGuess(BenchSupport::Table &table, const BenchSupport::Options &optio
 // Checking a page and typing with spelling on.
 void tools(BenchSupport::Table &table, const BenchSupport::Options &options);
 
+// Searching a folder of 2,000 pages in mixed sets against grep -r.
+void site(BenchSupport::Table &table, const BenchSupport::Options &options);
+
 // Runs one child case named by arguments ("open-ours FILE", "start-bare");
 // returns the process's exit code.
 int child(const QStringList &arguments);
