@@ -25,6 +25,7 @@
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
 #include "editor/PageConversion.h"
+#include "editor/TagPairMarks.h"
 #include "forms/AboutForm.h"
 #include "pictures/PictureSizeCommand.h"
 #include "text/CodePage.h"
@@ -202,6 +203,8 @@ const CommandRow Rows[] = {
     {"Znajdznastepny1", [](Ctx &c, QAction &) { findAgain(c, false); }},
     {"Zamien1", [](Ctx &c, QAction &) { c.edit.showReplace(); }},
     {"Przejdzdowiersza1", [](Ctx &c, QAction &) { c.edit.goToLine(); }},
+    // In no tag, or in one without a partner, nothing happens.
+    {"Przejdzdopary1", [](Ctx &c, QAction &) { TagPairMarks::goToPartner(c.editor); }},
     // Shift+F3, a key of the window.
     {"Znajdzpoprzedni1", [](Ctx &c, QAction &) { findAgain(c, true); }},
     // Narzędzia, O programie

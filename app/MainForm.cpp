@@ -19,6 +19,7 @@
 #include "editor/CurrentLineHighlight.h"
 #include "editor/HTMLCodeEdit.h"
 #include "editor/LineNumberGutter.h"
+#include "editor/TagPairMarks.h"
 #include "checks/SpellChecker.h"
 #include "pickers/FileChooser.h"
 #include "text/CodePage.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       statusLineBreaks(new QLabel(LineEnds::name(HTMLCode->lineBreak()), this)),
       statusPanel3(new QLabel(this)),
       statusNote(new QLabel(this)),
+      statusPair(new QLabel(this)),
       m_document(new DocumentManager(*HTMLCode, this)),
       m_dialogs(this, [this] {
           TFindDialog &find = m_dialogs.FindDialog1();
@@ -70,6 +72,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
     // Line numbers and the caret's line: only painted, never part of the text.
     new LineNumberGutter(*HTMLCode);
     new CurrentLineHighlight(*HTMLCode);
+    m_tagPairs = new TagPairMarks(*HTMLCode);
     createStatusBar();
 
     m_menus = std::make_unique<MenuTree>(m_context);
@@ -102,9 +105,11 @@ void TForm1::createStatusBar()
     statusPanel3->setObjectName(QStringLiteral("StatusPanel3"));
     statusLineBreaks->setObjectName(QStringLiteral("StatusLineBreaks"));
     statusNote->setObjectName(QStringLiteral("StatusNote"));
+    statusPair->setObjectName(QStringLiteral("StatusPair"));
     statusBar()->addWidget(statusPanel0);
     statusBar()->addWidget(statusPanel1, 1);
     statusBar()->addWidget(statusNote);
+    statusBar()->addWidget(statusPair);
     statusBar()->addWidget(statusPanel3);
     statusBar()->addWidget(statusPanel2);
     statusBar()->addWidget(statusLineBreaks);
@@ -118,6 +123,7 @@ void TForm1::connectStatusBar()
     connect(HTMLCode, &QPlainTextEdit::cursorPositionChanged, statusPanel0,
             [this] { statusPanel0->setText(CaretGeometry::caretPositionText(*HTMLCode)); });
     connect(HTMLCode, &THTMLCodeEdit::characterSetShown, statusPanel2, &QLabel::setText);
+    connect(m_tagPairs, &TagPairMarks::partnerShown, statusPair, &QLabel::setText);
     connect(HTMLCode, &THTMLCodeEdit::lineBreakShown, statusLineBreaks, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, statusPanel1, &QLabel::setText);
     connect(m_document, &DocumentManager::fileNameChanged, this, &TForm1::showCaption);

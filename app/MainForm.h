@@ -24,6 +24,7 @@ class PageTools;
 class ShortcutRules;
 class SiteTools;
 class SpellingMarks;
+class TagPairMarks;
 class THTMLCodeEdit;
 class ValidationPanel;
 class ValidationRun;
@@ -53,6 +54,8 @@ public:
     QLabel *statusPanel3;
     // A search's note: a wrap round the text, the count replaced.
     QLabel *statusNote;
+    // The line of the caret's tag's partner when it is off screen.
+    QLabel *statusPair;
 
 private:
     DocumentManager *m_document;
@@ -119,6 +122,7 @@ private:
     EditCommands *m_edit;
     PageTools *m_tools;
     SiteTools *m_site;
+    TagPairMarks *m_tagPairs = nullptr;
     QTimer *m_noteTimer;
     // After every service it names.
     CommandContext m_context;

@@ -189,6 +189,8 @@ void MenuTree::buildEditMenu(QMenu *m)
     // for them belong to "&Znajdź..." and "&Ponów" already.
     addItem(m, "Zamien1", QStringLiteral("Zamień..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    // "P" belongs to "&Ponów": the key is the first free letter of "pary".
+    addItem(m, "Przejdzdopary1", QStringLiteral("Przejdź do pa&ry znaczników"), QKeySequence(Qt::CTRL | Qt::Key_M));
     // Shift+F3 searches up; a key of the window, not an item of its own.
     auto *previous = new QAction(&m_context.window);
     previous->setObjectName(QStringLiteral("Znajdzpoprzedni1"));

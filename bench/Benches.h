@@ -11,6 +11,8 @@
 namespace Benches {
 
 void typing(BenchSupport::Table &table, const BenchSupport::Options &options);
+// Typing with the matching tag's marks on and off.
+void tagPairs(BenchSupport::Table &table, const BenchSupport::Options &options);
 void openSave(BenchSupport::Table &table, const BenchSupport::Options &options);
 // The save alone: replaced, in place, and Qt's save file.
 void save(BenchSupport::Table &table, const BenchSupport::Options &options);

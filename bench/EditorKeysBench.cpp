@@ -16,6 +16,7 @@
 #include "editor/HTMLCodeEdit.h"
 #include "html/HtmlColouring.h"
 #include "editor/LineNumberGutter.h"
+#include "editor/TagPairMarks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace BenchSupport;
@@ -206,8 +209,28 @@ qint64 typeFocused(THTMLCodeEdit &editor, std::vector<qint64> *perKey)
     return typeRound(editor, perKey);
 }
 
+// What one editor of a pair gets and the other not: the objects made for
+// it, deleted at the end of a segment.
+using Aids = std::function<std::vector<std::unique_ptr<QObject>>(THTMLCodeEdit &)>;
+
+std::vector<std::unique_ptr<QObject>> lineAids(THTMLCodeEdit &editor)
+{
+    std::vector<std::unique_ptr<QObject>> aids;
+    aids.emplace_back(new LineNumberGutter(editor));
+    aids.emplace_back(new CurrentLineHighlight(editor));
+    return aids;
+}
+
+std::vector<std::unique_ptr<QObject>> tagPairAids(THTMLCodeEdit &editor)
+{
+    std::vector<std::unique_ptr<QObject>> aids;
+    aids.emplace_back(new TagPairMarks(editor));
+    return aids;
+}
+
 // Two editors holding the same text type the same rounds in turn, one with
-// the line-number gutter and the caret line's band and one without. The aids
+// its aids (the line-number gutter and the caret line's band, or the marks
+// of the caret's tag and its partner) and one without. The aids
 // move from one editor to the other every few rounds, so that what sets one
 // editor apart from the other (where its text lies in memory, which came
 // first) and the machine's slow swings weigh on both sides alike. Both keep
@@ -215,12 +238,12 @@ qint64 typeFocused(THTMLCodeEdit &editor, std::vector<qint64> *perKey)
 class LineAidsRun
 {
 public:
-    explicit LineAidsRun(const QString &text)
+    LineAidsRun(const QString &text, Aids aids, bool middleOfLine) : m_aids(std::move(aids))
     {
         // The gutter takes its width before the load, as in the program.
         for (THTMLCodeEdit *editor : {&m_editors[0], &m_editors[1]}) {
             auto *loading = new LineNumberGutter(*editor);
-            prepare(*editor, text, false);
+            prepare(*editor, text, middleOfLine);
             delete loading;
             finishIdleColouring(*editor);
         }
@@ -231,8 +254,7 @@ public:
     void segment(int aided, int rounds)
     {
         THTMLCodeEdit &with = m_editors[aided], &without = m_editors[1 - aided];
-        auto *gutter = new LineNumberGutter(with);
-        auto *band = new CurrentLineHighlight(with);
+        const std::vector<std::unique_ptr<QObject>> aids = m_aids(with);
         typeFocused(with, nullptr);
         typeFocused(without, nullptr);
         for (int r = 0; r < rounds; ++r) {
@@ -244,8 +266,6 @@ public:
             plainTotal += plain;
             ratios.push_back(double(withAids) / double(plain));
         }
-        delete gutter;
-        delete band;
     }
 
     std::vector<double> ratios;
@@ -254,10 +274,13 @@ public:
     qint64 plainTotal = 0;
 
 private:
+    Aids m_aids;
     THTMLCodeEdit m_editors[2];
 };
 
-void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds)
+void measureLineAids(BenchSupport::Table &table, const char *label, const QString &text, int rounds,
+                     const char *what = "line numbers and caret line", const Aids &aids = lineAids,
+                     bool middleOfLine = false)
 {
     // Fresh pairs of editors, one after another: a pair keeps some state of
     // its own for all its rounds (where its text lies in memory, the heap
@@ -269,7 +292,7 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     std::vector<qint64> plainKeys(roundKeys().size()), aidedKeys(roundKeys().size());
     qint64 plainTotal = 0;
     for (int p = 0; p < Pairs; ++p) {
-        LineAidsRun run(text);
+        LineAidsRun run(text, aids, middleOfLine);
         for (int s = 0; s < Segments; ++s)
             run.segment(s % 2, perSegment);
         ratios.insert(ratios.end(), run.ratios.begin(), run.ratios.end());
@@ -282,13 +305,13 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
     const double ratio = median(ratios);
     const double keys = double(ratios.size()) * double(roundKeys().size());
     const double plainMs = double(plainTotal) / keys / 1e6;
-    std::printf("%-28s line numbers and caret line: ratio %.3f   by key:", label, ratio);
+    std::printf("%-28s %s: ratio %.3f   by key:", label, what, ratio);
     for (size_t i = 0; i < roundKeys().size(); ++i) {
         const QString name = roundKeys()[i].qtKey == Qt::Key_Return ? QStringLiteral("Enter") : roundKeys()[i].text;
         std::printf(" %s %.2f", name.toUtf8().constData(), double(aidedKeys[i]) / double(plainKeys[i]));
     }
     std::printf("\n");
-    table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", line numbers and caret line"),
+    table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", ") + QString::fromLatin1(what),
                plainMs * ratio, plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"), 1.02});
 }
 
@@ -304,4 +327,17 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
     measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(480, 24));
     measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24));
+}
+
+void Benches::tagPairs(BenchSupport::Table &table, const BenchSupport::Options &options)
+{
+    std::printf("typing with the marks of the caret's tag and its partner against without (goal <= 1.02)\n");
+    measureLineAids(table, "1,000 lines", BenchText::markupLines(1000), options.roundsOr(480, 24), "matching tag",
+                    tagPairAids);
+    measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24),
+                    "matching tag", tagPairAids);
+    // The caret's line is read whole for each key: in the middle of one line
+    // of 1,000,000 characters that is the search's own cost.
+    measureLineAids(table, "1 line of 1,000,000 chars", oneLongLine(1000000), options.roundsOr(24, 24),
+                    "matching tag", tagPairAids, true);
 }

@@ -334,6 +334,13 @@ int HtmlColouring::startStateOf(const QTextBlock &block, bool *known) const
     return previous != kNoState ? previous : HtmlLexer::TextState;
 }
 
+int HtmlColouring::knownStartState(const QTextBlock &block) const
+{
+    bool known = false;
+    const int state = startStateOf(block, &known);
+    return known ? state : -1;
+}
+
 int HtmlColouring::colour(QTextBlock block, int line, int startState, bool known)
 {
     // Only reading the states sets a line's end state: the states past an

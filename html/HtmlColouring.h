@@ -36,6 +36,8 @@ public:
 
     // Lines from the top whose states are known.
     int knownLines() const { return m_known; }
+    // The lexer's state at the start of block when it is known, else -1.
+    int knownStartState(const QTextBlock &block) const;
     // True once every line's state is known.
     bool isIdle() const { return !m_idle.isActive(); }
 

@@ -286,4 +286,18 @@ int scanLine(QStringView line, int state, std::vector<Span> *spans)
     return Reader(line, state, spans).run();
 }
 
+Inside insideOf(int state)
+{
+    switch (modeOf(state)) {
+    case InComment: return InsideComment;
+    case InTag:
+    case InDoubleQuoted:
+    case InSingleQuoted: return InsideTag;
+    case InDeclaration: return InsideDeclaration;
+    case InScript: return InsideScript;
+    case InStyle: return InsideStyle;
+    default: return InsideText;
+    }
+}
+
 } // namespace HtmlLexer

@@ -34,4 +34,9 @@ constexpr int TextState = 0;
 // given, receives the coloured pieces in order (plain text has none).
 int scanLine(QStringView line, int state, std::vector<Span> *spans = nullptr);
 
+// What a state stands inside of, for readers that take up a line where the
+// lexer left it.
+enum Inside : unsigned char { InsideText, InsideComment, InsideTag, InsideDeclaration, InsideScript, InsideStyle };
+Inside insideOf(int state);
+
 } // namespace HtmlLexer
