@@ -20,6 +20,7 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
+#include "editor/CompletionPopup.h"
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
 #include "editor/PageConversion.h"
@@ -191,6 +192,7 @@ const CommandRow Rows[] = {
     {"Znajdznastepny1", [](Ctx &c, QAction &) { findAgain(c, false); }},
     {"Zamien1", [](Ctx &c, QAction &) { c.edit.showReplace(); }},
     {"Przejdzdowiersza1", [](Ctx &c, QAction &) { c.edit.goToLine(); }},
+    {"Uzupenij1", [](Ctx &c, QAction &) { c.editor.completion().request(); }},
     // Shift+F3, a key of the window.
     {"Znajdzpoprzedni1", [](Ctx &c, QAction &) { findAgain(c, true); }},
     // Narzędzia, O programie

@@ -188,6 +188,8 @@ void MenuTree::buildEditMenu(QMenu *m)
     // for them belong to "&Znajdź..." and "&Ponów" already.
     addItem(m, "Zamien1", QStringLiteral("Zamień..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Ctrl+Space writes "&nbsp;" already.
+    addItem(m, "Uzupenij1", QStringLiteral("Uzupełni&j"), QKeySequence(Qt::CTRL | Qt::Key_J));
     // Shift+F3 searches up; a key of the window, not an item of its own.
     auto *previous = new QAction(&m_context.window);
     previous->setObjectName(QStringLiteral("Znajdzpoprzedni1"));
