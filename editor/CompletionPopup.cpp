@@ -68,6 +68,8 @@ CompletionPopup::CompletionPopup(THTMLCodeEdit &editor)
 
 bool CompletionPopup::offerKey(const QKeyEvent &e)
 {
+    if (!m_on)
+        return false;
     // A check still due runs first, so that a fast typist's next key finds
     // the list as it would be after a pause.
     if (m_check.isActive()) {
@@ -99,6 +101,8 @@ bool CompletionPopup::offerKey(const QKeyEvent &e)
 
 void CompletionPopup::afterTyped(const QString &typed)
 {
+    if (!m_on)
+        return;
     m_typed = typed.size() == 1 ? typed.front() : QChar();
     if (isOpen()) {
         m_check.start();

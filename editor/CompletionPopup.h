@@ -31,6 +31,13 @@ public:
     void acceptCurrent();
     void close();
     bool isOpen() const { return isVisible(); }
+    // Off, the list never opens and the editor types as if it did not
+    // exist (the benchmark's measure of what it costs a key).
+    void setOn(bool on)
+    {
+        m_on = on;
+        close();
+    }
     // What the open list offers at the caret.
     const QList<CompletionContext::Candidate> &entries() const { return m_entries; }
 
@@ -60,4 +67,5 @@ private:
     QList<CompletionContext::Candidate> m_entries;
     // The user moved in the list: Enter accepts.
     bool m_moved = false;
+    bool m_on = true;
 };
