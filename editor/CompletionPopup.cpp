@@ -205,12 +205,17 @@ void CompletionPopup::check()
 bool CompletionPopup::open(const Reading &reading)
 {
     using CompletionContext::Kind;
+    // The page's case and the open element are read once for a list: its
+    // filtering as the user types reads neither again.
+    const bool refilter = isOpen() && sameList(reading);
     m_shown = reading;
     const Kind kind = reading.context.kind;
-    const bool named = kind == Kind::Element || kind == Kind::EndTag;
-    const CompletionContext::TagCase tagCase = named ? pageCase() : CompletionContext::TagCase::Upper;
-    const QString innermost = kind == Kind::EndTag ? innermostOpen() : QString();
-    m_entries = CompletionContext::candidates(reading.context, tagCase, innermost);
+    if (!refilter) {
+        const bool named = kind == Kind::Element || kind == Kind::EndTag;
+        m_tagCase = named ? pageCase() : CompletionContext::TagCase::Upper;
+        m_innermost = kind == Kind::EndTag ? innermostOpen() : QString();
+    }
+    m_entries = CompletionContext::candidates(reading.context, m_tagCase, m_innermost);
     if (m_entries.isEmpty()) {
         close();
         return false;

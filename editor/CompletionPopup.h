@@ -65,6 +65,8 @@ private:
     QChar m_typed;
     Reading m_shown;
     QList<CompletionContext::Candidate> m_entries;
+    CompletionContext::TagCase m_tagCase = CompletionContext::TagCase::Upper;
+    QString m_innermost;
     // The user moved in the list: Enter accepts.
     bool m_moved = false;
     bool m_on = true;
