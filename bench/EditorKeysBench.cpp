@@ -27,7 +27,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 #include <cstdio>
 #include <vector>
 
@@ -324,8 +324,11 @@ qint64 typeKeys(THTMLCodeEdit &editor, const std::vector<Key> &keys)
 // Two editors holding the same text type the same keys in turn, completion
 // on in one and off in the other; which one has it on changes every round,
 // so that what sets the two editors apart weighs on both sides alike.
+// Letters must cost no more than 2 % with it on; for tags the list's own
+// showing and hiding (about 1.5 ms each, once a tag) is the cost, and no
+// goal is set.
 void measureCompletion(BenchSupport::Table &table, const char *label, const QString &text, int rounds,
-                       const std::vector<Key> &keys, const char *what)
+                       const std::vector<Key> &keys, const char *what, double goal)
 {
     THTMLCodeEdit editors[2];
     for (THTMLCodeEdit &editor : editors) {
@@ -352,7 +355,7 @@ void measureCompletion(BenchSupport::Table &table, const char *label, const QStr
     const double offMs = double(offTotal) / double(rounds) / double(keys.size()) / 1e6;
     std::printf("%-28s completion on, %s: ratio %.3f (off %.3f ms/key)\n", label, what, ratio, offMs);
     table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", completion on, ") + QString::fromLatin1(what),
-               offMs * ratio, offMs, QStringLiteral("ms"), QStringLiteral("same editor with completion off"), 1.02});
+               offMs * ratio, offMs, QStringLiteral("ms"), QStringLiteral("same editor with completion off"), goal});
 }
 
 } // namespace
@@ -367,8 +370,9 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
     measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(480, 24));
     measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24));
-    for (const auto &[keys, what] : {std::pair(&roundKeys(), "letters"), std::pair(&markupKeys(), "tags")}) {
-        measureCompletion(table, "1,000 lines", BenchText::markupLines(1000), options.roundsOr(400, 20), *keys, what);
-        measureCompletion(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(100, 10), *keys, what);
+    for (const auto &[keys, what, goal] : {std::tuple(&roundKeys(), "letters", 1.02), std::tuple(&markupKeys(), "tags", 0.0)}) {
+        measureCompletion(table, "1,000 lines", BenchText::markupLines(1000), options.roundsOr(400, 20), *keys, what, goal);
+        measureCompletion(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(100, 10), *keys, what,
+                          goal);
     }
 }
