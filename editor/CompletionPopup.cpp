@@ -147,6 +147,10 @@ void CompletionPopup::acceptCurrent()
     if (entry.caretBack > 0)
         road.setCaret(m_editor.textCursor().position() - entry.caretBack);
     m_editor.ensureCursorVisible();
+    // An attribute with fixed values goes on with the list of its values.
+    const Reading next = read();
+    if (CompletionContext::opensAfter(next.context, u'"'))
+        open(next);
 }
 
 void CompletionPopup::close()

@@ -143,6 +143,15 @@ TEST_F(CompletionTest, AttributeGoesBetweenItsQuotesAndValuesFollow)
     EXPECT_EQ(text(), QStringLiteral("<p>\r\n<table border=\"\""));
     EXPECT_EQ(selStart(), int(text().size()) - 1);
 
+    // An attribute with fixed values lists them between its quotes.
+    page("<p>\r\n");
+    type("<td va");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(text(), QStringLiteral("<p>\r\n<td valign=\"\""));
+    ASSERT_TRUE(popup().isOpen());
+    EXPECT_EQ(shown(), QStringList({"top", "middle", "bottom", "baseline"}));
+    key(Qt::Key_Escape);
+
     page("<TD");
     type(" align=\"");
     ASSERT_TRUE(popup().isOpen());
