@@ -3,6 +3,7 @@
 
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
+#include "html/HtmlColouring.h"
 #include "html/OpenElement.h"
 #include "page/PageDocument.h"
 
@@ -176,8 +177,10 @@ CompletionPopup::Reading CompletionPopup::read() const
     const int column = caret.position() - line.position();
     const int from = qMax(0, column - MaxRead);
     const QString before = line.text().mid(from, column - from);
+    // A comment, script or style begun on a line above goes on here.
+    const int state = from == 0 ? m_editor.colouring().lineStartState(caret.block()) : HtmlLexer::TextState;
     Reading reading;
-    reading.context = CompletionContext::at(before);
+    reading.context = CompletionContext::at(before, state);
     reading.anchor = line.position() + from + reading.context.prefixStart;
     return reading;
 }

@@ -38,6 +38,13 @@ public:
     int knownLines() const { return m_known; }
     // True once every line's state is known.
     bool isIdle() const { return !m_idle.isActive(); }
+    // The state line block starts in (HtmlLexer::scanLine), as far as the
+    // lines above it are read: plain text where they are not yet.
+    int lineStartState(const QTextBlock &block) const
+    {
+        bool known = false;
+        return startStateOf(block, &known);
+    }
 
     // Marks laid over each coloured line with its colours; null for none.
     void setDecoration(LineDecoration *decoration);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/CompletionPopup.h"
 #include "editor/NationalLetters.h"
+#include "html/HtmlColouring.h"
 
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
@@ -204,6 +205,20 @@ TEST_F(CompletionTest, NothingOpensInACommentNorAfterALoneLessThan)
     type("< t");
     EXPECT_FALSE(popup().isOpen());
     EXPECT_FALSE(popup().request());
+}
+
+TEST_F(CompletionTest, NothingOpensInACommentOrScriptBegunAbove)
+{
+    for (const char *above : {"<!-- a\r\nb ", "<SCRIPT>\r\nif (a "}) {
+        page(above);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit.colouring().isIdle(); }));
+        type("<t");
+        EXPECT_FALSE(popup().isOpen()) << above;
+    }
+    page("<!-- a -->\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.colouring().isIdle(); }));
+    type("<t");
+    EXPECT_TRUE(popup().isOpen());
 }
 
 TEST_F(CompletionTest, RequestOpensWhereNothingWasTyped)
