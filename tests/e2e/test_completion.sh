@@ -29,10 +29,11 @@ e2e_save "$doc"
 printf '<p>x</p>\r\n<table border="1"\r\n<ta\r\ny' >"$expected"
 e2e_expect_bytes "$doc" "$expected"
 
-e2e_type ' &'
+# The tag left open above ends first: an entity goes in the text.
+e2e_type '> &'
 e2e_key ctrl+j
 e2e_type 'eur'
 e2e_key Tab
 e2e_save "$doc"
-printf '<p>x</p>\r\n<table border="1"\r\n<ta\r\ny &euro;' >"$expected"
+printf '<p>x</p>\r\n<table border="1"\r\n<ta\r\ny> &euro;' >"$expected"
 e2e_expect_bytes "$doc" "$expected"
