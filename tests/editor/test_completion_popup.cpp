@@ -170,6 +170,17 @@ TEST_F(CompletionTest, EndTagOffersTheInnermostOpenElementFirst)
     EXPECT_EQ(shown().first(), QStringLiteral("Li"));
     key(Qt::Key_Tab);
     EXPECT_EQ(text(), QStringLiteral("<UL>\r\n  <Li>a</Li>"));
+
+    // Past a closed child, and from lines above.
+    page("<div>\r\n<p><b>x</b><br>\r\n");
+    type("</");
+    ASSERT_TRUE(popup().isOpen());
+    EXPECT_EQ(shown().mid(0, 2), QStringList({"p", "a"}));
+    key(Qt::Key_Tab);
+    type("</");
+    EXPECT_EQ(shown().first(), QStringLiteral("div"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(text(), QStringLiteral("<div>\r\n<p><b>x</b><br>\r\n</p></div>"));
 }
 
 TEST_F(CompletionTest, EntityIsWrittenWithItsSemicolon)
