@@ -93,6 +93,12 @@ void closeTag(Ctx &c, QAction &)
         c.window.statusBar()->showMessage(QStringLiteral("Przed kursorem nie ma otwartego znacznika."), 5000);
 }
 
+void complete(Ctx &c, QAction &)
+{
+    if (!c.editor.completion().request())
+        c.window.statusBar()->showMessage(QStringLiteral("Przy kursorze nie ma czego uzupełnić."), 5000);
+}
+
 // Runs command with the fields asker gives, in one undo step with the dialog.
 template <auto Ask, auto Command>
 void asked(Ctx &c, QAction &)
@@ -192,7 +198,7 @@ const CommandRow Rows[] = {
     {"Znajdznastepny1", [](Ctx &c, QAction &) { findAgain(c, false); }},
     {"Zamien1", [](Ctx &c, QAction &) { c.edit.showReplace(); }},
     {"Przejdzdowiersza1", [](Ctx &c, QAction &) { c.edit.goToLine(); }},
-    {"Uzupenij1", [](Ctx &c, QAction &) { c.editor.completion().request(); }},
+    {"Uzupenij1", complete},
     // Shift+F3, a key of the window.
     {"Znajdzpoprzedni1", [](Ctx &c, QAction &) { findAgain(c, true); }},
     // Narzędzia, O programie
