@@ -7,6 +7,7 @@ class EditCommands;
 class InsertionRoad;
 class MainDialogs;
 class PageTools;
+class SiteTools;
 class QMainWindow;
 class THTMLCodeEdit;
 
@@ -22,4 +23,6 @@ struct CommandContext {
     MainDialogs &dialogs;
     EditCommands &edit;
     PageTools &tools;
+    // Search and replace across a folder.
+    SiteTools &site;
 };

@@ -6,7 +6,9 @@
 #include "session/DocumentManager.h"
 #include "search/EditCommands.h"
 #include "app/MainDialogs.h"
+#include "app/LinkTools.h"
 #include "app/PageTools.h"
+#include "sitetools/SiteTools.h"
 #include "session/RecoveryFiles.h"
 #include "commands/AppletCommand.h"
 #include "commands/CloseTagCommand.h"
@@ -25,6 +27,7 @@
 #include "editor/HTMLCodeEdit.h"
 #include "editor/PageConversion.h"
 #include "forms/AboutForm.h"
+#include "pictures/PictureSizeCommand.h"
 #include "text/CodePage.h"
 #include "text/LineEnds.h"
 
@@ -58,6 +61,8 @@ bool textOnClipboard(const Ctx &)
 }
 // The head items need both a HEAD start and end tag.
 bool hasHead(const Ctx &c) { return HeadElements::headCondition(c.editor.headMarks()); }
+// After a replace across a folder in this run, until every one is undone.
+bool siteUndoable(const Ctx &c) { return c.site.canUndo(); }
 
 // The commands that ask for their fields first. A tag command's undo step
 // opens before its dialog, as it always has: whatever the editor takes in
@@ -85,6 +90,12 @@ void styles(Ctx &c, QAction &)
     const StyleBlock::Reading reading = StyleCommand::read(c.road);
     if (const auto fields = c.asker.style(reading, c.document.CurrentFileName))
         StyleCommand::EdytorStylw(c.road, *fields, reading);
+}
+
+void pictureSize(Ctx &c, QAction &)
+{
+    if (const auto error = PictureSizeCommand::Wymiaryobrazka(c.road, {c.document.CurrentFileName}))
+        c.document.showError(error->message());
 }
 
 void closeTag(Ctx &c, QAction &)
@@ -204,6 +215,12 @@ const CommandRow Rows[] = {
     // Narzędzia, O programie
     {"Sprawdpoprawno1", [](Ctx &c, QAction &) { c.tools.check(); }},
     {"Pisownia1", [](Ctx &c, QAction &item) { c.tools.switchSpelling(item); }, nullptr, Toggled::Toggled},
+    {"Wymiaryobrazka1", pictureSize},
+    {"Strukturastrony1", [](Ctx &c, QAction &item) { c.tools.switchOutline(item); }, nullptr, Toggled::Toggled},
+    {"Znajdzwplikach1", [](Ctx &c, QAction &) { c.site.Znajdzwplikach(); }},
+    {"Zamienwplikach1", [](Ctx &c, QAction &) { c.site.Zamienwplikach(); }},
+    {"Cofnijzamianewplikach1", [](Ctx &c, QAction &) { c.site.Cofnijzamianewplikach(); }, siteUndoable},
+    {"Sprawdzodnosniki1", [](Ctx &c, QAction &) { LinkTools::of(c.window, c.editor, c.document).Sprawdzodnosniki(); }},
     {"Oprogramie2", [](Ctx &c, QAction &) { c.dialogs.AboutBox().exec(); }},
     // Dokument HTML
     {"Zwykly1", askedFirst<&A::body, PageCommands::Zwykly>},

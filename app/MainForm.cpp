@@ -10,6 +10,7 @@
 #include "app/MenuTree.h"
 #include "app/PageTools.h"
 #include "app/ShortcutRules.h"
+#include "sitetools/SiteTools.h"
 #include "search/TextSearch.h"
 #include "app/WindowCaption.h"
 #include "addins/AddinLoader.h"
@@ -55,8 +56,9 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent)
       m_asker(this, m_dialogs),
       m_edit(new EditCommands(*HTMLCode, *this)),
       m_tools(new PageTools(*this, *HTMLCode, *m_document)),
+      m_site(new SiteTools(*this, *HTMLCode, *m_document)),
       m_noteTimer(new QTimer(this)),
-      m_context{*this, *HTMLCode, HTMLCode->road(), *m_document, m_asker, m_dialogs, *m_edit, *m_tools},
+      m_context{*this, *HTMLCode, HTMLCode->road(), *m_document, m_asker, m_dialogs, *m_edit, *m_tools, *m_site},
       m_commandLine(arguments)
 {
     setObjectName(QStringLiteral("Form1"));

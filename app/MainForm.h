@@ -22,6 +22,7 @@ class InsertionRoad;
 class MenuTree;
 class PageTools;
 class ShortcutRules;
+class SiteTools;
 class SpellingMarks;
 class THTMLCodeEdit;
 class ValidationPanel;
@@ -117,6 +118,7 @@ private:
     CommandAsker m_asker;
     EditCommands *m_edit;
     PageTools *m_tools;
+    SiteTools *m_site;
     QTimer *m_noteTimer;
     // After every service it names.
     CommandContext m_context;

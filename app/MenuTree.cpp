@@ -5,6 +5,7 @@
 #include "app/CommandTable.h"
 #include "app/MenuIcons.h"
 #include "app/MenuRows.h"
+#include "sitetools/SiteTools.h"
 #include "text/CodePage.h"
 #include "editor/HTMLCodeEdit.h"
 #include "text/LineEnds.h"
@@ -216,6 +217,16 @@ void MenuTree::buildToolsMenu(QMenu *m)
     addItem(m, "Sprawdpoprawno1", QStringLiteral("Sprawdź &poprawność"), QKeySequence(Qt::Key_F7));
     Pisownia1 = addItem(m, "Pisownia1", QStringLiteral("P&isownia"));
     Pisownia1->setCheckable(true);
+    addItem(m, "Wymiaryobrazka1", QStringLiteral("&Wymiary obrazka"));
+    addItem(m, "Strukturastrony1", QStringLiteral("&Struktura strony"))->setCheckable(true);
+    // "&p" is the check's: the first item takes "l".
+    addItem(m, "Znajdzwplikach1", QStringLiteral("Znajdź w p&likach..."));
+    addItem(m, "Zamienwplikach1", QStringLiteral("&Zamień w plikach..."));
+    // Enabled while a replace of this run is left to undo (its row's rule).
+    QAction *undo = addItem(m, "Cofnijzamianewplikach1", QStringLiteral("&Cofnij zamianę w plikach"));
+    undo->setEnabled(m_context.site.canUndo());
+    QObject::connect(&m_context.site, &SiteTools::undoableChanged, undo, &QAction::setEnabled);
+    addItem(m, "Sprawdzodnosniki1", QStringLiteral("Sprawdź &odnośniki"));
 }
 
 void MenuTree::buildAboutMenu(QMenu *m)

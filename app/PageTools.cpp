@@ -2,6 +2,7 @@
 #include "app/PageTools.h"
 
 #include "session/DocumentManager.h"
+#include "tools/OutlinePanel.h"
 #include "tools/Preview.h"
 #include "tools/SpellingMenu.h"
 #include "tools/ValidationPanel.h"
@@ -128,6 +129,25 @@ void PageTools::switchSpelling(QAction &item)
     // The dictionary went missing after the menu was built.
     item.setChecked(false);
     m_window.statusBar()->showMessage(tr("Nie ma polskiego słownika (pakiet hunspell-pl)."), 5000);
+}
+
+void PageTools::switchOutline(QAction &item)
+{
+    if (!m_outline) {
+        m_outline = new OutlinePanel(m_editor.page(), &m_window);
+        m_window.addDockWidget(Qt::BottomDockWidgetArea, m_outline);
+        connect(m_outline, &OutlinePanel::placeChosen, this, &PageTools::goToPlace);
+        connect(m_outline, &OutlinePanel::escapePressed, &m_editor, [this] { m_editor.setFocus(); });
+        connect(m_outline, &OutlinePanel::closedByUser, &item, [&item] { item.setChecked(false); });
+    }
+    if (item.isChecked()) {
+        m_outline->showAndFocus();
+        return;
+    }
+    const bool hadFocus = m_outline->isAncestorOf(QApplication::focusWidget());
+    m_outline->hide();
+    if (hadFocus)
+        m_editor.setFocus();
 }
 
 void PageTools::preview()

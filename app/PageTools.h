@@ -7,6 +7,7 @@
 #include <memory>
 
 class DocumentManager;
+class OutlinePanel;
 class Preview;
 class QAction;
 class QMainWindow;
@@ -21,7 +22,7 @@ struct Report;
 
 // The tools that look at the whole page: its check (with the panel of its
 // messages and the counts in the status bar), its spelling and its preview
-// in a browser. Each part is built at its first use.
+// in a browser, its outline. Each part is built at its first use.
 class PageTools : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
     // dictionary, item is unchecked again and the status bar says why.
     void switchSpelling(QAction &item);
     SpellingMarks &spelling();
+
+    // The panel of the page's outline shown or hidden as item's check says.
+    void switchOutline(QAction &item);
+    OutlinePanel *outlinePanel() const { return m_outline; }
 
     // The bytes a save would write, shown in the browser.
     void preview();
@@ -62,4 +67,5 @@ private:
     int m_checkedRevision = -1;
     SpellingMarks *m_spelling = nullptr;
     SpellingMenu *m_spellingMenu = nullptr;
+    OutlinePanel *m_outline = nullptr;
 };

@@ -33,7 +33,7 @@ const char Usage[] =
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
     "  --only=...    just those sections: open, save, guess, start, find, commands, document, reload,\n"
-    "                utf8, autosave, typing, tools; big, or big64 with the 64 MiB document (the big\n"
+    "                utf8, autosave, typing, tools, site, links; big, or big64 with the 64 MiB document (the big\n"
     "                and odd documents run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
 
@@ -106,6 +106,10 @@ int main(int argc, char **argv)
         Benches::typing(table, options);
     if (wanted("tools"))
         Benches::tools(table, options);
+    if (wanted("site"))
+        Benches::site(table, options);
+    if (wanted("links"))
+        Benches::links(table, options);
     std::printf("\nratio = ours / against, medians of rounds run in turns in this one run\n");
     table.print();
     return 0;

@@ -21,6 +21,11 @@ void commands(BenchSupport::Table &table, const BenchSupport::Options &options);
 void charsetGuess(BenchSupport::Table &table, const BenchSupport::Options &options);
 // Checking a page and typing with spelling on.
 void tools(BenchSupport::Table &table, const BenchSupport::Options &options);
+// The link check of a generated site of 2,000 pages (100 MB, three sets).
+void links(BenchSupport::Table &table, const BenchSupport::Options &options);
+
+// Searching a folder of 2,000 pages in mixed sets against grep -r.
+void site(BenchSupport::Table &table, const BenchSupport::Options &options);
 
 // Runs one child case named by arguments ("open-ours FILE", "start-bare");
 // returns the process's exit code.

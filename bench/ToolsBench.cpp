@@ -3,21 +3,25 @@
 // report, the check's program started, fed and heard included, against the
 // library checking the same bytes in this process with nothing else
 // running, and the longest pause of the window's event loop meanwhile),
-// and typing with spelling on against the same editor with it off.
+// and typing with spelling on against the same editor with it off; the
+// outline of a 400,000-line page, its longest pause against a frame.
 
 #include "bench/BenchSupport.h"
 #include "bench/Benches.h"
 #include "app/MainForm.h"
+#include "tools/OutlinePanel.h"
 #include "tools/ValidationRun.h"
 #include "text/CodePage.h"
 #include "editor/HTMLCodeEdit.h"
 #include "html/HtmlColouring.h"
+#include "html/PageOutline.h"
 #include "checks/HtmlValidator.h"
 #include "checks/SpellChecker.h"
 #include "checks/SpellingMarks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -170,10 +174,93 @@ void typingWithSpelling(Table &table, const Options &options)
     }
 }
 
+class ListedLines : public OutlineSource
+{
+public:
+    explicit ListedLines(const QString &text) : m_lines(text.split(u'\n')) {}
+    int lineCount() const override { return int(m_lines.size()); }
+    QString lineText(int index) const override { return m_lines.value(index); }
+
+private:
+    QStringList m_lines;
+};
+
+// The panel shown on a 400,000-line page (44,000 headings and as many
+// tables), read in idle steps while a 1 ms timer notes the loop's longest
+// wait; against a frame, and the reading's whole time against the outline
+// read at once from a list of lines.
+void outline(Table &table)
+{
+    const PrivateState state;
+    const QString text = markupLines(400000);
+    const ListedLines lines(text);
+    QElapsedTimer clock;
+    clock.start();
+    PageOutline atOnce(lines);
+    while (!atOnce.step(4096)) {
+    }
+    const qint64 aloneNs = clock.nsecsElapsed();
+    const qint64 entries = qint64(atOnce.entries().size()) + atOnce.leftOut();
+
+    TForm1 form;
+    form.HTMLCode->loadText(text);
+    form.show();
+    form.completeMenus();
+    pump();
+    finishIdleColouring(*form.HTMLCode);
+    qint64 longestGapNs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &form, [&] {
+        longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    ticker.start();
+    pump();
+    clock.restart();
+    sinceTick.start();
+    form.item("Strukturastrony1")->setChecked(true);
+    auto *panel = form.findChild<OutlinePanel *>(QStringLiteral("OutlinePanel1"));
+    while (panel && !panel->isCurrent() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    longestGapNs = std::max(longestGapNs, sinceTick.nsecsElapsed());
+    const qint64 wallNs = clock.nsecsElapsed();
+    // A letter typed in the middle of the page: the outline read again
+    // after the pause, its rows put in place of the old ones.
+    QTextCursor middle(form.HTMLCode->document()->findBlockByNumber(200000));
+    form.HTMLCode->setTextCursor(middle);
+    form.HTMLCode->setFocus();
+    pump();
+    typeKey(*form.HTMLCode, Key{Qt::Key_X, QStringLiteral("x")});
+    qint64 againGapNs = 0;
+    std::swap(againGapNs, longestGapNs);
+    sinceTick.restart();
+    clock.restart();
+    while (panel && !panel->isCurrent() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    std::swap(againGapNs, longestGapNs);
+    ticker.stop();
+    std::printf("outline of a 400,000-line page: %lld entries (%d listed), %.1f ms until shown, %.1f ms read at once, "
+                "longest pause of the event loop %.1f ms, after an edit %.1f ms\n",
+                static_cast<long long>(entries), PageOutline::MaxEntries, double(wallNs) / 1e6, double(aloneNs) / 1e6, double(longestGapNs) / 1e6,
+                double(againGapNs) / 1e6);
+    table.add({QStringLiteral("tools"), QStringLiteral("outline of a 400,000-line page, longest pause"),
+               double(longestGapNs) / 1e6, 16.0, QStringLiteral("ms"), QStringLiteral("a frame"), 1.0});
+    table.add({QStringLiteral("tools"), QStringLiteral("outline of a 400,000-line page after an edit, longest pause"),
+               double(againGapNs) / 1e6, 16.0, QStringLiteral("ms"), QStringLiteral("a frame"), 1.0});
+    table.add({QStringLiteral("tools"), QStringLiteral("outline of a 400,000-line page, until shown"),
+               double(wallNs) / 1e6, double(aloneNs) / 1e6, QStringLiteral("ms"),
+               QStringLiteral("read at once"), 0});
+}
+
 } // namespace
 
 void Benches::tools(Table &table, const Options &options)
 {
     validation(table);
     typingWithSpelling(table, options);
+    outline(table);
 }

@@ -18,13 +18,18 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   forms, startup -> prompts (the warnings of the dialogs; the program's name)
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
-#   editor -> page -> text, files
+#   editor -> page -> text, files; site (pages of a folder) -> text, files
+#   app -> pictures -> editor, files (a picture's size and its command)
+#   sitetools (its dialogs and panel) -> site, session, search
+#   links -> html, files; tools -> links
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
 set(below_html text)
 set(below_page text files)
+set(below_site text files)
 set(below_checks html text)
+set(below_links html files text)
 set(below_editor html page text)
 set(below_pickers editor html page text)
 set(below_commands pickers editor html page text)
@@ -34,11 +39,13 @@ set(below_forms commands document addins prompts pickers editor files html page 
 set(below_prompts files)
 set(below_session prompts pickers editor files html page text)
 set(below_search prompts pickers editor files html page text)
-set(below_tools checks editor files html page text)
+set(below_tools checks links editor files html page text)
 set(below_startup prompts files)
-set(below_app startup session search tools forms commands document addins prompts pickers checks editor files html page text)
+set(below_pictures editor html page files text)
+set(below_sitetools site session search prompts pickers editor files html page text)
+set(below_app startup sitetools session search tools pictures forms commands document addins prompts pickers checks links editor site files html page text)
 set(below_check checks html text)
-set(layers text files html page checks editor pickers commands document addins forms prompts session search tools startup app
+set(layers text files site html page checks links editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
   check)
 
 set(found "")

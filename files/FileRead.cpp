@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 
 namespace {
@@ -24,18 +25,26 @@ FileError tooLarge(const QString &path, qint64 size, qint64 most)
     return e;
 }
 
-} // namespace
-
-FileResult<QByteArray> FileRead::regularFile(const QString &path, qint64 most, DiskState *opened)
+// The stat of the regular file at path, or why it is none.
+std::optional<FileError> notRegular(const QString &path, const QByteArray &name, struct stat &st)
 {
-    const QByteArray name = FilePath::toBytes(path);
-    struct stat st;
     if (::stat(name.constData(), &st) != 0)
         return FileError::system(Action::Read, path, errno);
     if (S_ISDIR(st.st_mode))
         return FileError::of(Action::Read, FileError::Cause::IsFolder, path);
     if (!S_ISREG(st.st_mode))
         return FileError::of(Action::Read, FileError::Cause::NotRegularFile, path);
+    return std::nullopt;
+}
+
+} // namespace
+
+FileResult<QByteArray> FileRead::regularFile(const QString &path, qint64 most, DiskState *opened)
+{
+    const QByteArray name = FilePath::toBytes(path);
+    struct stat st;
+    if (const auto refused = notRegular(path, name, st))
+        return *refused;
     if (st.st_size > most)
         return tooLarge(path, st.st_size, most);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -50,6 +59,24 @@ FileResult<QByteArray> FileRead::regularFile(const QString &path, qint64 most, D
         return FileError::system(Action::Read, path, error);
     if (bytes.size() > most)
         return tooLarge(path, bytes.size(), most);
+    return bytes;
+}
+
+FileResult<QByteArray> FileRead::start(const QString &path, qint64 most)
+{
+    const QByteArray name = FilePath::toBytes(path);
+    struct stat st;
+    if (const auto refused = notRegular(path, name, st))
+        return *refused;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileError::system(Action::Read, path, errno);
+    int error = 0;
+    QByteArray bytes = upTo(fd, most, error);
+    ::close(fd);
+    if (error)
+        return FileError::system(Action::Read, path, error);
+    bytes.truncate(most);
     return bytes;
 }
 

@@ -19,6 +19,11 @@ namespace FileRead {
 // (exists false) when the error came before the file was open.
 FileResult<QByteArray> regularFile(const QString &path, qint64 most, DiskState *opened = nullptr);
 
+// The first most bytes of the regular file at path (all of a shorter one),
+// refused as regularFile refuses a folder, a pipe or a device; for the
+// readers of a header, whatever the file's size.
+FileResult<QByteArray> start(const QString &path, qint64 most);
+
 // Reads an open file from where it stands, at most most + 1 bytes; error
 // gets the errno of a failed read, else 0. A small file's buffer is its
 // own size: one of the limit would cost a fresh mapping of that size for

@@ -346,3 +346,19 @@ void DocumentManager::guardClose(QCloseEvent *event)
     if (QFileInfo::exists(scratch))
         QFile::remove(scratch);
 }
+
+bool DocumentManager::openAt(const QString &path, int line, int column, int length)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const bool open = !CurrentFileName.isEmpty()
+                      && (QDir::cleanPath(CurrentFileName) == QDir::cleanPath(path)
+                          || (!canonical.isEmpty() && QFileInfo(CurrentFileName).canonicalFilePath() == canonical));
+    if (!open && ((Modified && AskSaveChanges() == Go::Stop) || !openDocument(path, false)))
+        return false;
+    // The page may have changed since the search: the place is cut to it.
+    const PageDocument::Line at = m_editor.page().line(qMin(line, m_editor.page().lineCount() - 1));
+    const int from = qBound(0, column, at.length());
+    m_editor.select(at.position() + from, qBound(0, length, at.length() - from));
+    m_editor.centerCursor();
+    return true;
+}

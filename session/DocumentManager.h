@@ -127,4 +127,10 @@ private:
     RecoveryOffers m_offers;
     // setModified is marking the page: its signals are no edit.
     bool m_markingByHand = false;
+
+public:
+    // Opens path as Otwórz does, asking first about unsaved changes (the
+    // open page itself is not read again), and selects length characters
+    // from column of line (0-based); false when nothing was opened.
+    bool openAt(const QString &path, int line, int column, int length);
 };

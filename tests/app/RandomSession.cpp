@@ -545,6 +545,9 @@ private:
         static const QStringList names = {
             QStringLiteral("Koniec1"), QStringLiteral("Cofnij1"), QStringLiteral("Ponw1"),
             QStringLiteral("Znajdznastepny1"), QStringLiteral("Zamien1"), QStringLiteral("Przejdzdowiersza1"),
+            // The searches across a folder work on files, not on the page.
+            QStringLiteral("Znajdzwplikach1"), QStringLiteral("Zamienwplikach1"),
+            QStringLiteral("Cofnijzamianewplikach1"),
         };
         return names.contains(a.objectName());
     }

@@ -122,3 +122,27 @@ TEST(RegularFileRead, ReadsAFileAndSaysWhatItWas)
     EXPECT_TRUE(opened.exists);
     EXPECT_EQ(opened.size, 1000);
 }
+
+// The start of a file of any size: a larger file gives its first bytes, a
+// smaller one all of them; a pipe is refused before it is opened.
+TEST(FileStartRead, ReadsTheFirstBytesWhateverTheSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile out(dir.filePath(QStringLiteral("f")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(pattern(3 << 20)), 3 << 20);
+    out.close();
+    const FileResult<QByteArray> first = FileRead::start(out.fileName(), 1000);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.value(), pattern(3 << 20).first(1000));
+    const FileResult<QByteArray> whole = FileRead::start(out.fileName(), 4 << 20);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.value().size(), 3 << 20);
+
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const FileResult<QByteArray> pipe = FileRead::start(QFile::decodeName(fifo), 1000);
+    ASSERT_FALSE(pipe.ok());
+    EXPECT_EQ(pipe.error().cause, FileError::Cause::NotRegularFile);
+}

@@ -64,6 +64,21 @@ probe refuse '#include "page/PageDocument.h"' html
 probe pass '#include "text/CodePage.h"' page
 probe pass '#include "files/DiskState.h"' page
 probe pass '#include "page/PageDocument.h"' editor
+# The pages of a folder sit on the text and the files only.
+probe pass '#include "text/TextScan.h"' site
+probe pass '#include "files/FileSave.h"' site
+probe refuse '#include "page/PageDocument.h"' site
+probe refuse '#include "session/RecoveryFiles.h"' site
+probe refuse '#include "site/SiteSearch.h"' files
+probe pass '#include "site/SiteSearch.h"' app
+# Its dialogs and panel stand over the library, the page on disk and search.
+probe pass '#include "site/SiteReplace.h"' sitetools
+probe pass '#include "session/DocumentManager.h"' sitetools
+probe pass '#include "search/TextSearch.h"' sitetools
+probe refuse '#include "app/MainForm.h"' sitetools
+probe refuse '#include "tools/ValidationPanel.h"' sitetools
+probe refuse '#include "sitetools/SiteTools.h"' session
+probe pass '#include "sitetools/SiteTools.h"' app
 probe pass '#include "page/PageDocument.h"' commands
 probe refuse '#include "files/FileSave.h"' editor
 probe refuse '#include "pickers/DialogParts.h"' editor
@@ -137,4 +152,19 @@ probe refuse '#include "session/DocumentManager.h"' startup
 probe pass '#include "startup/CommandLine.h"' app
 probe pass '#include "prompts/UserPrompts.h"' startup
 probe refuse '#include "startup/CommandLine.h"' prompts
+# A picture's size sits over the editor and the files, below the window.
+probe pass '#include "editor/EditBlock.h"' pictures
+probe pass '#include "files/FileRead.h"' pictures
+probe pass '#include "html/HtmlLexer.h"' pictures
+probe refuse '#include "prompts/UserPrompts.h"' pictures
+probe refuse '#include "commands/TagMarkup.h"' pictures
+probe refuse '#include "pictures/PictureHeader.h"' files
+probe refuse '#include "pictures/PictureHeader.h"' commands
+probe pass '#include "pictures/PictureSizeCommand.h"' app
+# The link check sits over the markup and the files, below the tools.
+probe pass '#include "html/HtmlLexer.h"' links
+probe pass '#include "files/FileRead.h"' links
+probe refuse '#include "editor/HTMLCodeEdit.h"' links
+probe refuse '#include "links/LinkChecker.h"' html
+probe pass '#include "links/LinkChecker.h"' tools
 exit "$status"

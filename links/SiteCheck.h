@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "links/LinkFinding.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+// The link check of every page under a folder, its subfolders too, on
+// several threads; the folder is the site's root.
+namespace SiteCheck {
+
+// The pages under folder (*.htm, *.html, *.shtml, *.php ...), sorted.
+QStringList pages(const QString &folder);
+
+// The reports of pages (as pages() gives them) in their order; stops early,
+// with the reports done so far, when cancel becomes true. threads 0: as
+// many as the machine has cores, at most eight.
+std::vector<LinkReport> run(const QString &folder, const QStringList &pages, const std::atomic<bool> &cancel,
+                            int threads = 0);
+
+} // namespace SiteCheck
