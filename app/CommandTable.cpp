@@ -22,6 +22,7 @@
 #include "document/HeadElements.h"
 #include "document/PageCommands.h"
 #include "document/StyleCommand.h"
+#include "editor/CompletionPopup.h"
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
 #include "editor/PageConversion.h"
@@ -102,6 +103,12 @@ void closeTag(Ctx &c, QAction &)
 {
     if (!CloseTagCommand::Zamknijznacznik(c.road))
         c.window.statusBar()->showMessage(QStringLiteral("Przed kursorem nie ma otwartego znacznika."), 5000);
+}
+
+void complete(Ctx &c, QAction &)
+{
+    if (!c.editor.completion().request())
+        c.window.statusBar()->showMessage(QStringLiteral("Przy kursorze nie ma czego uzupełnić."), 5000);
 }
 
 // Runs command with the fields asker gives, in one undo step with the dialog.
@@ -205,6 +212,7 @@ const CommandRow Rows[] = {
     {"Przejdzdowiersza1", [](Ctx &c, QAction &) { c.edit.goToLine(); }},
     // In no tag, or in one without a partner, nothing happens.
     {"Przejdzdopary1", [](Ctx &c, QAction &) { TagPairMarks::goToPartner(c.editor); }},
+    {"Uzupenij1", complete},
     // Shift+F3, a key of the window.
     {"Znajdzpoprzedni1", [](Ctx &c, QAction &) { findAgain(c, true); }},
     // Narzędzia, O programie

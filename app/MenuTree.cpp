@@ -191,6 +191,8 @@ void MenuTree::buildEditMenu(QMenu *m)
     addItem(m, "Przejdzdowiersza1", QStringLiteral("Przejdź do wiersza..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     // "P" belongs to "&Ponów": the key is the first free letter of "pary".
     addItem(m, "Przejdzdopary1", QStringLiteral("Przejdź do pa&ry znaczników"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    // Ctrl+Space writes "&nbsp;" already.
+    addItem(m, "Uzupenij1", QStringLiteral("Uzupełni&j"), QKeySequence(Qt::CTRL | Qt::Key_J));
     // Shift+F3 searches up; a key of the window, not an item of its own.
     auto *previous = new QAction(&m_context.window);
     previous->setObjectName(QStringLiteral("Znajdzpoprzedni1"));

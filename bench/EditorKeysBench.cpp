@@ -7,11 +7,14 @@
 // difference left is the cost of the editor's own handling. The document
 // editor colours its HTML: the time to open each document (load and first
 // paint) is compared too, and the colouring that goes on in idle time
-// afterwards is measured step by step before the keys are typed.
+// afterwards is measured step by step before the keys are typed. Typing
+// with the completion list on is compared with the same editor's typing
+// with it off, for letters and for tags that open and close the list.
 
 #include "bench/BenchSupport.h"
 #include "bench/BenchText.h"
 #include "bench/Benches.h"
+#include "editor/CompletionPopup.h"
 #include "editor/CurrentLineHighlight.h"
 #include "editor/HTMLCodeEdit.h"
 #include "html/HtmlColouring.h"
@@ -25,6 +28,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -315,6 +319,68 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
                plainMs * ratio, plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"), 1.02});
 }
 
+// A tag typed key by key: "<b" and "</" open the completion list, ">"
+// closes it again, a space in the text makes it read the line.
+const std::vector<Key> &markupKeys()
+{
+    static const std::vector<Key> keys = {
+        {Qt::Key_Less, QStringLiteral("<")},    {Qt::Key_B, QStringLiteral("b")},
+        {Qt::Key_Greater, QStringLiteral(">")}, {Qt::Key_X, QStringLiteral("x")},
+        {Qt::Key_Space, QStringLiteral(" ")},   {Qt::Key_Less, QStringLiteral("<")},
+        {Qt::Key_Slash, QStringLiteral("/")},   {Qt::Key_B, QStringLiteral("b")},
+        {Qt::Key_Greater, QStringLiteral(">")}, {Qt::Key_Return, QStringLiteral("\r")},
+    };
+    return keys;
+}
+
+qint64 typeKeys(THTMLCodeEdit &editor, const std::vector<Key> &keys)
+{
+    editor.activateWindow();
+    editor.setFocus();
+    settle();
+    qint64 total = 0;
+    for (const Key &key : keys)
+        total += typeKey(editor, key);
+    return total;
+}
+
+// Two editors holding the same text type the same keys in turn, completion
+// on in one and off in the other; which one has it on changes every round,
+// so that what sets the two editors apart weighs on both sides alike.
+// Letters must cost no more than 2 % with it on; for tags the list's own
+// showing and hiding (about 1.5 ms each, once a tag) is the cost, and no
+// goal is set.
+void measureCompletion(BenchSupport::Table &table, const char *label, const QString &text, int rounds,
+                       const std::vector<Key> &keys, const char *what, double goal)
+{
+    THTMLCodeEdit editors[2];
+    for (THTMLCodeEdit &editor : editors) {
+        prepare(editor, text, false);
+        finishIdleColouring(editor);
+        typeKeys(editor, keys);
+    }
+    std::vector<double> ratios;
+    qint64 offTotal = 0;
+    for (int r = 0; r < rounds; ++r) {
+        THTMLCodeEdit &on = editors[r % 2];
+        THTMLCodeEdit &off = editors[1 - r % 2];
+        on.completion().setOn(true);
+        off.completion().setOn(false);
+        const bool onFirst = (r / 2) % 2 == 0;
+        const qint64 first = typeKeys(onFirst ? on : off, keys);
+        const qint64 second = typeKeys(onFirst ? off : on, keys);
+        const qint64 withList = onFirst ? first : second;
+        const qint64 without = onFirst ? second : first;
+        offTotal += without;
+        ratios.push_back(double(withList) / double(without));
+    }
+    const double ratio = median(ratios);
+    const double offMs = double(offTotal) / double(rounds) / double(keys.size()) / 1e6;
+    std::printf("%-28s completion on, %s: ratio %.3f (off %.3f ms/key)\n", label, what, ratio, offMs);
+    table.add({QStringLiteral("typing"), QString::fromLatin1(label) + QStringLiteral(", completion on, ") + QString::fromLatin1(what),
+               offMs * ratio, offMs, QStringLiteral("ms"), QStringLiteral("same editor with completion off"), goal});
+}
+
 } // namespace
 
 void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &options)
@@ -327,6 +393,11 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
     measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(480, 24));
     measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24));
+    for (const auto &[keys, what, goal] : {std::tuple(&roundKeys(), "letters", 1.02), std::tuple(&markupKeys(), "tags", 0.0)}) {
+        measureCompletion(table, "1,000 lines", BenchText::markupLines(1000), options.roundsOr(400, 20), *keys, what, goal);
+        measureCompletion(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(100, 10), *keys, what,
+                          goal);
+    }
 }
 
 void Benches::tagPairs(BenchSupport::Table &table, const BenchSupport::Options &options)

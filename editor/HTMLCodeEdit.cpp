@@ -3,6 +3,7 @@
 
 #include "editor/AutoIndent.h"
 #include "editor/CaretGeometry.h"
+#include "editor/CompletionPopup.h"
 #include "text/CharsetDeclaration.h"
 #include "editor/EditBlock.h"
 #include "editor/EditorText.h"
@@ -86,6 +87,7 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
     m_colouring = new HtmlColouring(*this);
+    m_completion = new CompletionPopup(*this);
     connect(m_page, &PageDocument::characterSetSet, this, [this] {
         emit characterSetShown(CharsetDeclaration::shownName(m_page->codePage(), m_page->declaredName()));
     });
@@ -287,6 +289,20 @@ bool THTMLCodeEdit::isReserved(const QKeyEvent &e) const
 
 void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
 {
+    // An open completion list takes its keys first; every other key is the
+    // editor's as before, and the list follows what it wrote.
+    const bool byUser = !m_road.isSimulatingKey();
+    if (byUser && m_completion->offerKey(*e)) {
+        e->accept();
+        return;
+    }
+    handleKey(e);
+    if (byUser)
+        m_completion->afterTyped(typesCharacter(*e) ? e->text() : QString());
+}
+
+void THTMLCodeEdit::handleKey(QKeyEvent *e)
+{
     // A simulated Enter arrives as a character alone, without a key-down.
     const bool simulatedEnter = m_road.isSimulatingKey() && isEnterKey(*e);
     if (!simulatedEnter)
@@ -350,6 +366,7 @@ void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
         setTextCursor(cursor);
     }
     typeText(e->commitString(), false);
+    m_completion->afterTyped(e->commitString());
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QPlainTextEdit::inputMethodEvent(&rest);
     ensureCursorVisible();

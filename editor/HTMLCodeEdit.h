@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class CompletionPopup;
 class HtmlColouring;
 
 // The document editor: the view of its page (PageDocument), one character
@@ -30,6 +31,8 @@ public:
     PageDocument &page() const { return *m_page; }
     const HeadMarks &headMarks() const { return m_page->headMarks(); }
     HtmlColouring &colouring() const { return *m_colouring; }
+    // The completion list at the caret.
+    CompletionPopup &completion() const { return *m_completion; }
 
     // Keys of menu items: they never reach the text, also while their item
     // is disabled, and the editor does not claim them before the menu.
@@ -146,6 +149,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    // The key as the editor takes it when no completion list has taken it.
+    void handleKey(QKeyEvent *e);
     void HTMLCodeKeyDown(const QKeyEvent &e);
     void HTMLCodeKeyUp();
     void HTMLCodeMouseDown();
@@ -161,6 +166,7 @@ private:
     PageDocument *m_page;
     InsertionRoad m_road;
     HtmlColouring *m_colouring;
+    CompletionPopup *m_completion;
     QList<QKeySequence> m_reserved;
     std::function<QMenu *()> m_contextMenu;
     // A drop is under way; its text needs the charset declaration after it.

@@ -40,6 +40,13 @@ public:
     int knownStartState(const QTextBlock &block) const;
     // True once every line's state is known.
     bool isIdle() const { return !m_idle.isActive(); }
+    // The state line block starts in (HtmlLexer::scanLine), as far as the
+    // lines above it are read: plain text where they are not yet.
+    int lineStartState(const QTextBlock &block) const
+    {
+        bool known = false;
+        return startStateOf(block, &known);
+    }
 
     // Marks laid over each coloured line with its colours; null for none.
     void setDecoration(LineDecoration *decoration);

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Zamien1", u"Za&mień...", "Ctrl+H"},
         ItemCase{"Przejdzdowiersza1", u"Przejdź &do wiersza...", "Ctrl+G"},
         ItemCase{"Przejdzdopary1", u"Przejdź do pa&ry znaczników", "Ctrl+M"},
+        ItemCase{"Uzupenij1", u"Uzupełni&j", "Ctrl+J"},
         ItemCase{"Oprogramie2", u"&O programie...", ""}, ItemCase{"HTML1", u"&Dokument HTML", ""},
         ItemCase{"Zwykly1", u"&Zwykły...", ""}, ItemCase{"Ramki1", u"&Ramki...", ""},
         ItemCase{"RamkiZwyk1", u"R&amki + Zwykły...", ""}, ItemCase{"HEAD1", u"&HEAD", ""},
