@@ -83,8 +83,8 @@ public:
         TextStore &m_store;
     };
     // A step of the caller's own (the open group's, else one of its own):
-    // undo and redo run when the history takes it back or again. They may
-    // change the store's text, which is then no step of its own.
+    // undo and redo run when the history takes it back or again. They leave
+    // the store's text alone (what they changed would be no step).
     void addUndoStep(std::function<void()> undo, std::function<void()> redo);
     bool isUndoAvailable() const { return m_history.canUndo(); }
     bool isRedoAvailable() const { return m_history.canRedo(); }
