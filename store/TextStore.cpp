@@ -123,10 +123,12 @@ void TextStore::replace(qsizetype position, qsizetype removed, QStringView text)
     if (removed == 0 && text.isEmpty())
         return;
     const State before = state();
+    // A copy first: text may be a view into a block that the edit moves.
+    const QString added = text.toString();
     if (!m_replaying)
-        m_history.record(StoreHistory::Edit{position, this->text(position, position + removed), text.toString()});
-    apply(position, removed, text);
-    emit contentsChange(position, removed, text.size());
+        m_history.record(StoreHistory::Edit{position, this->text(position, position + removed), added});
+    apply(position, removed, added);
+    emit contentsChange(position, removed, added.size());
     tell(before);
 }
 

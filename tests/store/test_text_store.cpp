@@ -116,6 +116,7 @@ TEST(TextStore, RandomEditsAgreeWithAPlainText)
         toldAdded = added;
     });
     qsizetype mostBlocks = 0;
+    bool merged = false;
     for (int step = 0; step < 10000; ++step) {
         const qsizetype position = somePosition(random, store);
         const qsizetype rest = model.size() - position;
@@ -135,9 +136,11 @@ TEST(TextStore, RandomEditsAgreeWithAPlainText)
             removed = rest;
         const quint64 revision = store.revision();
         const qsizetype toldBefore = told;
+        const qsizetype blocks = store.blockCount();
         store.replace(position, removed, added);
         model.replace(position, removed, added);
         mostBlocks = std::max(mostBlocks, store.blockCount());
+        merged |= removed < 100 && store.blockCount() < blocks;
         if (removed > 0 || !added.isEmpty()) {
             ASSERT_GT(store.revision(), revision);
             ASSERT_EQ(told, toldBefore + 1);
@@ -155,6 +158,29 @@ TEST(TextStore, RandomEditsAgreeWithAPlainText)
     }
     expectSameAs(store, model);
     EXPECT_GT(mostBlocks, 10) << "the edits split blocks";
+    EXPECT_TRUE(merged) << "a small edit merged blocks";
+    // Edited blocks keep an eighth of room at most; each block costs a few
+    // dozen bytes besides.
+    EXPECT_LE(store.heldBytes(), qsizetype(model.size() * 2 * 1.5) + 8 * store.lineCount() + 64 * store.blockCount());
+}
+
+// A view of the store's own text put back into it: the edit reads it
+// before it moves the block.
+TEST(TextStore, TakesItsOwnTextBack)
+{
+    TextStore store;
+    QString model;
+    for (int i = 0; i < 300; ++i)
+        model += QStringLiteral("<p>%1</p>\n").arg(i);
+    store.setText(model);
+    for (int i = 0; i < 40; i += 2) {
+        const qsizetype start = store.lineStart(i);
+        const QString line = store.lineText(i).toString();
+        store.insert(start, store.lineText(i));
+        store.insert(start + line.size(), u"\n");
+        model.insert(start, line + u'\n');
+    }
+    expectSameAs(store, model);
 }
 
 TEST(TextStore, ReplaceClampsToTheText)
