@@ -222,7 +222,7 @@ void TextStore::rebuildBlocks(qsizetype first, qsizetype last, QString joined)
             block.starts.push_back(qint32(lineEnd - blockStart));
         }
     }
-    m_blocks.erase(m_blocks.begin() + first, m_blocks.begin() + last + 1);
+    m_blocks.erase(m_blocks.begin() + first, m_blocks.begin() + (last + 1));
     m_blocks.insert(m_blocks.begin() + first, std::make_move_iterator(made.begin()),
                     std::make_move_iterator(made.end()));
     rebuildIndex();
