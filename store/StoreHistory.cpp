@@ -43,14 +43,14 @@ void StoreHistory::record(Action action)
 
 const StoreHistory::Step *StoreHistory::undoStep()
 {
-    if (!canUndo())
+    if (m_depth > 0 || m_done == 0)
         return nullptr;
     return &m_steps[size_t(--m_done)];
 }
 
 const StoreHistory::Step *StoreHistory::redoStep()
 {
-    if (!canRedo())
+    if (m_depth > 0 || !canRedo())
         return nullptr;
     return &m_steps[size_t(m_done++)];
 }

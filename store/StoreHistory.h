@@ -37,11 +37,13 @@ public:
     // that were undone.
     void record(Action action);
 
-    // No step is taken back or again while a group is open.
-    bool canUndo() const { return m_depth == 0 && m_done > 0; }
-    bool canRedo() const { return m_depth == 0 && m_done < qsizetype(m_steps.size()); }
+    // Whether there is a step to take back (an open group's counts) or
+    // again (none once an open group has changed the text).
+    bool canUndo() const { return m_done > 0 || !m_open.empty(); }
+    bool canRedo() const { return m_open.empty() && m_done < qsizetype(m_steps.size()); }
     // The step to take back (its actions in reverse) or again (in order),
-    // now counted as undone or done; null when there is none.
+    // now counted as undone or done; null when there is none, and while a
+    // group is open.
     const Step *undoStep();
     const Step *redoStep();
 

@@ -86,10 +86,11 @@ public:
     // undo and redo run when the history takes it back or again. They leave
     // the store's text alone (what they changed would be no step).
     void addUndoStep(std::function<void()> undo, std::function<void()> redo);
+    // Whether a step can be taken back or again once no group is open.
     bool isUndoAvailable() const { return m_history.canUndo(); }
     bool isRedoAvailable() const { return m_history.canRedo(); }
     // Take the last step back, or the next one again; false when there is
-    // none (or a group is open). The text comes back character for
+    // none, and while a group is open. The text comes back character for
     // character, reported through contentsChange.
     bool undo();
     bool redo();

@@ -85,6 +85,10 @@ TEST(StoreHistory, AGroupIsOneStepAndAJoinAddsToTheStepBefore)
 {
     TextStore store;
     store.setText(u"abc");
+    int finished = 0;
+    std::vector<bool> undoTold;
+    QObject::connect(&store, &TextStore::editGroupFinished, &store, [&] { ++finished; });
+    QObject::connect(&store, &TextStore::undoAvailable, &store, [&](bool available) { undoTold.push_back(available); });
     {
         TextStore::EditGroup group(store);
         store.insert(0, u"1");
@@ -96,6 +100,8 @@ TEST(StoreHistory, AGroupIsOneStepAndAJoinAddsToTheStepBefore)
         TextStore::EditGroup group(store, Join::PreviousStep);
         store.insert(0, u"3");
     }
+    EXPECT_EQ(finished, 2) << "once for each outermost group";
+    EXPECT_EQ(undoTold, std::vector<bool>{true}) << "from the first group's end on";
     store.insert(0, u"4");
     EXPECT_EQ(store.text(), u"431ac\n2");
     ASSERT_TRUE(store.undo());
@@ -140,8 +146,9 @@ TEST(StoreHistory, NoUndoWhileAGroupIsOpen)
     store.insert(0, u"a");
     TextStore::EditGroup group(store);
     store.insert(1, u"b");
-    EXPECT_FALSE(store.isUndoAvailable());
+    EXPECT_TRUE(store.isUndoAvailable()) << "once the group is closed";
     EXPECT_FALSE(store.undo());
+    EXPECT_FALSE(store.redo());
     EXPECT_EQ(store.text(), u"ab");
 }
 
