@@ -170,8 +170,8 @@ void keys(BenchSupport::Table &table, const BenchSupport::Options &options)
     });
     table.add({section, QStringLiteral("a key mid a line of 1,000,000"), storeMiddle, documentMiddle,
                QStringLiteral("us"), Against, 0});
-    if (sum == 42)
-        std::printf(" \n");
+    // The lookups' answers are kept, so that none is left out.
+    [[maybe_unused]] const volatile qsizetype kept = sum;
 }
 
 } // namespace
