@@ -22,7 +22,9 @@ void expectSameAs(const TextStore &store, const QString &model)
         ASSERT_EQ(store.lineText(i), lines[i]) << "line " << i;
         ASSERT_EQ(store.lineStart(i), start) << "line " << i;
         ASSERT_EQ(store.lineOf(start), i);
-        ASSERT_EQ(store.lineOf(start + lines[i].size()), i) << "the end of line " << i;
+        const qsizetype end = start + lines[i].size();
+        ASSERT_EQ(store.lineColumn(end), (TextStore::LineColumn{i, lines[i].size()})) << "the end of line " << i;
+        ASSERT_EQ(store.position(i, lines[i].size()), end) << "the end of line " << i;
         start += lines[i].size() + 1;
     }
 }
