@@ -6,6 +6,7 @@
 #include "bench/BigDocumentsBench.h"
 #include "bench/DocumentBench.h"
 #include "bench/ReloadBench.h"
+#include "bench/StoreBench.h"
 #include "bench/Utf8PageBench.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ const char Usage[] =
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
     "  --only=...    just those sections: open, save, guess, start, find, commands, document, reload,\n"
-    "                utf8, autosave, typing, pairs, tools, site, links; big, or big64 with the 64 MiB document (the big\n"
-    "                and odd documents run only when named)\n"
+    "                utf8, autosave, typing, pairs, tools, site, links, store; big, or big64 with the 64 MiB document (the big\n"
+    "                and odd documents and the store run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
 
 } // namespace
@@ -112,6 +113,9 @@ int main(int argc, char **argv)
         Benches::site(table, options);
     if (wanted("links"))
         Benches::links(table, options);
+    // The text store for big pages runs only when named.
+    if (only.contains(QLatin1String("store")))
+        StoreBench::run(table, options);
     std::printf("\nratio = ours / against, medians of rounds run in turns in this one run\n");
     table.print();
     return 0;

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "startup/ProgramSetup.h"
 #include "bench/Benches.h"
+#include "bench/StoreBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -326,5 +327,7 @@ int Benches::child(const QStringList &arguments)
         return commandLineChild(what == QLatin1String("command-ours"), arguments.value(1));
     if (what == QLatin1String("start-ours") || what == QLatin1String("start-bare"))
         return startChild(what == QLatin1String("start-ours"));
+    if (what.startsWith(QLatin1String("store-")))
+        return StoreBench::child(arguments);
     return 2;
 }

@@ -18,6 +18,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   forms, startup -> prompts (the warnings of the dialogs; the program's name)
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
+#   page -> store (a text store for big pages) -> text
 #   editor -> page -> text, files; site (pages of a folder) -> text, files
 #   app -> pictures -> editor, files (a picture's size and its command)
 #   sitetools (its dialogs and panel) -> site, session, search
@@ -25,8 +26,9 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 # A folder not named here (tests, bench, fuzz, shots) stands above them all.
 set(below_text "")
 set(below_files "")
+set(below_store text)
 set(below_html text)
-set(below_page text files)
+set(below_page store text files)
 set(below_site text files)
 set(below_checks html text)
 set(below_links html files text)
@@ -45,7 +47,7 @@ set(below_pictures editor html page files text)
 set(below_sitetools site session search prompts pickers editor files html page text)
 set(below_app startup sitetools session search tools pictures forms commands document addins prompts pickers checks links editor site files html page text)
 set(below_check checks html text)
-set(layers text files site html page checks links editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
+set(layers text store files site html page checks links editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
   check)
 
 set(found "")

@@ -64,6 +64,12 @@ probe refuse '#include "page/PageDocument.h"' html
 probe pass '#include "text/CodePage.h"' page
 probe pass '#include "files/DiskState.h"' page
 probe pass '#include "page/PageDocument.h"' editor
+# The text store for big pages sits on the text alone, below the page.
+probe pass '#include "text/LineEnds.h"' store
+probe pass '#include "store/TextStore.h"' page
+probe refuse '#include "page/PageDocument.h"' store
+probe refuse '#include "files/FileResult.h"' store
+probe refuse '#include "store/TextStore.h"' text
 # The pages of a folder sit on the text and the files only.
 probe pass '#include "text/TextScan.h"' site
 probe pass '#include "files/FileSave.h"' site
