@@ -18,6 +18,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   session, search -> prompts, pickers; prompts -> files; tools -> checks, editor
 #   forms, startup -> prompts (the warnings of the dialogs; the program's name)
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
+#   view (a text view of its own, not yet the editor's) -> text
 #   editor -> page -> text, files; site (pages of a folder) -> text, files
 #   app -> pictures -> editor, files (a picture's size and its command)
 #   sitetools (its dialogs and panel) -> site, session, search
@@ -25,6 +26,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 set(below_text "")
 set(below_files "")
 set(below_html text)
+set(below_view text)
 set(below_page text files)
 set(below_site text files)
 set(below_checks html text)
@@ -43,7 +45,7 @@ set(below_pictures editor html page files text)
 set(below_sitetools site session search prompts pickers editor files html page text)
 set(below_app startup sitetools session search tools pictures forms commands document addins prompts pickers checks editor site files html page text)
 set(below_check checks html text)
-set(layers text files site html page checks editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
+set(layers text view files site html page checks editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
   check)
 
 set(found "")

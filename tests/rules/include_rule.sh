@@ -64,6 +64,11 @@ probe refuse '#include "page/PageDocument.h"' html
 probe pass '#include "text/CodePage.h"' page
 probe pass '#include "files/DiskState.h"' page
 probe pass '#include "page/PageDocument.h"' editor
+# The text view sits on the text only, below the editor.
+probe pass '#include "text/TextScan.h"' view
+probe refuse '#include "editor/HTMLCodeEdit.h"' view
+probe refuse '#include "page/PageDocument.h"' view
+probe refuse '#include "view/TextView.h"' text
 # The pages of a folder sit on the text and the files only.
 probe pass '#include "text/TextScan.h"' site
 probe pass '#include "files/FileSave.h"' site
