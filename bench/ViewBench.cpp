@@ -178,9 +178,10 @@ void longLine()
 void ViewBench::run(int rounds)
 {
     std::printf("\nview: our text view against a bare QPlainTextEdit (medians of %d rounds)\n", rounds);
+    // The long line first, while the heap holds nothing of the others.
+    longLine();
     screens(rounds);
     key("key and repaint, 100-character line", BenchSupport::oneLongLine(100), rounds);
     key("key and repaint, 1,000,000 characters", BenchSupport::oneLongLine(1000000), std::max(3, rounds / 3));
-    longLine();
     std::printf("    (memory: resident growth beyond the line's own string, which both share)\n");
 }

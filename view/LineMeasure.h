@@ -27,6 +27,11 @@ public:
     bool isSimple(QChar c) const { return c.unicode() < SimpleRange && m_simple.test(c.unicode()); }
     // The line cut into pieces, each with its x and width.
     std::vector<LinePiece> pieces(QStringView line) const;
+    // Brings the pieces of a line up to date after removed characters at
+    // column became added ones (line is the new text): cuts again from the
+    // edit until the cuts meet the old ones, and places the pieces after it.
+    void edit(std::vector<LinePiece> &pieces, QStringView line, qsizetype column, qsizetype removed,
+              qsizetype added) const;
     // Where a tab that starts at x ends.
     double tabEnd(double x) const;
     // How many pieces the font measured (shaping them) since the start.
@@ -34,6 +39,9 @@ public:
 
 private:
     static constexpr char16_t SimpleRange = 0x0300;
+
+    void measure(LinePiece &piece, QStringView line) const;
+    void place(std::vector<LinePiece> &pieces, size_t from) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;

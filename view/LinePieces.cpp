@@ -49,31 +49,29 @@ bool LinePieces::mayCutBefore(QStringView line, qsizetype at)
     return !joinsPrevious(codePointAt(line, at));
 }
 
+LinePiece LinePieces::pieceAt(QStringView line, qsizetype start)
+{
+    const qsizetype size = line.size();
+    if (line[start] == u'\t')
+        return {start, 1, 0, 0, true, true};
+    const qsizetype limit = std::min(size, start + LongestPiece);
+    qsizetype end = limit;
+    for (qsizetype i = start + 1; i < limit; ++i) {
+        if (line[i] == u'\t' || (i - start >= ShortestPiece && preferredCut(line, i) && mayCutBefore(line, i))) {
+            end = i;
+            break;
+        }
+    }
+    while (end < size && end > start + 1 && !mayCutBefore(line, end))
+        --end;
+    return {start, end - start, 0, 0, false, true};
+}
+
 std::vector<LinePiece> LinePieces::cut(QStringView line)
 {
     std::vector<LinePiece> pieces;
     pieces.reserve(size_t(line.size() / ShortestPiece + 1));
-    const qsizetype size = line.size();
-    qsizetype start = 0;
-    while (start < size) {
-        if (line[start] == u'\t') {
-            pieces.push_back({start, 1, 0, 0, true, true});
-            ++start;
-            continue;
-        }
-        const qsizetype limit = std::min(size, start + LongestPiece);
-        qsizetype end = limit;
-        for (qsizetype i = start + 1; i < limit; ++i) {
-            if (line[i] == u'\t'
-                || (i - start >= ShortestPiece && preferredCut(line, i) && mayCutBefore(line, i))) {
-                end = i;
-                break;
-            }
-        }
-        while (end < size && end > start + 1 && !mayCutBefore(line, end))
-            --end;
-        pieces.push_back({start, end - start, 0, 0, false, true});
-        start = end;
-    }
+    for (qsizetype start = 0; start < line.size(); start = pieces.back().end())
+        pieces.push_back(pieceAt(line, start));
     return pieces;
 }

@@ -29,6 +29,8 @@ constexpr qsizetype ShortestPiece = 256;
 constexpr qsizetype LongestPiece = 1024;
 
 bool mayCutBefore(QStringView line, qsizetype at);
+// The piece that starts at start (a cut): its bounds and whether it is a tab.
+LinePiece pieceAt(QStringView line, qsizetype start);
 // The pieces' bounds; x, width and simple are left for the measure.
 std::vector<LinePiece> cut(QStringView line);
 

@@ -43,9 +43,16 @@ void ListText::replaceLines(int firstLine, int removedLines, const QStringList &
 
 void ListText::insertInLine(int line, qsizetype column, const QString &text)
 {
+    replaceInLine(line, column, 0, text);
+}
+
+void ListText::replaceInLine(int line, qsizetype column, qsizetype removed, const QString &text)
+{
     if (line < 0 || line >= lineCount())
         return;
     QString &target = m_lines[line];
-    target.insert(std::clamp<qsizetype>(column, 0, target.size()), text);
-    emit changed(line, 1, 1);
+    column = std::clamp<qsizetype>(column, 0, target.size());
+    removed = std::clamp<qsizetype>(removed, 0, target.size() - column);
+    target.replace(column, removed, text);
+    emit lineEdited(line, column, removed, text.size());
 }

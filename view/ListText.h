@@ -22,6 +22,8 @@ public:
     // Replaces removedLines lines from firstLine with lines.
     void replaceLines(int firstLine, int removedLines, const QStringList &lines);
     void insertInLine(int line, qsizetype column, const QString &text);
+    // Replaces removed characters at column of the line with text.
+    void replaceInLine(int line, qsizetype column, qsizetype removed, const QString &text);
 
 private:
     QStringList m_lines;

@@ -51,8 +51,10 @@ void TextView::setText(ViewText *text)
     if (m_text)
         disconnect(m_text, nullptr, this, nullptr);
     m_text = text;
-    if (m_text)
+    if (m_text) {
         connect(m_text, &ViewText::changed, this, &TextView::textChanged);
+        connect(m_text, &ViewText::lineEdited, this, &TextView::lineEdited);
+    }
     m_tables.clear();
     m_widest = 0;
     m_caret = {};
@@ -210,6 +212,27 @@ void TextView::textChanged(int firstLine, int removedLines, int addedLines)
     viewport()->update();
 }
 
+void TextView::lineEdited(int line, qsizetype column, qsizetype removed, qsizetype added)
+{
+    if (LineTable *known = m_tables.object(line)) {
+        m_measure.edit(known->pieces, m_text->lineText(line), column, removed, added);
+        known->width = known->pieces.empty() ? 0 : known->pieces.back().x + known->pieces.back().width;
+        widen(known->width);
+    }
+    if (m_caret.line == line && m_caret.column > m_text->lineLength(line))
+        setCaret(m_caret);
+    viewport()->update();
+}
+
+void TextView::widen(double width)
+{
+    if (width <= m_widest)
+        return;
+    m_widest = width;
+    // The range grows after this paint, not inside it.
+    QTimer::singleShot(0, this, &TextView::updateScrollBars);
+}
+
 void TextView::fontChanged()
 {
     m_measure = LineMeasure(font(), TabDistance);
@@ -242,11 +265,7 @@ const TextView::LineTable &TextView::table(int line, const QString &text)
     auto *made = new LineTable;
     made->pieces = m_measure.pieces(text);
     made->width = made->pieces.empty() ? 0 : made->pieces.back().x + made->pieces.back().width;
-    if (made->width > m_widest) {
-        m_widest = made->width;
-        // The range grows after this paint, not inside it.
-        QTimer::singleShot(0, this, &TextView::updateScrollBars);
-    }
+    widen(made->width);
     // The cost is capped at the capacity, so even the longest line stays.
     m_tables.insert(line, made, int(std::min<size_t>(made->pieces.size() + 1, TableCapacity)));
     return *m_tables.object(line);
@@ -444,6 +463,14 @@ void TextView::mousePressEvent(QMouseEvent *event)
     }
     setCaret(hitTest(event->position().toPoint()));
     emit caretClicked(m_caret.line, m_caret.column);
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 void TextView::scrollContentsBy(int, int)

@@ -62,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -77,6 +78,8 @@ private:
     };
 
     void textChanged(int firstLine, int removedLines, int addedLines);
+    void lineEdited(int line, qsizetype column, qsizetype removed, qsizetype added);
+    void widen(double width);
     void fontChanged();
     void updateScrollBars();
     const LineTable &table(int line, const QString &text);

@@ -23,4 +23,8 @@ signals:
     // From firstLine on, removedLines lines were replaced by addedLines
     // lines (1 and 1 for an edit inside one line).
     void changed(int firstLine, int removedLines, int addedLines);
+    // Inside one line, removed characters at column became added ones: a
+    // text that knows emits this in place of changed(line, 1, 1), so that
+    // the view measures again only near the edit.
+    void lineEdited(int line, qsizetype column, qsizetype removed, qsizetype added);
 };
