@@ -138,14 +138,18 @@ void longLine()
     const qint64 before = residentKiB();
     QElapsedTimer clock;
     double oursMs = 0;
+    double oursShowMs = 0;
     qint64 oursKiB = 0;
     {
+        clock.start();
         ListText lines({line});
         TextView view;
         view.setFont(viewFont());
         view.resize(900, 600);
         view.setText(&lines);
         view.show();
+        view.viewport()->repaint();
+        oursShowMs = double(clock.nsecsElapsed()) / 1e6;
         pump();
         clock.start();
         view.setCaret({0, line.size()});
@@ -156,12 +160,15 @@ void longLine()
     }
     pump();
     const qint64 between = residentKiB();
+    clock.start();
     QPlainTextEdit bare;
     bare.setFont(viewFont());
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.resize(900, 600);
     bare.setPlainText(line);
     bare.show();
+    bare.viewport()->repaint();
+    const double bareShowMs = double(clock.nsecsElapsed()) / 1e6;
     pump();
     clock.start();
     bare.moveCursor(QTextCursor::End);
@@ -169,6 +176,7 @@ void longLine()
     bare.viewport()->repaint();
     const double bareMs = double(clock.nsecsElapsed()) / 1e6;
     const qint64 bareKiB = residentKiB() - between;
+    row("show a 16 MiB line", oursShowMs, bareShowMs);
     row("scroll to the end of a 16 MiB line", oursMs, bareMs);
     row("memory of the 16 MiB line, shown", double(oursKiB) / 1024, double(bareKiB) / 1024, "MiB");
 }

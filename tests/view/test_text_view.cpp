@@ -283,6 +283,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Decorations,
                                          DecorationCase{"spelling", Decoration::Underline, QColor(255, 0, 0)}),
                          NamedBy(CaseName::Field<&DecorationCase::name, CaseName::Words>()));
 
+using Palette = ViewFixture;
+
+// The view paints with the palette's colours, so a dark palette gives a
+// dark page with light letters.
+TEST_F(Palette, DarkGivesLightLettersOnDark)
+{
+    QPalette dark = view.palette();
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    view.setPalette(dark);
+    show({QStringLiteral("MMMMMMMM")});
+    view.setCaret({0, 0});
+    const QImage image = shot();
+    int light = 0;
+    for (int y = 0; y < view.lineHeight(); ++y)
+        for (int x = view.gutterWidth() + 3; x < int(view.columnRect({0, 8}).x()); ++x)
+            light += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(light, 20);
+    EXPECT_EQ(QColor(image.pixel(view.viewport()->width() - 5, view.lineHeight() * 3)), QColor(20, 20, 20));
+}
+
 struct GutterCase {
     int lines;
     int digits;
