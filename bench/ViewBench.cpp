@@ -120,16 +120,19 @@ void key(const char *what, const QString &line, int rounds)
     pair.bare.setTextCursor(start);
     pair.bare.ensureCursorVisible();
     pump();
+    const qint64 shapedBefore = pair.view.shapedPieces();
     const double ours = medianMs(rounds, [&](int r) {
         pair.lines.insertInLine(1, column + r, QStringLiteral("x"));
         pair.view.setCaret({1, column + r + 1});
         pair.view.viewport()->repaint();
     });
+    const double shaped = double(pair.view.shapedPieces() - shapedBefore) / rounds;
     const double bare = medianMs(rounds, [&](int) {
         insertBare(pair.bare, 1, pair.bare.textCursor().positionInBlock());
         pair.bare.viewport()->repaint();
     });
     row(what, ours, bare);
+    std::printf("    %-34s %.1f pieces shaped per key\n", "", shaped);
 }
 
 void longLine()

@@ -481,5 +481,8 @@ void TextView::scrollContentsBy(int, int)
 void TextView::blink()
 {
     m_caretOn = !m_caretOn;
-    viewport()->update(caretRect().toAlignedRect().intersected(viewport()->rect()));
+    // Intersected first: the caret of a very long line may lie beyond int.
+    const QRectF shown = caretRect().intersected(QRectF(viewport()->rect()));
+    if (!shown.isEmpty())
+        viewport()->update(shown.toAlignedRect());
 }
