@@ -108,13 +108,13 @@ void TextView::setCurrentLineColour(const QColor &colour)
 
 void TextView::setMarks(const QList<ViewRange> &marks)
 {
-    m_marks = marks;
+    m_marks = RangeList(marks);
     viewport()->update();
 }
 
 void TextView::setUnderlines(const QList<ViewRange> &underlines)
 {
-    m_underlines = underlines;
+    m_underlines = RangeList(underlines);
     viewport()->update();
 }
 
@@ -347,17 +347,19 @@ void TextView::paintLine(QPainter &painter, int line, int y)
         return;
     paintRanges(painter, m_marks, line, y, lineTable, text, visible, false);
     if (m_selectionFrom < m_selectionTo) {
-        const QList<ViewRange> selection{{m_selectionFrom, m_selectionTo, palette().color(QPalette::Highlight)}};
+        const RangeList selection({{m_selectionFrom, m_selectionTo, palette().color(QPalette::Highlight)}});
         paintRanges(painter, selection, line, y, lineTable, text, visible, false);
     }
     paintPieces(painter, line, y, lineTable, text, visible);
     paintRanges(painter, m_underlines, line, y, lineTable, text, visible, true);
 }
 
-void TextView::paintRanges(QPainter &painter, const QList<ViewRange> &ranges, int line, int y,
+void TextView::paintRanges(QPainter &painter, const RangeList &ranges, int line, int y,
                            const LineTable &table, const QString &text, const Visible &visible, bool wavy)
 {
-    for (const ViewRange &range : ranges) {
+    const auto [first, last] = ranges.span(line, line);
+    for (qsizetype i = first; i < last; ++i) {
+        const ViewRange &range = ranges.ranges().at(i);
         if (range.from.line > line || range.to.line < line)
             continue;
         const qsizetype from = std::max(range.from.line == line ? range.from.column : 0, visible.fromColumn);

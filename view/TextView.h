@@ -3,6 +3,7 @@
 
 #include "view/LineMeasure.h"
 #include "view/PieceShapes.h"
+#include "view/RangeList.h"
 #include "view/ViewTypes.h"
 
 #include <QAbstractScrollArea>
@@ -91,7 +92,7 @@ private:
     int textLeft() const { return gutterWidth(); }
     int textWidth() const;
     void paintLine(QPainter &painter, int line, int y);
-    void paintRanges(QPainter &painter, const QList<ViewRange> &ranges, int line, int y, const LineTable &table,
+    void paintRanges(QPainter &painter, const RangeList &ranges, int line, int y, const LineTable &table,
                      const QString &text, const Visible &visible, bool wavy);
     void paintPieces(QPainter &painter, int line, int y, const LineTable &table, const QString &text,
                      const Visible &visible);
@@ -106,8 +107,8 @@ private:
     ViewPosition m_selectionFrom;
     ViewPosition m_selectionTo;
     QColor m_lineColour;
-    QList<ViewRange> m_marks;
-    QList<ViewRange> m_underlines;
+    RangeList m_marks;
+    RangeList m_underlines;
     ColourRuns m_colourRuns;
     double m_widest = 0;
     bool m_gutterShown = true;
