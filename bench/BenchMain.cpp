@@ -8,6 +8,7 @@
 #include "bench/ReloadBench.h"
 #include "bench/StoreBench.h"
 #include "bench/Utf8PageBench.h"
+#include "bench/ViewBench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,8 +35,10 @@ const char Usage[] =
     "  --quick       fewer rounds\n"
     "  --rounds=N    that many rounds for every case\n"
     "  --only=...    just those sections: open, save, guess, start, find, commands, document, reload,\n"
-    "                utf8, autosave, typing, pairs, tools, site, links, store; big, or big64 with the 64 MiB document (the big\n"
-    "                and odd documents and the store run only when named)\n"
+    "                utf8, autosave, typing, pairs, tools, site, links; big, or big64 with the 64 MiB\n"
+    "                document, store (the text store against QTextDocument), view (the text view\n"
+    "                against a bare QPlainTextEdit); the big and odd documents, the store and the view\n"
+    "                run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
 
 } // namespace
@@ -76,6 +79,11 @@ int main(int argc, char **argv)
     const auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     if (only.contains(QLatin1String("big")) || only.contains(QLatin1String("big64"))) {
         BigDocumentsBench::run(only.contains(QLatin1String("big64")));
+        if (only.size() == 1)
+            return 0;
+    }
+    if (only.contains(QLatin1String("view"))) {
+        ViewBench::run(options.roundsOr(15, 5));
         if (only.size() == 1)
             return 0;
     }

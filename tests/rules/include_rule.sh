@@ -70,6 +70,11 @@ probe pass '#include "store/TextStore.h"' page
 probe refuse '#include "page/PageDocument.h"' store
 probe refuse '#include "files/FileResult.h"' store
 probe refuse '#include "store/TextStore.h"' text
+# The text view sits on the text only, below the editor.
+probe pass '#include "text/TextScan.h"' view
+probe refuse '#include "editor/HTMLCodeEdit.h"' view
+probe refuse '#include "page/PageDocument.h"' view
+probe refuse '#include "view/TextView.h"' text
 # The pages of a folder sit on the text and the files only.
 probe pass '#include "text/TextScan.h"' site
 probe pass '#include "files/FileSave.h"' site

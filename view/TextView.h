@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "view/LineMeasure.h"
+#include "view/PieceShapes.h"
+#include "view/RangeList.h"
+#include "view/ViewTypes.h"
+
+#include <QAbstractScrollArea>
+#include <QCache>
+#include <QPointer>
+#include <QTimer>
+
+#include <vector>
+
+class ViewText;
+
+// A view of a text's lines that lays out and paints only what is on screen:
+// the vertical scroll bar counts lines, the horizontal one pixels, and of a
+// long line only the pieces on screen are shaped. It never wraps.
+class TextView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit TextView(QWidget *parent = nullptr);
+
+    // The text is not owned; a view without one shows nothing.
+    void setText(ViewText *text);
+    ViewText *text() const { return m_text; }
+
+    ViewPosition caret() const { return m_caret; }
+    void setCaret(ViewPosition caret);
+    void ensureCaretVisible();
+    void setSelection(ViewPosition from, ViewPosition to);
+    void setCurrentLineColour(const QColor &colour);
+    void setMarks(const QList<ViewRange> &marks);
+    void setUnderlines(const QList<ViewRange> &underlines);
+    void setColourRuns(ColourRuns runs);
+    void setGutterShown(bool shown);
+
+    // Geometry, in the viewport's coordinates unless said otherwise.
+    int lineHeight() const { return m_measure.lineHeight(); }
+    int gutterWidth() const;
+    int firstVisibleLine() const;
+    int fullyVisibleLines() const;
+    // The x of a column from the line's start, exact across pieces.
+    double columnX(int line, qsizetype column);
+    QRectF columnRect(ViewPosition position);
+    QRectF caretRect() { return columnRect(m_caret); }
+    ViewPosition hitTest(QPoint point);
+    // The widest line measured so far, in pixels.
+    double widestLine() const { return m_widest; }
+    // The pieces shaped since the start: what painting and edits cost.
+    qint64 shapedPieces() const { return m_shapes.shapedCount(); }
+
+signals:
+    // The mouse set the caret.
+    void caretClicked(int line, qsizetype column);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct LineTable {
+        std::vector<LinePiece> pieces;
+        double width = 0;
+    };
+    struct Visible {
+        size_t first = 0;
+        size_t last = 0; // one past
+        qsizetype fromColumn = 0;
+        qsizetype toColumn = 0;
+    };
+
+    void textChanged(int firstLine, int removedLines, int addedLines);
+    void lineEdited(int line, qsizetype column, qsizetype removed, qsizetype added);
+    void widen(double width);
+    void fontChanged();
+    void updateScrollBars();
+    const LineTable &table(int line, const QString &text);
+    size_t pieceAtColumn(const LineTable &table, qsizetype column) const;
+    size_t pieceAtX(const LineTable &table, double x) const;
+    double xInTable(const LineTable &table, const QString &text, qsizetype column);
+    Visible visiblePieces(const LineTable &table) const;
+    double scrollX() const;
+    int textLeft() const { return gutterWidth(); }
+    int textWidth() const;
+    void paintLine(QPainter &painter, int line, int y);
+    void paintRanges(QPainter &painter, const RangeList &ranges, int line, int y, const LineTable &table,
+                     const QString &text, const Visible &visible, bool wavy);
+    void paintPieces(QPainter &painter, int line, int y, const LineTable &table, const QString &text,
+                     const Visible &visible);
+    void paintGutter(QPainter &painter);
+    void blink();
+
+    QPointer<ViewText> m_text;
+    LineMeasure m_measure;
+    PieceShapes m_shapes;
+    QCache<int, LineTable> m_tables;
+    ViewPosition m_caret;
+    ViewPosition m_selectionFrom;
+    ViewPosition m_selectionTo;
+    QColor m_lineColour;
+    RangeList m_marks;
+    RangeList m_underlines;
+    ColourRuns m_colourRuns;
+    double m_widest = 0;
+    bool m_gutterShown = true;
+    bool m_caretOn = true;
+    QTimer m_blink;
+};
