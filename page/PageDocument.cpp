@@ -84,6 +84,12 @@ QString PageDocument::text() const
     return StoreText::withCrLf(m_store->toRawText());
 }
 
+bool PageDocument::readPieces(QLatin1StringView lineBreak, qsizetype copyLimit,
+                              const std::function<bool(QStringView piece)> &take) const
+{
+    return StoreText::readPieces(*m_store, lineBreak, copyLimit, take);
+}
+
 QString PageDocument::text(int from, int to) const
 {
     const int start = positionFromOffset(from);

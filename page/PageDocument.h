@@ -59,6 +59,13 @@ public:
     QString text(int from, int to) const;
     // In offsets.
     int length() const;
+    // The text handed to take in pieces of whole lines of about 256 Ki
+    // characters (a longer line is a piece of its own), each line but the
+    // last ended by lineBreak; false as soon as take answers false. A page
+    // of up to copyLimit positions is read through one copy of its whole
+    // text, which is faster; a bigger one line by line, without the copy.
+    bool readPieces(QLatin1StringView lineBreak, qsizetype copyLimit,
+                    const std::function<bool(QStringView piece)> &take) const;
     // Offset of the first match at or after offset from, or -1; a match lies
     // within one line, letters folded unless matchCase.
     int find(QStringView needle, int from = 0, bool matchCase = false) const;

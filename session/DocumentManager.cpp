@@ -235,7 +235,7 @@ bool DocumentManager::writeTo(const QString &path)
     RecoveryFiles::makeFolder();
     const FileSave::Journal journal = InterruptedSaves::journal();
     const FileResult<FileSave::Saved> saved = DocumentFile::write(
-        path, *m_editor.document(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
+        path, m_editor.page(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
         &journal);
     busy.end();
     if (!saved.ok()) {

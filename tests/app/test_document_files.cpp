@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "page/PageDocument.h"
 #include "session/DocumentFile.h"
 #include "session/RecoveryFiles.h"
 #include "session/SaveDialog.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -166,8 +166,10 @@ TEST_F(DocumentFiles, CopyAndLineByLineWriteTheSameBytes)
         {large, CodePage(), largeBytes},
     };
     for (const Case &c : cases) {
-        QTextDocument document;
-        document.setPlainText(c.text);
+        PageDocument document;
+        document.beginLoad(c.text, c.codePage, std::nullopt);
+        document.store().setPlainText(c.text);
+        document.endLoad(c.text, {});
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
             ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, c.codePage, LineBreak::CrLf, limit).ok());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "page/PageDocument.h"
 #include "session/DocumentFile.h"
 #include "session/RecoveryFiles.h"
 #include "session/RecoveryKeeper.h"
@@ -133,8 +134,10 @@ TEST_F(LineBreakFiles, CopyAndLineByLineWriteLfAlike)
         large += QString(line % 301, QChar(u'a' + line % 26)) + QStringLiteral("\u0105\n");
     const QByteArray largeBytes = CodePage().encode(large);
     for (const QString &lines : {QStringLiteral("a\n\nb\n"), large}) {
-        QTextDocument document;
-        document.setPlainText(lines);
+        PageDocument document;
+        document.beginLoad(lines, CodePage(), std::nullopt);
+        document.store().setPlainText(lines);
+        document.endLoad(lines, {});
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
             ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, CodePage(), LineBreak::Lf, limit).ok());
