@@ -120,7 +120,7 @@ QString PageDocument::text(int from, int to) const
 
 int PageDocument::find(QStringView needle, int from, bool matchCase) const
 {
-    const int at = TextScan::find(*m_store, needle, positionFromOffset(qMax(0, from)), matchCase);
+    const int at = TextScan::find(*this, needle, positionFromOffset(qMax(0, from)), matchCase);
     return at < 0 ? -1 : offsetFromPosition(at);
 }
 
@@ -146,7 +146,7 @@ int PageDocument::revision() const
 
 int PageDocument::findPosition(QStringView needle, int from, bool matchCase) const
 {
-    return TextScan::find(*m_store, needle, from, matchCase);
+    return TextScan::find(*this, needle, from, matchCase);
 }
 
 int PageDocument::length() const
@@ -189,6 +189,13 @@ PageDocument::EditGroup::EditGroup(PageDocument &page, Join join)
 PageDocument::EditGroup::~EditGroup()
 {
     m_cursor->endEditBlock();
+}
+
+void PageDocument::EditGroup::replace(int position, int length, const QString &text)
+{
+    m_cursor->setPosition(position);
+    m_cursor->setPosition(position + length, QTextCursor::KeepAnchor);
+    m_cursor->insertText(text);
 }
 
 void PageDocument::addUndoStep(std::function<void()> undo, std::function<void()> redo)

@@ -130,6 +130,9 @@ public:
         EditGroup &operator=(const EditGroup &) = delete;
         // Where the group writes; it ends after what it wrote.
         QTextCursor &cursor() { return *m_cursor; }
+        // Puts text in place of the length characters from position (the
+        // store's positions).
+        void replace(int position, int length, const QString &text);
 
     private:
         std::unique_ptr<QTextCursor> m_cursor;
