@@ -63,6 +63,7 @@ PageDocument::PageDocument(QObject *parent)
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::followDeclaration);
     connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::recordFollowedSet);
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::contentsChange);
+    connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::contentsChanged);
     connect(m_store, &QTextDocument::modificationChanged, this, &PageDocument::storeModificationChanged);
 }
 
@@ -207,6 +208,11 @@ void PageDocument::addUndoStep(std::function<void()> undo, std::function<void()>
 bool PageDocument::isUndoAvailable() const
 {
     return m_store->isUndoAvailable();
+}
+
+bool PageDocument::isRedoAvailable() const
+{
+    return m_store->isRedoAvailable();
 }
 
 qsizetype PageDocument::beginLoad(const QString &text, CodePage codePage, std::optional<LineBreak> lineBreak)

@@ -142,6 +142,7 @@ public:
     // again. The page keeps them until it forgets its history.
     void addUndoStep(std::function<void()> undo, std::function<void()> redo);
     bool isUndoAvailable() const;
+    bool isRedoAvailable() const;
 
     // A whole new text: the view puts text into the store between the two
     // calls (line breaks CR LF or LF), held in codePage; declared is the
@@ -195,6 +196,9 @@ signals:
     // Positions of the store: from position, removed characters made way
     // for added ones.
     void contentsChange(int position, int removed, int added);
+    // After every change of the store, its colours' too, once the edit group
+    // that made it has finished.
+    void contentsChanged();
     // The set or its declared name was set: by a load, a command, its
     // undoing, or the declaration typed.
     void characterSetSet();
