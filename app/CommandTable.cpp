@@ -38,7 +38,6 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QTextDocument>
 
 #include <cstring>
 
@@ -52,9 +51,9 @@ bool hasFile(const Ctx &c) { return !c.document.CurrentFileName.isEmpty(); }
 bool leftoverText(const Ctx &) { return RecoveryFiles::anyLeftover(); }
 bool notUtf8(const Ctx &c) { return c.editor.codePage().set() != CodePage::Set::Utf8; }
 bool notIso(const Ctx &c) { return c.editor.codePage().set() != CodePage::Set::Iso8859_2; }
-bool undoable(const Ctx &c) { return c.editor.document()->isUndoAvailable(); }
-bool redoable(const Ctx &c) { return c.editor.document()->isRedoAvailable(); }
-bool selected(const Ctx &c) { return c.editor.textCursor().hasSelection(); }
+bool undoable(const Ctx &c) { return c.editor.page().isUndoAvailable(); }
+bool redoable(const Ctx &c) { return c.editor.page().isRedoAvailable(); }
+bool selected(const Ctx &c) { return c.editor.caret().hasSelection(); }
 bool textOnClipboard(const Ctx &)
 {
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData();

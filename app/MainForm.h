@@ -41,30 +41,13 @@ public:
     explicit TForm1(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    THTMLCodeEdit *HTMLCode;
+    // The editor (object name "HTMLCode"); the status bar's labels are
+    // found by their object names ("StatusPanel0" ...).
+    THTMLCodeEdit *htmlCode() const { return HTMLCode; }
     // The 255 add-in templates, entry N-1 for add-in N.
-    QStringList PluginText;
-    QLabel *statusPanel0;
-    QLabel *statusPanel1;
-    // The document's character set.
-    QLabel *statusPanel2;
-    // The page's line breaks ("CR LF", "LF").
-    QLabel *statusLineBreaks;
-    // "Zmieniony" while the document is modified.
-    QLabel *statusPanel3;
-    // A search's note: a wrap round the text, the count replaced.
-    QLabel *statusNote;
-    // The line of the caret's tag's partner when it is off screen.
-    QLabel *statusPair;
-
-private:
-    DocumentManager *m_document;
-
-public:
+    QStringList &pluginTexts() { return PluginText; }
     // The document's file state, kept by the document manager.
     DocumentManager &document() { return *m_document; }
-    QString &CurrentFileName = m_document->CurrentFileName;
-    bool &Modified = m_document->Modified;
 
     InsertionRoad &road();
     // The menu item or menu of this object name, the items built first; for
@@ -100,6 +83,25 @@ public:
     void Plik1Click();
     void Edycja1Click();
     void HEAD1Click();
+
+private:
+    THTMLCodeEdit *HTMLCode;
+    QStringList PluginText;
+    QLabel *statusPanel0;
+    QLabel *statusPanel1;
+    // The document's character set.
+    QLabel *statusPanel2;
+    // The page's line breaks ("CR LF", "LF").
+    QLabel *statusLineBreaks;
+    // "Zmieniony" while the document is modified.
+    QLabel *statusPanel3;
+    // A search's note: a wrap round the text, the count replaced.
+    QLabel *statusNote;
+    // The line of the caret's tag's partner when it is off screen.
+    QLabel *statusPair;
+    DocumentManager *m_document;
+    QString &CurrentFileName = m_document->CurrentFileName;
+    bool &Modified = m_document->Modified;
 
 protected:
     void showEvent(QShowEvent *e) override;

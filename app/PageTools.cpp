@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QTextDocument>
 
 PageTools::PageTools(QMainWindow &window, THTMLCodeEdit &editor, DocumentManager &document)
     : QObject(&window), m_window(window), m_editor(editor), m_document(document)
@@ -32,7 +31,7 @@ ValidationRun &PageTools::validationRun()
         m_validation = new ValidationRun(&m_window);
         connect(m_validation, &ValidationRun::finished, this, &PageTools::validationFinished);
         // An edit makes the running check's report stale.
-        connect(m_editor.document(), &QTextDocument::contentsChange, this, &PageTools::cancelValidation);
+        connect(&m_editor.page(), &PageDocument::contentsChange, this, &PageTools::cancelValidation);
     }
     return *m_validation;
 }
@@ -41,7 +40,7 @@ void PageTools::check()
 {
     // The text is read once, here; the check works on its bytes elsewhere.
     const QByteArray bytes = m_editor.codePage().encode(EditorText::wholeText(m_editor));
-    m_validatedRevision = m_editor.document()->revision();
+    m_validatedRevision = m_editor.page().revision();
     // Before the start: a check that cannot start says so at once.
     m_window.statusBar()->showMessage(tr("Sprawdzanie poprawności strony..."));
     validationRun().start(bytes, m_editor.codePage());
@@ -50,7 +49,7 @@ void PageTools::check()
 void PageTools::cancelValidation()
 {
     // Laying out a line touches the document without changing its text.
-    if (!m_validation || !m_validation->isRunning() || m_editor.document()->revision() == m_validatedRevision)
+    if (!m_validation || !m_validation->isRunning() || m_editor.page().revision() == m_validatedRevision)
         return;
     m_validation->cancel();
     m_window.statusBar()->showMessage(tr("Strona zmieniła się: sprawdzenie przerwane."), 5000);
@@ -83,9 +82,9 @@ void PageTools::keepCheckSummary()
         if (message.isEmpty() && !m_checkSummary.isEmpty())
             bar->showMessage(m_checkSummary);
     });
-    connect(m_editor.document(), &QTextDocument::contentsChange, this, [this, bar] {
+    connect(&m_editor.page(), &PageDocument::contentsChange, this, [this, bar] {
         // Laying out a line touches the document without changing its text.
-        if (m_checkSummary.isEmpty() || m_editor.document()->revision() == m_checkedRevision)
+        if (m_checkSummary.isEmpty() || m_editor.page().revision() == m_checkedRevision)
             return;
         const bool shown = bar->currentMessage() == m_checkSummary;
         m_checkSummary.clear();

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -53,25 +52,33 @@ ShortcutRules::~ShortcutRules()
     qApp->removeEventFilter(this);
 }
 
-void ShortcutRules::applyRules(const QMenu *menu, QList<RuleGroup> &groups) const
+ShortcutRules::MenuRules ShortcutRules::rulesOf(const QMenu &menu)
 {
-    if (groups.isEmpty() && menu) {
-        for (QAction *item : menu->actions()) {
-            const CommandRow *row = CommandTable::find(item->objectName().toLatin1().constData());
-            if (!row || !row->enabled)
-                continue;
-            const auto same = [row](const RuleGroup &g) { return g.enabled == row->enabled; };
-            const auto group = std::find_if(groups.begin(), groups.end(), same);
-            if (group == groups.end())
-                groups.append({row->enabled, {item}});
-            else
-                group->items.append(item);
-        }
+    MenuRules rules;
+    for (QAction *item : menu.actions()) {
+        const CommandRow *row = CommandTable::find(item->objectName().toLatin1().constData());
+        if (!row || !row->enabled)
+            continue;
+        // Behind the last item of the same rule, else at the end.
+        const auto same = [row](const ItemRule &r) { return r.enabled == row->enabled; };
+        const auto last = std::find_if(rules.rbegin(), rules.rend(), same);
+        rules.insert(last == rules.rend() ? rules.end() : last.base(), {row->enabled, item});
     }
-    for (const RuleGroup &group : std::as_const(groups)) {
-        const bool enabled = group.enabled(m_context);
-        for (QAction *item : group.items)
-            item->setEnabled(enabled);
+    return rules;
+}
+
+void ShortcutRules::applyRules(const QMenu *menu, MenuRules &rules) const
+{
+    if (rules.empty() && menu)
+        rules = rulesOf(*menu);
+    bool (*asked)(const CommandContext &) = nullptr;
+    bool enabled = false;
+    for (const ItemRule &rule : rules) {
+        if (rule.enabled != asked) {
+            asked = rule.enabled;
+            enabled = asked(m_context);
+        }
+        rule.item->setEnabled(enabled);
     }
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QObject>
+
+#include <vector>
 
 class MenuTree;
 class QAction;
@@ -29,18 +30,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    // The items of one menu that share a rule, which is asked once for all.
-    struct RuleGroup {
+    // An item of a menu and its rule. A menu's items of one rule stand
+    // together in its list, so that the rule is asked once for them all.
+    struct ItemRule {
         bool (*enabled)(const CommandContext &context);
-        QList<QAction *> items;
+        QAction *item;
     };
+    using MenuRules = std::vector<ItemRule>;
     // Each item of menu whose row has a rule is enabled as the rule says;
-    // the items and their rules are looked up once, when menu has them.
-    void applyRules(const QMenu *menu, QList<RuleGroup> &groups) const;
+    // the items and their rules are looked up once, when menu has them, so
+    // that opening a menu walks one array.
+    void applyRules(const QMenu *menu, MenuRules &rules) const;
+    static MenuRules rulesOf(const QMenu &menu);
 
     const MenuTree &m_menus;
     const CommandContext &m_context;
-    QList<RuleGroup> m_fileItems;
-    QList<RuleGroup> m_editItems;
-    QList<RuleGroup> m_headItems;
+    MenuRules m_fileItems;
+    MenuRules m_editItems;
+    MenuRules m_headItems;
 };

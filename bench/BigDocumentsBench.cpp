@@ -105,7 +105,7 @@ void measure(const char *label, const QByteArray &bytes)
     form.show();
     form.activateWindow();
     pump();
-    THTMLCodeEdit *edit = form.HTMLCode;
+    THTMLCodeEdit *edit = form.htmlCode();
     edit->setFocus();
     const double open = msOf([&] { form.openDocument(path, false); });
     edit->moveCursor(QTextCursor::Start);
@@ -115,7 +115,7 @@ void measure(const char *label, const QByteArray &bytes)
     std::printf("%-18s open %7.1f ms (bare %7.1f)  key %7.1f ms (bare %7.1f)  command %7.1f ms  "
                 "save %7.1f ms (bare %7.1f)\n",
                 label, open, bareLoad, key, bareKey, command, save, bareSave);
-    form.Modified = false;
+    form.document().Modified = false;
     std::fflush(stdout);
 }
 

@@ -73,15 +73,15 @@ void caretToMiddle(THTMLCodeEdit &edit)
 // Milliseconds of one command, its dialogs left out; the command is undone.
 double runCommand(TForm1 &form, QAction &action, DialogAnswerer &answerer)
 {
-    caretToMiddle(*form.HTMLCode);
+    caretToMiddle(*form.htmlCode());
     // The small and the large window take turns, and a dialog hands the
     // activation back late: each command starts in the active window.
     form.activateWindow();
     pump();
     // The colouring the command before (or its undo) left to idle time is
     // finished first, as it is while the user looks at the result.
-    finishIdleColouring(*form.HTMLCode);
-    QTextDocument &doc = *form.HTMLCode->document();
+    finishIdleColouring(*form.htmlCode());
+    QTextDocument &doc = *form.htmlCode()->document();
     const int undoSteps = doc.availableUndoSteps();
     answerer.dialogNs = 0;
     QElapsedTimer clock;
@@ -127,8 +127,8 @@ double timeMenuOpen(QMenu &menu)
 void Benches::commands(Table &table, const Options &options)
 {
     TForm1 small, large;
-    small.HTMLCode->loadText(markupLines(1000));
-    large.HTMLCode->loadText(markupLines(400000));
+    small.htmlCode()->loadText(markupLines(1000));
+    large.htmlCode()->loadText(markupLines(400000));
     small.show();
     large.show();
     pump();
@@ -186,7 +186,7 @@ void Benches::commands(Table &table, const Options &options)
             ours.push_back(runCommand(large, *style, answerer));
             QElapsedTimer clock;
             clock.start();
-            const QTextCursor hit = large.HTMLCode->document()->find(QStringLiteral("<STYLE"), 0);
+            const QTextCursor hit = large.htmlCode()->document()->find(QStringLiteral("<STYLE"), 0);
             bare.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
         table.add({QStringLiteral("tag look-up"), QStringLiteral("style editor, 400,000 lines"), median(ours),

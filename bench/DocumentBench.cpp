@@ -56,16 +56,16 @@ void measure(const char *label, const QString &text, int rounds)
     TForm1 form;
     form.resize(900, 600);
     form.show();
-    form.HTMLCode->loadText(text);
+    form.htmlCode()->loadText(text);
     QPlainTextEdit bare;
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.setFont(form.HTMLCode->font());
+    bare.setFont(form.htmlCode()->font());
     bare.resize(900, 600);
     bare.setPlainText(text);
     bare.show();
     pump();
     form.completeMenus();
-    THTMLCodeEdit &edit = *form.HTMLCode;
+    THTMLCodeEdit &edit = *form.htmlCode();
     QTextDocument &bareDoc = *bare.document();
 
     const QString page = PageMarkup::plainPage(PageMarkup::BodyStartTag({}));

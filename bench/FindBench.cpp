@@ -60,9 +60,9 @@ void replaceAll(Table &table, const Options &options)
     const QString text = replaceLines();
     TForm1 form;
     QPlainTextEdit bare;
-    bare.setFont(form.HTMLCode->font());
+    bare.setFont(form.htmlCode()->font());
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.resize(form.HTMLCode->size());
+    bare.resize(form.htmlCode()->size());
     form.show();
     bare.show();
     form.completeMenus();
@@ -73,9 +73,9 @@ void replaceAll(Table &table, const Options &options)
     std::vector<double> ours, other;
     int oursCount = 0, bareCount = 0;
     for (int r = 0; r < options.roundsOr(5, 2); ++r) {
-        form.HTMLCode->loadText(text);
+        form.htmlCode()->loadText(text);
         bare.setPlainText(text);
-        caretToStart(*form.HTMLCode);
+        caretToStart(*form.htmlCode());
         pump();
         for (int i = 0; i < 2; ++i) {
             QElapsedTimer clock;
@@ -84,7 +84,7 @@ void replaceAll(Table &table, const Options &options)
                 button->click();
                 pump();
                 ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-                oursCount = form.HTMLCode->document()->toRawText().count(QStringLiteral("Nowy"));
+                oursCount = form.htmlCode()->document()->toRawText().count(QStringLiteral("Nowy"));
             } else {
                 clock.start();
                 bareCount = bareReplaceAll(*bare.document(), QStringLiteral("Stary"), QStringLiteral("Nowy"));
@@ -106,7 +106,7 @@ void Benches::find(Table &table, const Options &options)
     QString text = markupLines(400000);
     text.insert(text.lastIndexOf(QLatin1String("\n</BODY>")), QStringLiteral("\n  <P>Zakończenie strony</P>"));
     TForm1 form;
-    form.HTMLCode->loadText(text);
+    form.htmlCode()->loadText(text);
     form.show();
     form.item("Znajdz1")->trigger();
     auto *dialog = form.findChild<TFindDialog *>(QStringLiteral("FindDialog1"));
@@ -116,8 +116,8 @@ void Benches::find(Table &table, const Options &options)
     dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(word);
     auto *findNext = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
     auto *matchCase = dialog->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
-    const QString needle = form.HTMLCode->codePage().toEditorText(word);
-    QTextDocument &doc = *form.HTMLCode->document();
+    const QString needle = form.htmlCode()->codePage().toEditorText(word);
+    QTextDocument &doc = *form.htmlCode()->document();
 
     struct Case {
         const char *label;
@@ -138,16 +138,16 @@ void Benches::find(Table &table, const Options &options)
         bool found = true;
         for (int r = 0; r < options.roundsOr(9, 3); ++r) {
             for (int i = 0; i < 2; ++i) {
-                caretToStart(*form.HTMLCode);
+                caretToStart(*form.htmlCode());
                 pump();
                 QElapsedTimer clock;
                 clock.start();
                 if ((i + r) % 2 == 0) {
                     findNext->click();
                     ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-                    found = found && form.HTMLCode->textCursor().hasSelection();
+                    found = found && form.htmlCode()->textCursor().hasSelection();
                 } else {
-                    const QTextCursor hit = doc.find(c.needle, form.HTMLCode->textCursor(), flags);
+                    const QTextCursor hit = doc.find(c.needle, form.htmlCode()->textCursor(), flags);
                     bare.push_back(double(clock.nsecsElapsed()) / 1e6);
                     found = found && !hit.isNull();
                 }

@@ -84,7 +84,7 @@ int openSaveChild(bool ours, const QString &path)
             return 1;
         waitShown(form);
         form.item("Zapisz1")->trigger();
-        if (form.Modified)
+        if (form.document().Modified)
             return 1;
     } else {
         QMainWindow window;
@@ -111,7 +111,7 @@ int commandLineChild(bool ours, const QString &path)
         TForm1 form({path});
         waitShown(form);
         form.item("Zapisz1")->trigger();
-        if (form.Modified || form.CurrentFileName.isEmpty())
+        if (form.document().Modified || form.document().CurrentFileName.isEmpty())
             return 1;
     } else {
         clock.start();

@@ -55,7 +55,7 @@ void measure(const char *label, int lines, int rounds)
     TForm1 form;
     form.resize(900, 600);
     form.show();
-    THTMLCodeEdit &edit = *form.HTMLCode;
+    THTMLCodeEdit &edit = *form.htmlCode();
     const QString old = BenchText::markupLines(lines);
     const QString appended = old + QStringLiteral("\n<P>dopisane</P>\n");
     // Every line changed: nothing in common but the first and last tags.

@@ -7,13 +7,13 @@
 #include "session/DocumentFile.h"
 #include "session/InterruptedSaves.h"
 #include "session/RecoveryFiles.h"
+#include "page/PageDocument.h"
 #include "bench/Benches.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include <unistd.h>
 
@@ -34,11 +34,11 @@ double msOf(const std::function<bool()> &work)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-bool saveOurs(const QString &path, const QTextDocument &document)
+bool saveOurs(const QString &path, const PageDocument &page)
 {
     // The journal the program gives a save.
     const FileSave::Journal journal = InterruptedSaves::journal();
-    return DocumentFile::write(path, document, CodePage(CodePage::Set::Iso8859_2), LineBreak::CrLf,
+    return DocumentFile::write(path, page, CodePage(CodePage::Set::Iso8859_2), LineBreak::CrLf,
                                DocumentFile::CopyLimit, &journal)
         .ok();
 }
@@ -72,8 +72,12 @@ void Benches::save(Table &table, const Options &options)
     const QString bare = dir.filePath(QStringLiteral("bare.html"));
     for (const Case &c : cases) {
         const QByteArray bytes = markupFile(c.lines, c.size);
-        QTextDocument document;
-        document.setPlainText(DocumentFile::toEditorText(bytes, CodePage(CodePage::Set::Iso8859_2)));
+        const CodePage codePage(CodePage::Set::Iso8859_2);
+        const QString text = DocumentFile::toEditorText(bytes, codePage);
+        PageDocument document;
+        document.beginLoad(text, codePage, std::nullopt);
+        document.store().setPlainText(text);
+        document.endLoad(text, {});
         QFile::remove(linked);
         if (!saveBare(ours, bytes) || ::link(QFile::encodeName(ours).constData(), QFile::encodeName(linked).constData()) != 0)
             return;

@@ -63,11 +63,11 @@ void validation(Table &table)
     const qint64 firstAloneNs = clock.nsecsElapsed();
 
     TForm1 form;
-    form.HTMLCode->loadText(CodePage().decode(bytes));
+    form.htmlCode()->loadText(CodePage().decode(bytes));
     form.show();
     form.completeMenus();
     pump();
-    finishIdleColouring(*form.HTMLCode);
+    finishIdleColouring(*form.htmlCode());
 
     // The event loop's longest gap: a timer that wants to run every
     // millisecond notes how long it had to wait.

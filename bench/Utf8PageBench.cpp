@@ -85,7 +85,7 @@ double openAndSaveOurs(THTMLCodeEdit &ours, const QString &path, const QString &
     const DocumentFile::Read read = DocumentFile::read(path).value();
     ours.loadText(read.text, read.codePage);
     pump();
-    const auto saved = DocumentFile::write(savePath, *ours.document(), ours.codePage(), ours.lineBreak());
+    const auto saved = DocumentFile::write(savePath, ours.page(), ours.codePage(), ours.lineBreak());
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     if (!saved.ok() || read.codePage.set() != CodePage::Set::Utf8)
         std::printf("  the page did not open as UTF-8 or did not save: %s\n",

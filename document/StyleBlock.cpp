@@ -298,7 +298,8 @@ void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Rea
     else
         tags = findTags(page);
 
-    int fallback = edit.textCursor().selectionStart();
+    // Store positions, as insertionPosition takes them.
+    int fallback = page.positionFromOffset(EditorText::selStart(edit));
     const Located where = locateAt(page, tags.open, tags.close);
     if (where.closed) {
         const Scan s = scan(where.text, where.styleAt);
@@ -306,7 +307,7 @@ void WriteStyleBlock(InsertionRoad &road, const QList<StyleRow> &rows, const Rea
             EditorText::setSelection(edit, where.offset + int(s.removeFrom),
                                      int(s.removeTo - s.removeFrom));
             road.SendEditorKey(InsertionRoad::Delete);
-            fallback = edit.textCursor().position();
+            fallback = page.positionFromOffset(EditorText::selStart(edit));
         }
     }
     road.setCaret(insertionPosition(page, fallback));

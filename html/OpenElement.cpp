@@ -79,18 +79,17 @@ struct Searches {
 };
 
 // The end tags read so far whose start tags are still to come, innermost
-// last, with a count of each name by its hash, so that a start tag that none
-// of them names costs no walk through them all, and no tag costs a string.
+// last. A start tag mostly meets the innermost one; for one that does not,
+// the names of the tags below are counted by their hash, so that a start tag
+// that none of them names costs no walk through them all. The count is
+// taken only then, and only of the tags not yet counted, so that markup
+// whose tags pair up costs no hashing, and no tag costs a string.
 class EndTags
 {
 public:
     bool isEmpty() const { return m_tags.isEmpty(); }
 
-    void append(QStringView name)
-    {
-        m_tags.append(name);
-        ++m_count[key(name)];
-    }
+    void append(QStringView name) { m_tags.append(name); }
 
     // The start tag of the innermost end tag of its name: that end tag is
     // met, and so are those inside it, whose elements' end tags were left
@@ -98,18 +97,36 @@ public:
     // open inside one that was closed, and closes nothing.
     void meetStart(QStringView name)
     {
+        if (AsciiCase::equal(m_tags.last(), name)) {
+            takeLast();
+            return;
+        }
+        countAll();
         const auto count = m_count.constFind(key(name));
         if (count == m_count.cend() || count.value() == 0 || !named(name))
             return;
-        for (;;) {
-            const QStringView last = m_tags.takeLast();
-            --m_count[key(last)];
-            if (same(last, name))
-                return;
+        while (!AsciiCase::equal(takeLast(), name)) {
         }
     }
 
 private:
+    QStringView takeLast()
+    {
+        const QStringView last = m_tags.takeLast();
+        if (m_tags.size() < m_counted) {
+            --m_count[key(last)];
+            m_counted = m_tags.size();
+        }
+        return last;
+    }
+
+    // Counts the tags above those counted before.
+    void countAll()
+    {
+        for (; m_counted < m_tags.size(); ++m_counted)
+            ++m_count[key(m_tags[m_counted])];
+    }
+
     // The same for names that are equal but for the case of ASCII letters.
     static size_t key(QStringView name)
     {
@@ -130,6 +147,8 @@ private:
     }
 
     QList<QStringView> m_tags;
+    // The tags m_tags[0] to m_tags[m_counted - 1] are in m_count.
+    qsizetype m_counted = 0;
     QHash<size_t, int> m_count;
 };
 
@@ -185,14 +204,31 @@ Tag readTag(QStringView text, int lt, int gt)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<QStringView, 22> Voids = {
+    u"area", u"base", u"basefont", u"bgsound", u"br", u"col", u"embed", u"frame",
+    u"hr", u"img", u"input", u"isindex", u"keygen", u"link", u"meta", u"nextid",
+    u"param", u"source", u"spacer", u"track", u"wbr", u"image",
+};
+
+// A name that readTag read: ASCII only, so that ASCII case is all its case.
+bool isVoidName(QStringView name)
+{
+    // No void element's name is longer than eight letters.
+    if (name.size() > 8)
+        return false;
+    for (QStringView v : Voids)
+        if (AsciiCase::equal(name, v))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool isVoid(QStringView name)
 {
-    static const std::array<QStringView, 22> voids = {
-        u"area", u"base", u"basefont", u"bgsound", u"br", u"col", u"embed", u"frame",
-        u"hr", u"img", u"input", u"isindex", u"keygen", u"link", u"meta", u"nextid",
-        u"param", u"source", u"spacer", u"track", u"wbr", u"image",
-    };
-    for (QStringView v : voids)
+    for (QStringView v : Voids)
         if (same(name, v))
             return true;
     return false;
@@ -256,8 +292,9 @@ Result innermost(QStringView text, bool fromStart)
             continue; // a declaration, a stray '<'
         if (tag.closing) {
             // Raw text is skipped whole: its start tag is the one before.
-            if (same(tag.name, u"script") || same(tag.name, u"style")) {
-                BackSearch &opening = same(tag.name, u"script") ? searches.script : searches.style;
+            const bool script = AsciiCase::equal(tag.name, u"script");
+            if (script || AsciiCase::equal(tag.name, u"style")) {
+                BackSearch &opening = script ? searches.script : searches.style;
                 const int open = opening.before(lt);
                 if (open >= 0)
                     i = open - 1;
@@ -270,7 +307,7 @@ Result innermost(QStringView text, bool fromStart)
             closed.append(tag.name);
             continue;
         }
-        if (tag.selfClosed || isVoid(tag.name))
+        if (tag.selfClosed || isVoidName(tag.name))
             continue;
         if (closed.isEmpty())
             return {Result::Found, tag.name.toString()};

@@ -63,6 +63,7 @@ PageDocument::PageDocument(QObject *parent)
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::followDeclaration);
     connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::recordFollowedSet);
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::contentsChange);
+    connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::contentsChanged);
     connect(m_store, &QTextDocument::modificationChanged, this, &PageDocument::storeModificationChanged);
 }
 
@@ -82,6 +83,12 @@ QString PageDocument::lineText(int index) const
 QString PageDocument::text() const
 {
     return StoreText::withCrLf(m_store->toRawText());
+}
+
+bool PageDocument::readPieces(QLatin1StringView lineBreak, qsizetype copyLimit,
+                              const std::function<bool(QStringView piece)> &take) const
+{
+    return StoreText::readPieces(*m_store, lineBreak, copyLimit, take);
 }
 
 QString PageDocument::text(int from, int to) const
@@ -114,7 +121,7 @@ QString PageDocument::text(int from, int to) const
 
 int PageDocument::find(QStringView needle, int from, bool matchCase) const
 {
-    const int at = TextScan::find(*m_store, needle, positionFromOffset(qMax(0, from)), matchCase);
+    const int at = TextScan::find(*this, needle, positionFromOffset(qMax(0, from)), matchCase);
     return at < 0 ? -1 : offsetFromPosition(at);
 }
 
@@ -140,7 +147,7 @@ int PageDocument::revision() const
 
 int PageDocument::findPosition(QStringView needle, int from, bool matchCase) const
 {
-    return TextScan::find(*m_store, needle, from, matchCase);
+    return TextScan::find(*this, needle, from, matchCase);
 }
 
 int PageDocument::length() const
@@ -185,6 +192,13 @@ PageDocument::EditGroup::~EditGroup()
     m_cursor->endEditBlock();
 }
 
+void PageDocument::EditGroup::replace(int position, int length, const QString &text)
+{
+    m_cursor->setPosition(position);
+    m_cursor->setPosition(position + length, QTextCursor::KeepAnchor);
+    m_cursor->insertText(text);
+}
+
 void PageDocument::addUndoStep(std::function<void()> undo, std::function<void()> redo)
 {
     // The store owns the step from here on.
@@ -194,6 +208,11 @@ void PageDocument::addUndoStep(std::function<void()> undo, std::function<void()>
 bool PageDocument::isUndoAvailable() const
 {
     return m_store->isUndoAvailable();
+}
+
+bool PageDocument::isRedoAvailable() const
+{
+    return m_store->isRedoAvailable();
 }
 
 qsizetype PageDocument::beginLoad(const QString &text, CodePage codePage, std::optional<LineBreak> lineBreak)

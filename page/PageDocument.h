@@ -59,6 +59,13 @@ public:
     QString text(int from, int to) const;
     // In offsets.
     int length() const;
+    // The text handed to take in pieces of whole lines of about 256 Ki
+    // characters (a longer line is a piece of its own), each line but the
+    // last ended by lineBreak; false as soon as take answers false. A page
+    // of up to copyLimit positions is read through one copy of its whole
+    // text, which is faster; a bigger one line by line, without the copy.
+    bool readPieces(QLatin1StringView lineBreak, qsizetype copyLimit,
+                    const std::function<bool(QStringView piece)> &take) const;
     // Offset of the first match at or after offset from, or -1; a match lies
     // within one line, letters folded unless matchCase.
     int find(QStringView needle, int from = 0, bool matchCase = false) const;
@@ -123,6 +130,9 @@ public:
         EditGroup &operator=(const EditGroup &) = delete;
         // Where the group writes; it ends after what it wrote.
         QTextCursor &cursor() { return *m_cursor; }
+        // Puts text in place of the length characters from position (the
+        // store's positions).
+        void replace(int position, int length, const QString &text);
 
     private:
         std::unique_ptr<QTextCursor> m_cursor;
@@ -132,6 +142,7 @@ public:
     // again. The page keeps them until it forgets its history.
     void addUndoStep(std::function<void()> undo, std::function<void()> redo);
     bool isUndoAvailable() const;
+    bool isRedoAvailable() const;
 
     // A whole new text: the view puts text into the store between the two
     // calls (line breaks CR LF or LF), held in codePage; declared is the
@@ -185,6 +196,9 @@ signals:
     // Positions of the store: from position, removed characters made way
     // for added ones.
     void contentsChange(int position, int removed, int added);
+    // After every change of the store, its colours' too, once the edit group
+    // that made it has finished.
+    void contentsChanged();
     // The set or its declared name was set: by a load, a command, its
     // undoing, or the declaration typed.
     void characterSetSet();

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
 
 int StoreText::offsetFromPosition(const QTextDocument &doc, int position)
@@ -52,4 +53,87 @@ QString StoreText::withCrLf(QString text)
         }
     }
     return out;
+}
+
+namespace {
+
+constexpr qsizetype PieceSize = 1 << 18;
+
+// Copies lines (joined by the store's paragraph separators) into out, each
+// separator made lineBreak; returns the characters written. out holds at
+// least twice as many characters as lines.
+qsizetype withBreaks(QStringView lines, QLatin1StringView lineBreak, char16_t *out)
+{
+    qsizetype w = 0;
+    for (qsizetype from = 0; from < lines.size();) {
+        qsizetype to = lines.indexOf(QChar::ParagraphSeparator, from);
+        if (to < 0)
+            to = lines.size();
+        std::copy(lines.utf16() + from, lines.utf16() + to, out + w);
+        w += to - from;
+        if (to < lines.size()) {
+            for (const char c : lineBreak)
+                out[w++] = char16_t(c);
+        }
+        from = to + 1;
+    }
+    return w;
+}
+
+// Through one copy of the whole text, which costs the store a few
+// instructions a character, where handing out a line costs it three tree
+// look-ups and an allocation.
+bool readThroughCopy(const QTextDocument &doc, QLatin1StringView lineBreak,
+                     const std::function<bool(QStringView)> &take)
+{
+    const QString text = doc.toRawText();
+    const QStringView all(text);
+    QString piece;
+    for (qsizetype from = 0; from < all.size();) {
+        // Whole lines, so that no character is cut from its pair.
+        qsizetype to = qMin(from + PieceSize, all.size());
+        if (to < all.size()) {
+            const qsizetype lineEnd = all.indexOf(QChar::ParagraphSeparator, to);
+            to = lineEnd < 0 ? all.size() : lineEnd + 1;
+        }
+        piece.resize(2 * (to - from));
+        const qsizetype length
+            = withBreaks(all.sliced(from, to - from), lineBreak, reinterpret_cast<char16_t *>(piece.data()));
+        if (!take(QStringView(piece).first(length)))
+            return false;
+        from = to;
+    }
+    return true;
+}
+
+// Line by line, without a copy of the whole text.
+bool readLineByLine(const QTextDocument &doc, QLatin1StringView lineBreak,
+                    const std::function<bool(QStringView)> &take)
+{
+    QString pending;
+    pending.reserve(PieceSize + 1024);
+    for (QTextBlock block = doc.begin(); block.isValid();) {
+        // An empty line's text is not asked for: the asking costs more than
+        // the line, and a page of only line breaks has millions of them.
+        if (block.length() > 1)
+            pending += block.text();
+        block = block.next();
+        if (block.isValid())
+            pending += lineBreak;
+        if (pending.size() >= PieceSize) {
+            if (!take(pending))
+                return false;
+            pending.resize(0); // keeps its capacity for the next piece
+        }
+    }
+    return take(pending);
+}
+
+} // namespace
+
+bool StoreText::readPieces(const QTextDocument &doc, QLatin1StringView lineBreak, qsizetype copyLimit,
+                           const std::function<bool(QStringView piece)> &take)
+{
+    return doc.characterCount() <= copyLimit ? readThroughCopy(doc, lineBreak, take)
+                                             : readLineByLine(doc, lineBreak, take);
 }

@@ -6,6 +6,7 @@
 #include "prompts/UserPrompts.h"
 #include "editor/EditBlock.h"
 #include "editor/HTMLCodeEdit.h"
+#include "page/PageDocument.h"
 #include "text/TextReplace.h"
 
 
@@ -27,18 +28,19 @@ void selectHit(THTMLCodeEdit &edit, const TextScan::Hit &hit)
     edit.ensureCursorVisible();
 }
 
-// The search from the Qt position from in the direction of fields, once
+// The search from the position from in the direction of fields, once
 // round the text.
-TextScan::Hit searchAround(const QTextDocument &doc, const TextScan::Query &query, bool backward, int from,
+TextScan::Hit searchAround(const PageDocument &page, const TextScan::Query &query, bool backward, int from,
                            bool &wrapped)
 {
     wrapped = false;
-    TextScan::Hit hit = backward ? TextScan::findPrevious(doc, query, from) : TextScan::findNext(doc, query, from);
+    TextScan::Hit hit
+        = backward ? TextScan::findPrevious(page, query, from) : TextScan::findNext(page, query, from);
     if (hit.found())
         return hit;
     wrapped = true;
-    return backward ? TextScan::findPrevious(doc, query, doc.characterCount() - 1)
-                    : TextScan::findNext(doc, query, 0);
+    return backward ? TextScan::findPrevious(page, query, page.positionCount() - 1)
+                    : TextScan::findNext(page, query, 0);
 }
 
 // A replacement with Polish letters declares the page as typed letters do,
@@ -74,7 +76,7 @@ void TextSearch::findNext(THTMLCodeEdit &edit, TFindDialog &dialog)
     // The search goes on behind the selection, or from the start without one.
     const THTMLCodeEdit::Place selection = edit.caret();
     const int from = selection.hasSelection() ? selection.end() : 0;
-    const TextScan::Hit hit = TextScan::findNext(*edit.document(), query(edit, dialog.fields()), from);
+    const TextScan::Hit hit = TextScan::findNext(edit.page(), query(edit, dialog.fields()), from);
     if (!hit.found()) {
         // Once something was found the user may want to change the text.
         if (!dialog.foundBefore())
@@ -95,7 +97,7 @@ TextSearch::Outcome TextSearch::findFromCaret(THTMLCodeEdit &edit, const SearchF
     outcome.error = errorOf(q);
     const THTMLCodeEdit::Place caret = edit.caret();
     const int from = fields.backward ? caret.start() : caret.end();
-    const TextScan::Hit hit = searchAround(*edit.document(), q, fields.backward, from, outcome.wrapped);
+    const TextScan::Hit hit = searchAround(edit.page(), q, fields.backward, from, outcome.wrapped);
     outcome.found = hit.found();
     if (outcome.found)
         selectHit(edit, hit);
@@ -107,7 +109,7 @@ TextSearch::Outcome TextSearch::replaceNext(THTMLCodeEdit &edit, const SearchFie
     const TextScan::Query q = query(edit, fields);
     const THTMLCodeEdit::Place caret = edit.caret();
     TextScan::Hit hit;
-    if (TextReplace::isMatch(*edit.document(), q, caret.start(), caret.end(), hit)) {
+    if (TextReplace::isMatch(edit.page(), q, caret.start(), caret.end(), hit)) {
         const QString replacement = edit.codePage().toEditorText(fields.replaceText);
         edit.replaceSelection(TextScan::replacementFor(q, hit, replacement),
                               fields.backward ? std::optional<int>(hit.position) : std::nullopt);
@@ -130,11 +132,15 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
     const THTMLCodeEdit::Place before = edit.caret();
     const bool inSelection = fields.inSelection && before.hasSelection();
     const int start = inSelection ? before.start() : 0;
-    const int itemsBefore = edit.document()->availableUndoSteps();
     TextReplace::Result result;
     // Opened at the caret, the step's undoing comes back there.
     edit.editAtCaret([&] {
-        result = TextReplace::replaceAll(*edit.document(), q, replacement, start, inSelection ? before.end() : -1);
+        PageDocument &page = edit.page();
+        PageDocument::EditGroup group(page);
+        const auto replace = [&group](int position, int length, const QString &text) {
+            group.replace(position, length, text);
+        };
+        result = TextReplace::replaceAll(page, q, replacement, replace, start, inSelection ? before.end() : -1);
     });
     outcome.replaced = result.count;
     outcome.found = result.count > 0;
@@ -147,7 +153,8 @@ TextSearch::Outcome TextSearch::replaceAll(THTMLCodeEdit &edit, const SearchFiel
     edit.setCaret(after);
     if (outcome.replaced > 0)
         declareReplaced(edit, replacement);
-    if (edit.document()->availableUndoSteps() != itemsBefore)
+    // Nothing replaced wrote no undo step to mark.
+    if (outcome.replaced > 0)
         edit.markStepPlace(before, after);
     return outcome;
 }

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-class QTextDocument;
+class PageDocument;
 
 // Reading and writing document files: every byte kept through the
 // document's character set, the lines written with the page's line breaks
@@ -41,10 +41,10 @@ FileResult<QByteArray> readBytes(const QString &path, DiskState *state = nullptr
 // Documents of more characters are written without a copy of their whole
 // text: 32 MiB of copy at most, a tenth of what such a document holds.
 constexpr qsizetype CopyLimit = 16 << 20;
-// Writes the document's lines, each ended by lineBreak but the last, encoded
+// Writes the page's lines, each ended by lineBreak but the last, encoded
 // piece by piece into the file (see FileSave); journal notes a save in
 // place and takes the copy of the old bytes.
-FileResult<FileSave::Saved> write(const QString &path, const QTextDocument &document, const CodePage &codePage,
+FileResult<FileSave::Saved> write(const QString &path, const PageDocument &page, const CodePage &codePage,
                                   LineBreak lineBreak, qsizetype copyLimit = CopyLimit,
                                   const FileSave::Journal *journal = nullptr);
 

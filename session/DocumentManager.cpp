@@ -22,7 +22,6 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QUrl>
 
 #include <unistd.h>
@@ -33,7 +32,7 @@ DocumentManager::DocumentManager(THTMLCodeEdit &editor, QWidget *window)
     : QObject(window), m_editor(editor), m_window(window), m_recovery(new RecoveryKeeper(editor, this)),
       m_outside(*this), m_offers(*this)
 {
-    connect(&m_editor, &QPlainTextEdit::textChanged, this, &DocumentManager::HTMLCodeChange);
+    connect(&m_editor.page(), &PageDocument::contentsChanged, this, &DocumentManager::HTMLCodeChange);
     // A page put into another set, or given other line breaks, writes other
     // bytes, also where its text stays.
     connect(&m_editor, &THTMLCodeEdit::codePageChanged, this, &DocumentManager::HTMLCodeChange);
@@ -230,12 +229,12 @@ void DocumentManager::openWithChooser()
 
 bool DocumentManager::writeTo(const QString &path)
 {
-    BusyNotice busy(statusBar(), m_editor.document()->characterCount(),
+    BusyNotice busy(statusBar(), m_editor.page().positionCount(),
                     tr("Zapisywanie pliku %1...").arg(FilePath::shown(path)));
     RecoveryFiles::makeFolder();
     const FileSave::Journal journal = InterruptedSaves::journal();
     const FileResult<FileSave::Saved> saved = DocumentFile::write(
-        path, *m_editor.document(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
+        path, m_editor.page(), m_editor.codePage(), m_editor.lineBreak(), DocumentFile::CopyLimit,
         &journal);
     busy.end();
     if (!saved.ok()) {

@@ -83,6 +83,20 @@ public:
     void showError(const QString &message);
     void showError(const FileError &error);
 
+    // What the watch on the file (OutsideChanges) and the offers of
+    // recovery (RecoveryOffers) work on, as the document's own parts: the
+    // editor they read a text into, the boxes over the window (prompts), the
+    // status bar for the notice of a long read, and the document's state.
+    THTMLCodeEdit &editor() const { return m_editor; }
+    UserPrompts prompts() const;
+    QStatusBar &statusBar() const;
+    // Marks the page modified or not by hand: no edit, the recovery file
+    // kept or discarded by the caller.
+    void setModified(bool modified);
+    void setFileName(const QString &path);
+    // The document's file is path, as it was on disk (state).
+    void remember(const QString &path, const DiskState &state);
+
 signals:
     void fileNameChanged(const QString &path);
     // The modified flag changed (set by an edit, cleared by a load or save,
@@ -92,15 +106,8 @@ signals:
     void noted(const QString &text);
 
 private:
-    // The watch on the file and the offers of recovery work on the
-    // document's state as its own parts.
-    friend class OutsideChanges;
-    friend class RecoveryOffers;
-
     void HTMLCodeChange();
-    void setModified(bool modified);
     void showModified(bool modified);
-    void setFileName(const QString &path);
     bool writeTo(const QString &path);
     // Right before a save: false when the file is read-only and the user
     // keeps it so.
@@ -109,15 +116,10 @@ private:
     // that name, in its folder.
     void startNamed(const QString &path);
     bool enterFolderOf(const QString &path);
-    void remember(const QString &path, const DiskState &state);
     // Another running window holds path with unsaved changes: asks whether
     // to open it here all the same.
     bool mayOpenHeldFile(const QString &path);
-    // The window's status bar, for the notice of a long open or save.
-    QStatusBar &statusBar() const;
     TSaveDialog &saveDialog();
-    // The boxes, over the window.
-    UserPrompts prompts() const;
 
     THTMLCodeEdit &m_editor;
     QWidget *m_window;

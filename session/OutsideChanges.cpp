@@ -23,7 +23,7 @@ void OutsideChanges::remember(const QString &path, const DiskState &state)
 
 PageDocument &OutsideChanges::page() const
 {
-    return m_manager.m_editor.page();
+    return m_manager.editor().page();
 }
 
 DiskCheck::Change OutsideChanges::compareDisk(const QByteArray &name)
@@ -61,7 +61,7 @@ bool OutsideChanges::readAgain()
     }
     // One undo step, so that Ctrl+Z gives back the text as it was; the text
     // is handed over, so that no copy of a large page is made.
-    m_manager.m_editor.replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
+    m_manager.editor().replaceText(std::move(read.value().text), read.value().codePage, read.value().declared);
     remember(path, read.value().state);
     m_manager.setModified(false);
     m_manager.recovery().discard();

@@ -5,7 +5,6 @@
 #include "editor/HTMLCodeEdit.h"
 
 #include <QFile>
-#include <QTextDocument>
 
 namespace {
 
@@ -16,30 +15,24 @@ constexpr int LongestMs = 30000;
 constexpr int CopyAtOnce = 1 << 20;
 constexpr qint64 SliceMs = 3;
 
-// The editor's lines as the file's bytes, with the page's line breaks; a
-// part may hold several lines, between them the document's paragraph
-// separators.
-QByteArray fileBytes(const QStringList &parts, const CodePage &codePage, LineBreak lineBreak)
+// The page's text as the file's bytes: parts are its lines, joined here
+// with the page's line breaks, or pieces that hold their breaks already.
+QByteArray fileBytes(const QStringList &parts, bool joined, const CodePage &codePage, LineBreak lineBreak)
 {
-    const QLatin1StringView breakCharacters = LineEnds::characters(lineBreak);
     QByteArray bytes = codePage.byteOrderMark() ? CodePage::ByteOrderMark.toByteArray() : QByteArray();
+    if (joined) {
+        for (const QString &piece : parts)
+            bytes += codePage.encode(piece);
+        return bytes;
+    }
+    const QLatin1StringView breakCharacters = LineEnds::characters(lineBreak);
     QString piece;
     const auto flush = [&] {
         bytes += codePage.encode(piece);
         piece.resize(0);
     };
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QStringView part(parts.at(i));
-        qsizetype from = 0;
-        for (qsizetype at = part.indexOf(QChar::ParagraphSeparator); at >= 0;
-             at = part.indexOf(QChar::ParagraphSeparator, from)) {
-            piece += part.sliced(from, at - from);
-            piece += breakCharacters;
-            from = at + 1;
-            if (piece.size() > (1 << 18))
-                flush();
-        }
-        piece += part.sliced(from);
+        piece += parts.at(i);
         if (i + 1 < parts.size())
             piece += breakCharacters;
         if (piece.size() > (1 << 18))
@@ -60,7 +53,7 @@ RecoveryKeeper::RecoveryKeeper(THTMLCodeEdit &editor, QObject *parent)
     setDelays(QuietMs, LongestMs);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::autosave);
     connect(&m_longest, &QTimer::timeout, this, &RecoveryKeeper::autosave);
-    connect(m_editor.document(), &QTextDocument::contentsChange, this, &RecoveryKeeper::contentsChanged);
+    connect(&m_editor.page(), &PageDocument::contentsChange, this, &RecoveryKeeper::contentsChanged);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
@@ -107,7 +100,7 @@ void RecoveryKeeper::discard()
     if (m_copying) {
         m_copying = false;
         m_lines.clear();
-        m_nextBlock = QTextBlock();
+        m_nextLine = PageDocument::Line();
         m_busy = false;
     }
     m_quiet.stop();
@@ -146,17 +139,22 @@ void RecoveryKeeper::autosave()
     }
     m_pending = false;
     m_busy = true;
-    const QTextDocument &document = *m_editor.document();
-    if (document.characterCount() <= CopyAtOnce || m_givenUp >= 2) {
+    const PageDocument &page = m_editor.page();
+    if (page.positionCount() <= CopyAtOnce || m_givenUp >= 2) {
         m_givenUp = 0;
-        startWrite({document.toRawText()});
+        QStringList pieces;
+        page.readPieces(LineEnds::characters(page.lineBreak()), page.positionCount(), [&](QStringView piece) {
+            pieces << piece.toString();
+            return true;
+        });
+        startWrite(std::move(pieces), true);
         return;
     }
     m_copying = true;
     m_lines.clear();
-    m_lines.reserve(document.blockCount());
-    m_nextBlock = document.begin();
-    m_revision = document.revision();
+    m_lines.reserve(page.lineCount());
+    m_nextLine = page.firstLine();
+    m_revision = page.revision();
     copySlice();
 }
 
@@ -164,18 +162,18 @@ void RecoveryKeeper::copySlice()
 {
     if (!m_copying)
         return;
-    if (m_editor.document()->revision() != m_revision) {
+    if (m_editor.page().revision() != m_revision) {
         contentsChanged(0, 0, 1);
         return;
     }
     QElapsedTimer clock;
     clock.start();
-    while (m_nextBlock.isValid()) {
-        for (int i = 0; i < 256 && m_nextBlock.isValid(); ++i) {
-            m_lines << m_nextBlock.text();
-            m_nextBlock = m_nextBlock.next();
+    while (m_nextLine.isValid()) {
+        for (int i = 0; i < 256 && m_nextLine.isValid(); ++i) {
+            m_lines << m_nextLine.text();
+            m_nextLine = m_nextLine.next();
         }
-        if (m_nextBlock.isValid() && clock.elapsed() >= SliceMs) {
+        if (m_nextLine.isValid() && clock.elapsed() >= SliceMs) {
             // Keys and paints come first; the copy goes on right after.
             QTimer::singleShot(0, this, &RecoveryKeeper::copySlice);
             return;
@@ -183,7 +181,7 @@ void RecoveryKeeper::copySlice()
     }
     m_copying = false;
     m_givenUp = 0;
-    startWrite(std::exchange(m_lines, {}));
+    startWrite(std::exchange(m_lines, {}), false);
 }
 
 void RecoveryKeeper::contentsChanged(int, int removed, int added)
@@ -195,13 +193,13 @@ void RecoveryKeeper::contentsChanged(int, int removed, int added)
     ++m_givenUp;
     m_copying = false;
     m_lines.clear();
-    m_nextBlock = QTextBlock();
+    m_nextLine = PageDocument::Line();
     m_busy = false;
     m_pending = true;
     m_quiet.start();
 }
 
-void RecoveryKeeper::startWrite(QStringList lines)
+void RecoveryKeeper::startWrite(QStringList parts, bool joined)
 {
     RecoveryFiles::Entry entry;
     entry.owner = RecoveryFiles::Process::current();
@@ -211,8 +209,8 @@ void RecoveryKeeper::startWrite(QStringList lines)
     const QString file = RecoveryFiles::ownFile();
     const auto observe = observer;
     // The window waits for this job before it goes, so this outlives it.
-    m_worker.start([this, entry, lines = std::move(lines), file, observe]() mutable {
-        entry.bytes = fileBytes(lines, entry.codePage, entry.lineBreak);
+    m_worker.start([this, entry, parts = std::move(parts), joined, file, observe]() mutable {
+        entry.bytes = fileBytes(parts, joined, entry.codePage, entry.lineBreak);
         const quint64 hash = observe ? ContentHash::of(entry.bytes) : 0;
         if (observe)
             observe(hash, false);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "page/PageDocument.h"
 #include "session/RecoveryFiles.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -54,7 +54,9 @@ public:
 private:
     void autosave();
     void copySlice();
-    void startWrite(QStringList lines);
+    // parts: the page's lines, or pieces of it that hold their line breaks
+    // (joined).
+    void startWrite(QStringList parts, bool joined);
     void contentsChanged(int position, int removed, int added);
     void written(quint64 hash);
 
@@ -68,7 +70,7 @@ private:
     QThreadPool m_worker;
     // A large page's copy in progress: the lines so far and the next one.
     bool m_copying = false;
-    QTextBlock m_nextBlock;
+    PageDocument::Line m_nextLine;
     int m_revision = 0;
     // Copies given up because the text changed under them; after a few the
     // next one is taken at once.

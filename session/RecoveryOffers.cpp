@@ -46,7 +46,7 @@ void RecoveryOffers::offerLeftovers()
             continue;
         if (m_manager.Modified && m_manager.AskSaveChanges() == DocumentManager::Go::Stop)
             return;
-        m_manager.m_editor.loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
+        m_manager.editor().loadText(DocumentFile::toEditorText(entry.bytes, entry.codePage), entry.codePage, {},
                                     entry.lineBreak);
         m_manager.setFileName(entry.originalPath);
         DiskState state;

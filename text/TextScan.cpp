@@ -3,8 +3,6 @@
 
 #include "text/AsciiCase.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace {
 
@@ -85,29 +83,6 @@ QRegularExpressionMatch lastMatch(const QString &line, const TextScan::Query &qu
     return last;
 }
 
-TextScan::Hit hitIn(const QTextBlock &block, const QString &line, const TextScan::Query &query, qsizetype column,
-                    bool forward)
-{
-    TextScan::Hit hit;
-    if (query.regex) {
-        QRegularExpressionMatch m = forward ? firstMatch(line, query, column) : lastMatch(line, query, column);
-        if (m.hasMatch()) {
-            hit.position = block.position() + int(m.capturedStart());
-            hit.length = int(m.capturedLength());
-            hit.match = std::move(m);
-        }
-        return hit;
-    }
-    const qsizetype at = forward ? TextScan::indexIn(line, query.needle, column, query.matchCase, query.wholeWord)
-                                 : TextScan::lastIndexIn(line, query.needle, column, query.matchCase,
-                                                         query.wholeWord);
-    if (at >= 0) {
-        hit.position = block.position() + int(at);
-        hit.length = int(query.needle.size());
-    }
-    return hit;
-}
-
 } // namespace
 
 namespace TextScan {
@@ -145,32 +120,6 @@ qsizetype lastIndexIn(QStringView line, QStringView needle, qsizetype end, bool 
     return -1;
 }
 
-int find(const QTextDocument &doc, QStringView needle, int from, bool matchCase, bool wholeWord)
-{
-    if (needle.isEmpty() || from < 0)
-        return -1;
-    QTextBlock block = doc.findBlock(from);
-    qsizetype column = block.isValid() ? from - block.position() : 0;
-    for (; block.isValid(); block = block.next(), column = 0) {
-        const QString line = block.text();
-        const qsizetype at = indexIn(line, needle, column, matchCase, wholeWord);
-        if (at >= 0)
-            return block.position() + int(at);
-    }
-    return -1;
-}
-
-QTextCursor select(const QTextDocument &doc, QStringView needle, int from)
-{
-    const int at = find(doc, needle, qMax(0, from), false);
-    if (at < 0)
-        return {};
-    QTextCursor hit(const_cast<QTextDocument *>(&doc));
-    hit.setPosition(at);
-    hit.setPosition(at + int(needle.size()), QTextCursor::KeepAnchor);
-    return hit;
-}
-
 Query Query::make(const QString &needle, bool matchCase, bool wholeWord, bool regex)
 {
     Query query;
@@ -197,33 +146,24 @@ QString Query::error() const
     return regex && !expression.isValid() ? expression.errorString() : QString();
 }
 
-Hit findNext(const QTextDocument &doc, const Query &query, int from)
+bool matchInLine(const QString &line, const Query &query, qsizetype column, bool forward, Hit &hit)
 {
-    if (!query.isValid())
-        return {};
-    QTextBlock block = doc.findBlock(qBound(0, from, doc.characterCount() - 1));
-    qsizetype column = qMax(0, from - block.position());
-    for (; block.isValid(); block = block.next(), column = 0) {
-        Hit hit = hitIn(block, block.text(), query, column, true);
-        if (hit.found())
-            return hit;
+    if (query.regex) {
+        QRegularExpressionMatch m = forward ? firstMatch(line, query, column) : lastMatch(line, query, column);
+        if (!m.hasMatch())
+            return false;
+        hit.position = int(m.capturedStart());
+        hit.length = int(m.capturedLength());
+        hit.match = std::move(m);
+        return true;
     }
-    return {};
-}
-
-Hit findPrevious(const QTextDocument &doc, const Query &query, int end)
-{
-    if (!query.isValid())
-        return {};
-    QTextBlock block = doc.findBlock(qBound(0, end, doc.characterCount() - 1));
-    qsizetype column = qMax(0, end - block.position());
-    for (; block.isValid(); block = block.previous(), column = -1) {
-        const QString line = block.text();
-        Hit hit = hitIn(block, line, query, column < 0 ? line.size() : column, false);
-        if (hit.found())
-            return hit;
-    }
-    return {};
+    const qsizetype at = forward ? indexIn(line, query.needle, column, query.matchCase, query.wholeWord)
+                                 : lastIndexIn(line, query.needle, column, query.matchCase, query.wholeWord);
+    if (at < 0)
+        return false;
+    hit.position = int(at);
+    hit.length = int(query.needle.size());
+    return true;
 }
 
 QString replacementFor(const Query &query, const Hit &hit, const QString &replacement)

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/LineWalk.h"
+
 #include <QRegularExpression>
 #include <QRegularExpressionMatch>
 #include <QStringView>
-#include <QTextCursor>
 
-class QTextDocument;
-
-// Every search of the program: over a document's lines through the block
-// map, letters folded as it goes unless the case must match. It costs the
-// distance it scans, never a copy of the whole text.
+// Every search of the program: over a text's lines (LineWalk), letters
+// folded as it goes unless the case must match. It costs the distance it
+// scans, never a copy of the whole text.
 namespace TextScan {
 
 // Whether c belongs to a word: a letter (Polish ones included), a digit or "_".
@@ -29,12 +28,22 @@ qsizetype indexIn(QStringView line, QStringView needle, qsizetype from, bool mat
 // Index in line of the last match that ends at or before end, or -1.
 qsizetype lastIndexIn(QStringView line, QStringView needle, qsizetype end, bool matchCase, bool wholeWord);
 
-// Qt position of the first match at or after position from, or -1; a match
+// Position of the first match at or after position from, or -1; a match
 // lies within one line (the needle holds no line break).
-int find(const QTextDocument &doc, QStringView needle, int from, bool matchCase, bool wholeWord = false);
-// The first match of an ASCII tag at or after from, letter case ignored,
-// selected; a null cursor when there is none.
-QTextCursor select(const QTextDocument &doc, QStringView needle, int from = 0);
+template <LineWalk Lines>
+int find(const Lines &lines, QStringView needle, int from, bool matchCase, bool wholeWord = false)
+{
+    if (needle.isEmpty() || from < 0)
+        return -1;
+    auto line = lines.lineAt(from);
+    qsizetype column = line.isValid() ? from - line.position() : 0;
+    for (; line.isValid(); line = line.next(), column = 0) {
+        const qsizetype at = indexIn(line.text(), needle, column, matchCase, wholeWord);
+        if (at >= 0)
+            return line.position() + int(at);
+    }
+    return -1;
+}
 
 // What a search looks for: a text, or a regular expression (compiled once
 // for a whole replace-all), with its options.
@@ -53,7 +62,7 @@ struct Query {
     QString error() const;
 };
 
-// One match: its Qt position and length, and for an expression its groups.
+// One match: its position and length, and for an expression its groups.
 struct Hit {
     int position = -1;
     int length = 0;
@@ -62,11 +71,50 @@ struct Hit {
     bool found() const { return position >= 0; }
 };
 
+// The match in one line that starts at or after column (forward), or the
+// last that ends at or before it, put into hit with its position a column
+// of the line; false, hit untouched, when there is none. (A line's position
+// costs the page a look-up and a hit's groups an allocation: the walks ask
+// for them on a match only.)
+bool matchInLine(const QString &text, const Query &query, qsizetype column, bool forward, Hit &hit);
+
 // The first match that starts at or after from. A match lies within one
 // line and holds at least one character.
-Hit findNext(const QTextDocument &doc, const Query &query, int from);
+template <LineWalk Lines>
+Hit findNext(const Lines &lines, const Query &query, int from)
+{
+    if (!query.isValid())
+        return {};
+    auto line = lines.lineAt(qBound(0, from, lines.positionCount() - 1));
+    qsizetype column = qMax(0, from - line.position());
+    Hit hit;
+    for (; line.isValid(); line = line.next(), column = 0) {
+        if (matchInLine(line.text(), query, column, true, hit)) {
+            hit.position += line.position();
+            return hit;
+        }
+    }
+    return hit;
+}
+
 // The last match that ends at or before the position end.
-Hit findPrevious(const QTextDocument &doc, const Query &query, int end);
+template <LineWalk Lines>
+Hit findPrevious(const Lines &lines, const Query &query, int end)
+{
+    if (!query.isValid())
+        return {};
+    auto line = lines.lineAt(qBound(0, end, lines.positionCount() - 1));
+    qsizetype column = qMax(0, end - line.position());
+    Hit hit;
+    for (; line.isValid(); line = line.previous(), column = -1) {
+        const QString text = line.text();
+        if (matchInLine(text, query, column < 0 ? text.size() : column, false, hit)) {
+            hit.position += line.position();
+            return hit;
+        }
+    }
+    return hit;
+}
 
 // The text that replaces hit: replacement as written, or for an expression
 // with "\0" to "\9" standing for the groups ("\\" for one backslash).

@@ -63,7 +63,7 @@ bool SpellingMenu::eventFilter(QObject *watched, QEvent *event)
     // From the keyboard the menu is the caret's; from the mouse, the word's
     // under the pointer.
     const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
-    const int position = keyboard ? m_editor.textCursor().position()
+    const int position = keyboard ? m_editor.caret().position
                                   : m_editor.cursorForPosition(watched == m_editor.viewport()
                                                                    ? e->pos()
                                                                    : m_editor.viewport()->mapFrom(&m_editor, e->pos()))

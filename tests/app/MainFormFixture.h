@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QApplication>
 #include <QTest>
 
@@ -38,7 +39,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         // The window builds its menu items once it has painted.
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->findChild<QAction *>(QStringLiteral("Zapisz1")); }));
-        form->HTMLCode->setFocus();
+        form->htmlCode()->setFocus();
+    }
+
+    // What the status bar's label of that object name shows.
+    QString statusText(const char *name) const
+    {
+        const auto *label = form->findChild<QLabel *>(QString::fromLatin1(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label ? label->text() : QString();
     }
 
     // Keys go through the window like real input, shortcuts included.
@@ -49,20 +58,20 @@ protected:
         if (QApplication::activeModalWidget() == nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
             if (QApplication::focusWidget() == nullptr)
-                form->HTMLCode->setFocus();
+                form->htmlCode()->setFocus();
         }
         QTest::keyClick(form->windowHandle(), k, mods);
     }
 
     void setText(const QString &text)
     {
-        form->HTMLCode->setPlainText(text);
-        form->Modified = false;
+        form->htmlCode()->setPlainText(text);
+        form->document().Modified = false;
     }
-    QString text() const { return EditorText::wholeText(*form->HTMLCode); }
-    int selStart() const { return EditorText::selStart(*form->HTMLCode); }
-    int selLength() const { return EditorText::selLength(*form->HTMLCode); }
-    void select(int start, int length) { EditorText::setSelection(*form->HTMLCode, start, length); }
+    QString text() const { return EditorText::wholeText(*form->htmlCode()); }
+    int selStart() const { return EditorText::selStart(*form->htmlCode()); }
+    int selLength() const { return EditorText::selLength(*form->htmlCode()); }
+    void select(int start, int length) { EditorText::setSelection(*form->htmlCode(), start, length); }
 
     std::unique_ptr<TForm1> form;
     QString workingFolder;

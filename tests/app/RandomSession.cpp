@@ -439,14 +439,14 @@ public:
             m_startFault = QStringLiteral("the main window did not become active");
         else if (!QTest::qWaitFor([this] { return m_form->findChild<QAction *>(QStringLiteral("Zapisz1")); }))
             m_startFault = QStringLiteral("the main window did not build its menu items");
-        m_form->HTMLCode->setFocus();
+        m_form->htmlCode()->setFocus();
         m_baseline = text();
         m_unmodified = snapshot();
     }
 
     ~Session()
     {
-        m_form->Modified = false;
+        m_form->document().Modified = false;
         m_form.reset();
         QDir::setCurrent(m_oldFolder);
     }
@@ -486,13 +486,13 @@ public:
     const QStringList &trace() const { return m_trace; }
 
 private:
-    THTMLCodeEdit &edit() const { return *m_form->HTMLCode; }
+    THTMLCodeEdit &edit() const { return *m_form->htmlCode(); }
     QString text() const { return EditorText::wholeText(edit()); }
 
     Snapshot snapshot() const
     {
         const QTextCursor c = edit().textCursor();
-        return {text(), c.anchor(), c.position(), m_form->Modified, m_form->CurrentFileName,
+        return {text(), c.anchor(), c.position(), m_form->document().Modified, m_form->document().CurrentFileName,
                 QGuiApplication::clipboard()->text(), edit().codePage()};
     }
 
@@ -806,8 +806,8 @@ private:
             popup->close();
         if (QApplication::activeWindow() != m_form.get())
             m_form->activateWindow();
-        if (QApplication::focusWidget() != m_form->HTMLCode)
-            m_form->HTMLCode->setFocus();
+        if (QApplication::focusWidget() != m_form->htmlCode())
+            m_form->htmlCode()->setFocus();
         QCoreApplication::processEvents();
     }
 
@@ -982,7 +982,7 @@ private:
         c.setPosition(qMin(s.anchor, edit().document()->characterCount() - 1));
         c.setPosition(qMin(s.position, edit().document()->characterCount() - 1), QTextCursor::KeepAnchor);
         edit().setTextCursor(c);
-        m_form->Modified = s.modified;
+        m_form->document().Modified = s.modified;
     }
 
     QString undoOnce(const Snapshot &before, const Snapshot &after)

@@ -16,7 +16,7 @@
 // No add-ins lie beside the test program: the tables are there, empty.
 TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
 {
-    EXPECT_EQ(form->PluginText.size(), 255);
+    EXPECT_EQ(form->pluginTexts().size(), 255);
     for (int n = 1; n <= 255; ++n)
         EXPECT_EQ(form->addinDialogs().dialog(n), nullptr) << n;
     const QMenu *insert = form->findChild<QMenu *>(QStringLiteral("Wstaw1"));
@@ -31,7 +31,7 @@ TEST_F(MainFormFixture, StartUpLeavesTheAddinTablesFull)
 // runs nothing.
 TEST_F(MainFormFixture, AnAddinTakesTheTemplateOfItsNumber)
 {
-    form->PluginText[15] = QStringLiteral("sixteen");
+    form->pluginTexts()[15] = QStringLiteral("sixteen");
     QAction item;
     for (const int n : {16, 15, 0, 300, -1}) {
         item.setData(n);
@@ -47,13 +47,13 @@ TEST_F(MainFormFixture, EscInAnAddinsDialogLeavesTheTextAsItWas)
     const DialogParse parsed = DialogDefinition::parse("Test;300;100\r\neditA;8;8;200;21;\r\n");
     ASSERT_TRUE(parsed.definition);
     form->addinDialogs().define(7, *parsed.definition, {}, form.get());
-    form->PluginText[6] = QStringLiteral("<LI>\\eA");
+    form->pluginTexts()[6] = QStringLiteral("<LI>\\eA");
     QAction item;
     item.setData(7);
     for (const int caret : {10, 4}) {
         setText(QStringLiteral("    <UL>\r\n"));
         select(caret, 0);
-        const int undoSteps = form->HTMLCode->document()->availableUndoSteps();
+        const int undoSteps = form->htmlCode()->document()->availableUndoSteps();
         {
             ModalAnswer esc([](QWidget *modal) {
                 // A late activation of the window below would take the keys away.
@@ -66,6 +66,6 @@ TEST_F(MainFormFixture, EscInAnAddinsDialogLeavesTheTextAsItWas)
         }
         EXPECT_EQ(text(), QStringLiteral("    <UL>\r\n"));
         EXPECT_EQ(selStart(), caret);
-        EXPECT_EQ(form->HTMLCode->document()->availableUndoSteps(), undoSteps);
+        EXPECT_EQ(form->htmlCode()->document()->availableUndoSteps(), undoSteps);
     }
 }

@@ -102,10 +102,10 @@ TEST_P(BigDocuments, OpenTakeAKeyAndACommandAndSaveByteExact)
     const qint64 typed = clock.restart();
     key(Qt::Key_B, Qt::ControlModifier);
     const qint64 command = clock.restart();
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     key(Qt::Key_S, Qt::ControlModifier);
     const qint64 saved = clock.restart();
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     const QByteArray written = readBytes(path);
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected) << "the saved file differs from the document";

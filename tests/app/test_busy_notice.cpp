@@ -23,7 +23,7 @@ struct Seen {
 Seen seenDuringLoad(TForm1 &form, const QString &path)
 {
     Seen seen;
-    const auto connection = QObject::connect(form.HTMLCode, &QPlainTextEdit::textChanged, &form, [&] {
+    const auto connection = QObject::connect(form.htmlCode(), &QPlainTextEdit::textChanged, &form, [&] {
         seen.busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         seen.message = form.statusBar()->currentMessage();
     });

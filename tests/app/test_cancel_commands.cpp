@@ -39,10 +39,10 @@ TEST_P(CancelCommands, EscChangesNothing)
     const auto &[c, modified] = GetParam();
     {
         setText(Page);
-        form->Modified = modified;
+        form->document().Modified = modified;
         select(Caret, 0);
-        const int undoSteps = form->HTMLCode->document()->availableUndoSteps();
-        const int redoSteps = form->HTMLCode->document()->availableRedoSteps();
+        const int undoSteps = form->htmlCode()->document()->availableUndoSteps();
+        const int redoSteps = form->htmlCode()->document()->availableRedoSteps();
         bool shown = false;
         {
             ModalAnswer esc([&shown](QWidget *modal) {
@@ -55,9 +55,9 @@ TEST_P(CancelCommands, EscChangesNothing)
         EXPECT_EQ(text(), QString(Page).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         EXPECT_EQ(selStart(), Caret);
         EXPECT_EQ(selLength(), 0);
-        EXPECT_EQ(form->HTMLCode->document()->availableUndoSteps(), undoSteps);
-        EXPECT_EQ(form->HTMLCode->document()->availableRedoSteps(), redoSteps);
-        EXPECT_EQ(form->Modified, modified);
+        EXPECT_EQ(form->htmlCode()->document()->availableUndoSteps(), undoSteps);
+        EXPECT_EQ(form->htmlCode()->document()->availableRedoSteps(), redoSteps);
+        EXPECT_EQ(form->document().Modified, modified);
     }
 }
 

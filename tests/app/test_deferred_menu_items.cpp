@@ -113,13 +113,13 @@ TEST(DeferredMenuItems, MainWindowShowsItsCaptionsFirst)
     EXPECT_EQ(captions, 10);
     EXPECT_EQ(findItem(form, "Zapisz1"), nullptr);
     EXPECT_EQ(form.findChild<QMenu *>(QStringLiteral("HEAD1")), nullptr);
-    EXPECT_TRUE(form.PluginText.isEmpty());
+    EXPECT_TRUE(form.pluginTexts().isEmpty());
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(form, "Zapisz1") != nullptr; }));
     EXPECT_NE(form.findChild<QMenu *>(QStringLiteral("HEAD1")), nullptr);
-    EXPECT_EQ(form.PluginText.size(), 255);
+    EXPECT_EQ(form.pluginTexts().size(), 255);
     EXPECT_EQ(findItem(form, "RamkiZwyk1")->text().count(u'&'), 1);
 }
 
@@ -136,7 +136,7 @@ TEST(DeferredMenuItems, MenuOpenedFirstHasItsItems)
     EXPECT_GT(insert->height(), insert->actionGeometry(insert->actions().first()).height() * 8);
     QTest::keyClick(insert, Qt::Key_P);
     EXPECT_FALSE(insert->isVisible());
-    EXPECT_EQ(EditorText::wholeText(*form.HTMLCode), QStringLiteral("<SELECT>\r\n  <OPTION>\r\n</SELECT>"));
+    EXPECT_EQ(EditorText::wholeText(*form.htmlCode()), QStringLiteral("<SELECT>\r\n  <OPTION>\r\n</SELECT>"));
 }
 
 // The first key may be a menu's: the editor already leaves it to the menu.
@@ -144,7 +144,7 @@ TEST(DeferredMenuItems, FirstKeyIsLeftToTheMenu)
 {
     TForm1 form;
     QKeyEvent key = shortcutOverride(Qt::Key_A, Qt::ControlModifier);
-    QCoreApplication::sendEvent(form.HTMLCode, &key);
+    QCoreApplication::sendEvent(form.htmlCode(), &key);
     EXPECT_NE(findItem(form, "Zaznaczwszystko1"), nullptr);
     EXPECT_FALSE(key.isAccepted());
 }

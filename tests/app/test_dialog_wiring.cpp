@@ -56,7 +56,7 @@ TEST_P(ItemDialogs, ShowTheirDialogAndCancelChangesNothing)
 {
     const DialogCase c = GetParam();
     setText(QStringLiteral("  text"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     QString caption;
     {
         ModalAnswer cancel([&caption](QWidget *modal) {
@@ -68,7 +68,7 @@ TEST_P(ItemDialogs, ShowTheirDialogAndCancelChangesNothing)
     EXPECT_EQ(caption, QString::fromUtf16(c.caption));
     EXPECT_EQ(text(), QStringLiteral("  text"));
     EXPECT_EQ(selStart(), 6);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,10 +145,10 @@ TEST_F(MainFormFixture, HeadingItemWritesItsLevel)
 TEST_F(MainFormFixture, NumberedListItemThenEnterContinuesIt)
 {
     setText(QStringLiteral("  <P>x"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     form->item("Numerowanie1")->trigger();
     EXPECT_EQ(text(), QStringLiteral("  <P>x\r\n  <OL>\r\n    <LI>\r\n  </OL>"));
-    QTest::keyClicks(form->HTMLCode, QStringLiteral("one"));
+    QTest::keyClicks(form->htmlCode(), QStringLiteral("one"));
     key(Qt::Key_Return);
     EXPECT_EQ(text(), QStringLiteral("  <P>x\r\n  <OL>\r\n    <LI>one\r\n    <LI>\r\n  </OL>"));
 }
@@ -172,9 +172,9 @@ TEST_F(MainFormFixture, FindKeyOpensTheFindDialogBesideTheEditor)
 
 TEST_F(MainFormFixture, PolishLetterTypedInTheFindFieldFindsTheStoredLetter)
 {
-    form->HTMLCode->setFocus();
-    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ą"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ś"), Qt::NoModifier);
+    form->htmlCode()->setFocus();
+    QTest::sendKeyEvent(QTest::Click, form->htmlCode(), Qt::Key_unknown, QStringLiteral("ą"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form->htmlCode(), Qt::Key_unknown, QStringLiteral("ś"), Qt::NoModifier);
     form->Znajdz1Click();
     auto *find = form->findChild<QDialog *>(QStringLiteral("FindDialog1"));
     find->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ś"));

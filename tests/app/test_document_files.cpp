@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "page/PageDocument.h"
 #include "session/DocumentFile.h"
 #include "session/RecoveryFiles.h"
 #include "session/SaveDialog.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -119,7 +119,7 @@ TEST_F(DocumentFiles, EveryByteButLineBreaksComesBackUnchanged)
     all += all;
     writeBytes(path("all.htm"), all);
     ASSERT_TRUE(form->openDocument(path("all.htm"), false));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     form->Zapisz1Click();
     EXPECT_EQ(readBytes(path("all.htm")), all);
 }
@@ -166,8 +166,10 @@ TEST_F(DocumentFiles, CopyAndLineByLineWriteTheSameBytes)
         {large, CodePage(), largeBytes},
     };
     for (const Case &c : cases) {
-        QTextDocument document;
-        document.setPlainText(c.text);
+        PageDocument document;
+        document.beginLoad(c.text, c.codePage, std::nullopt);
+        document.store().setPlainText(c.text);
+        document.endLoad(c.text, {});
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
             ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, c.codePage, LineBreak::CrLf, limit).ok());
@@ -195,9 +197,9 @@ TEST_F(DocumentFiles, OpenSetsNameAndPanel)
         form->Otwrz1Click();
     }
     EXPECT_EQ(text(), QStringLiteral("<P>"));
-    EXPECT_EQ(form->CurrentFileName, path("a.html"));
-    EXPECT_EQ(form->statusPanel1->text(), path("a.html"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->document().CurrentFileName, path("a.html"));
+    EXPECT_EQ(statusText("StatusPanel1"), path("a.html"));
+    EXPECT_FALSE(form->document().Modified);
 }
 
 namespace {
@@ -229,11 +231,11 @@ TEST_P(DocumentCharsets, ShowTheLettersAndKeepTheBytes)
     writeBytes(path("page.htm"), c.bytes);
     ASSERT_TRUE(form->openDocument(path("page.htm"), false));
     EXPECT_EQ(text(), QString::fromUtf16(c.shown));
-    EXPECT_EQ(form->statusPanel2->text(), QString::fromLatin1(c.panel));
+    EXPECT_EQ(statusText("StatusPanel2"), QString::fromLatin1(c.panel));
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(readBytes(path("page.htm")), c.bytes);
     form->Nowy1Click();
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("ISO-8859-2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,7 +284,7 @@ TEST_P(Utf8Files, ComeBackAsTheyWere)
     const RoundTripCase c = GetParam();
     writeBytes(path("page.htm"), c.bytes);
     ASSERT_TRUE(form->openDocument(path("page.htm"), false));
-    EXPECT_EQ(form->HTMLCode->codePage().set(), CodePage::Set::Utf8);
+    EXPECT_EQ(form->htmlCode()->codePage().set(), CodePage::Set::Utf8);
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(readBytes(path("page.htm")), c.written);
 }
@@ -331,7 +333,7 @@ TEST_F(DocumentFiles, RandomBytesComeBackWhicheverSetIsChosen)
                 writeBytes(path("random.htm"), bytes);
                 ASSERT_TRUE(form->openDocument(path("random.htm"), false));
                 if (!start.isEmpty()) {
-                    EXPECT_EQ(form->HTMLCode->codePage().set(), set);
+                    EXPECT_EQ(form->htmlCode()->codePage().set(), set);
                 }
                 ASSERT_TRUE(form->Zapisz1Click());
                 ASSERT_EQ(readBytes(path("random.htm")), bytes)
@@ -345,8 +347,8 @@ TEST_F(DocumentFiles, TypedLetterInAWindowsDocumentShowsAndKeepsItsByte)
 {
     writeBytes(path("page.htm"), "\x9C");
     ASSERT_TRUE(form->openDocument(path("page.htm"), false));
-    form->HTMLCode->moveCursor(QTextCursor::End);
-    QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QStringLiteral("ś"),
+    form->htmlCode()->moveCursor(QTextCursor::End);
+    QTest::sendKeyEvent(QTest::Click, form->htmlCode(), Qt::Key_unknown, QStringLiteral("ś"),
                         Qt::NoModifier);
     EXPECT_EQ(text(), QStringLiteral("ś\u00B6"));
     ASSERT_TRUE(form->Zapisz1Click());
@@ -356,7 +358,7 @@ TEST_F(DocumentFiles, TypedLetterInAWindowsDocumentShowsAndKeepsItsByte)
 TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
 {
     setText(QStringLiteral("old"));
-    form->Modified = true;
+    form->document().Modified = true;
     QString shown;
     {
         ModalAnswer error([&shown](QWidget *modal) {
@@ -372,8 +374,8 @@ TEST_F(DocumentFiles, MissingFileShowsTheErrorAndChangesNothing)
     EXPECT_TRUE(shown.contains(path("none.htm"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Brak pliku"))) << shown.toStdString();
     EXPECT_EQ(text(), QStringLiteral("old"));
-    EXPECT_TRUE(form->Modified);
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
 }
 
 TEST_F(DocumentFiles, TooLargeFileIsRefusedAndTheOldTextStays)
@@ -399,7 +401,7 @@ TEST_F(DocumentFiles, DevicesAndPipesAreRefusedAndTheOldTextStays)
     for (const QString &name : {QStringLiteral("/dev/zero"), path("pipe.htm")}) {
         SCOPED_TRACE(name.toStdString());
         setText(QStringLiteral("old"));
-        form->CurrentFileName = path("old.htm");
+        form->document().CurrentFileName = path("old.htm");
         QString shown;
         {
             const UserPrompts::Answering error([&shown](const UserPrompts::Prompt &prompt) {
@@ -410,24 +412,24 @@ TEST_F(DocumentFiles, DevicesAndPipesAreRefusedAndTheOldTextStays)
         }
         EXPECT_EQ(shown, QStringLiteral("Nie można otworzyć %1: to nie jest zwykły plik.").arg(name));
         EXPECT_EQ(text(), QStringLiteral("old"));
-        EXPECT_EQ(form->CurrentFileName, path("old.htm"));
+        EXPECT_EQ(form->document().CurrentFileName, path("old.htm"));
     }
 }
 
 TEST_F(DocumentFiles, SaveAsWritesAndNamesTheDocument)
 {
     setText(QStringLiteral("<B>x</B>"));
-    form->Modified = true;
+    form->document().Modified = true;
     {
         ModalAnswer pick(chooseFile(path("new")));
         EXPECT_TRUE(form->Zapiszjako1Click());
     }
     // The default extension is added.
     EXPECT_EQ(readBytes(path("new.htm")), QByteArray("<B>x</B>"));
-    EXPECT_EQ(form->CurrentFileName, path("new.htm"));
-    EXPECT_EQ(form->statusPanel1->text(), path("new.htm"));
+    EXPECT_EQ(form->document().CurrentFileName, path("new.htm"));
+    EXPECT_EQ(statusText("StatusPanel1"), path("new.htm"));
     EXPECT_EQ(QDir::currentPath(), dir.path());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 // Save As proposes the document's own name in its own folder, and its
@@ -438,7 +440,7 @@ TEST_F(DocumentFiles, SaveAsProposesTheCurrentNameInItsFolder)
     const QString page = path("site/strona.htm");
     writeBytes(page, "<P>");
     ASSERT_TRUE(form->openDocument(page, false));
-    ASSERT_EQ(form->CurrentFileName, page);
+    ASSERT_EQ(form->document().CurrentFileName, page);
     QDir::setCurrent(dir.path());
     QString folder, proposed;
     QStringList filters;
@@ -494,7 +496,7 @@ TEST_F(DocumentFiles, SaveAsOntoAFolderSaysSoAndKeepsTheChooserOpen)
         ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(name)));
         open({}); // a chooser that has not seen the other folder
         setText(QStringLiteral("text"));
-        form->Modified = true;
+        form->document().Modified = true;
         QString title;
         QString said;
         bool stillOpen = false;
@@ -520,35 +522,35 @@ TEST_F(DocumentFiles, SaveAsOntoAFolderSaysSoAndKeepsTheChooserOpen)
         EXPECT_EQ(said, QStringLiteral("\"") + QDir::toNativeSeparators(path(name))
                             + QStringLiteral("\" jest folderem.\r\nPodaj nazwę pliku."));
         EXPECT_TRUE(QFileInfo(path(name)).isDir());
-        EXPECT_TRUE(form->Modified);
-        EXPECT_TRUE(form->CurrentFileName.isEmpty());
+        EXPECT_TRUE(form->document().Modified);
+        EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
     }
 }
 
 TEST_F(DocumentFiles, FailedSaveKeepsModifiedAndTheName)
 {
     setText(QStringLiteral("text"));
-    form->Modified = true;
-    form->CurrentFileName = path("missing-folder/doc.htm");
+    form->document().Modified = true;
+    form->document().CurrentFileName = path("missing-folder/doc.htm");
     {
         ModalAnswer error([](QWidget *modal) { Modal::accept(modal); });
         EXPECT_FALSE(form->Zapisz1Click());
     }
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(form->CurrentFileName, path("missing-folder/doc.htm"));
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_EQ(form->document().CurrentFileName, path("missing-folder/doc.htm"));
 }
 
 TEST_F(DocumentFiles, NewAnsweredYesThenSaveCancelledKeepsTheDocument)
 {
     setText(QStringLiteral("unsaved"));
-    form->Modified = true;
+    form->document().Modified = true;
     {
         ModalAnswer yes(button(QMessageBox::Yes));
         ModalAnswer cancel([](QWidget *modal) { Modal::reject(modal); });
         form->Nowy1Click();
     }
     EXPECT_EQ(text(), QStringLiteral("unsaved"));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 }
 
 TEST_F(DocumentFiles, NewAnsweredNoEmptiesTheEditor)
@@ -561,21 +563,21 @@ TEST_F(DocumentFiles, NewAnsweredNoEmptiesTheEditor)
         form->Nowy1Click();
     }
     EXPECT_EQ(text(), QString());
-    EXPECT_FALSE(form->Modified);
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
-    EXPECT_EQ(form->statusPanel1->text(), QString());
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
+    EXPECT_EQ(statusText("StatusPanel1"), QString());
 }
 
 TEST_F(DocumentFiles, QuestionAnsweredCancelStopsOpen)
 {
     setText(QStringLiteral("mine"));
-    form->Modified = true;
+    form->document().Modified = true;
     {
         ModalAnswer cancel(button(QMessageBox::Cancel));
         form->Otwrz1Click();
     }
     EXPECT_EQ(text(), QStringLiteral("mine"));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 }
 
 TEST_F(DocumentFiles, DropOpensTheFirstFileOnly)
@@ -585,7 +587,7 @@ TEST_F(DocumentFiles, DropOpensTheFirstFileOnly)
     writeBytes(path("three.htm"), "third");
     dropFiles(form.get(), {path("one.htm"), path("two.htm"), path("three.htm")});
     EXPECT_EQ(text(), QStringLiteral("first"));
-    EXPECT_EQ(form->CurrentFileName, path("one.htm"));
+    EXPECT_EQ(form->document().CurrentFileName, path("one.htm"));
     EXPECT_EQ(QDir::currentPath(), dir.path());
 }
 
@@ -593,7 +595,7 @@ TEST_F(DocumentFiles, DropOnModifiedDocumentAnsweredCancelChangesNothing)
 {
     writeBytes(path("one.htm"), "first");
     setText(QStringLiteral("mine"));
-    form->Modified = true;
+    form->document().Modified = true;
     {
         ModalAnswer cancel(button(QMessageBox::Cancel));
         dropFiles(form.get(), {path("one.htm")});
@@ -605,9 +607,9 @@ TEST_F(DocumentFiles, FileDroppedOnTheTextIsNotPastedAsPath)
 {
     writeBytes(path("one.htm"), "first");
     setText(QStringLiteral("abc"));
-    dropFiles(form->HTMLCode->viewport(), {path("one.htm")});
+    dropFiles(form->htmlCode()->viewport(), {path("one.htm")});
     EXPECT_EQ(text(), QStringLiteral("first"));
-    EXPECT_EQ(form->CurrentFileName, path("one.htm"));
+    EXPECT_EQ(form->document().CurrentFileName, path("one.htm"));
 }
 
 // The scratch file beside the program goes also when the close is
@@ -616,13 +618,13 @@ TEST_F(DocumentFiles, FileDroppedOnTheTextIsNotPastedAsPath)
 // its binary.
 TEST_F(DocumentFiles, CloseAnsweredCancelStaysOpen)
 {
-    form->Modified = true;
+    form->document().Modified = true;
     {
         ModalAnswer cancel(button(QMessageBox::Cancel));
         EXPECT_FALSE(form->close());
     }
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 }
 
 TEST_F(DocumentFiles, CommandLineDocumentOpensInItsFolder)
@@ -630,8 +632,8 @@ TEST_F(DocumentFiles, CommandLineDocumentOpensInItsFolder)
     writeBytes(path("cmd.htm"), "from command line");
     open({path("cmd.htm")});
     EXPECT_EQ(text(), QStringLiteral("from command line"));
-    EXPECT_FALSE(form->Modified);
-    EXPECT_EQ(form->statusPanel1->text(), path("cmd.htm"));
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_EQ(statusText("StatusPanel1"), path("cmd.htm"));
     EXPECT_EQ(QDir::currentPath(), dir.path());
 }
 
@@ -641,7 +643,7 @@ TEST_F(DocumentFiles, BareCommandLineNameIsInTheCurrentFolder)
     QDir::setCurrent(dir.path());
     open({QStringLiteral("bare.htm")});
     EXPECT_EQ(text(), QStringLiteral("bare"));
-    EXPECT_EQ(form->CurrentFileName, path("bare.htm"));
+    EXPECT_EQ(form->document().CurrentFileName, path("bare.htm"));
 }
 
 TEST_F(DocumentFiles, ACommandLinePageThatIsNotThereYetOpensUnderItsNameAndCtrlSWritesIt)
@@ -656,15 +658,15 @@ TEST_F(DocumentFiles, ACommandLinePageThatIsNotThereYetOpensUnderItsNameAndCtrlS
         QCoreApplication::sendEvent(form.get(), &activation);
         QTest::qWait(50);
     }
-    EXPECT_EQ(form->CurrentFileName, page);
+    EXPECT_EQ(form->document().CurrentFileName, page);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("nowa.htm – HTML Editor"));
-    EXPECT_EQ(form->statusPanel1->text(), page);
+    EXPECT_EQ(statusText("StatusPanel1"), page);
     EXPECT_EQ(text(), QString());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_FALSE(QFile::exists(page));
 
     key(Qt::Key_A);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     // Its unsaved text holds the name, as an opened page's does.
     EXPECT_TRUE(QFile::exists(RecoveryFiles::lockFile(page)));
     {
@@ -672,7 +674,7 @@ TEST_F(DocumentFiles, ACommandLinePageThatIsNotThereYetOpensUnderItsNameAndCtrlS
         key(Qt::Key_S, Qt::ControlModifier);
     }
     EXPECT_EQ(readBytes(page), "a");
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_FALSE(QFile::exists(RecoveryFiles::lockFile(page)));
 }
 
@@ -711,8 +713,8 @@ TEST_P(RefusedCommandLineName, ShowsItsErrorAndStartsUntitled)
         open({path(GetParam().argument)});
     }
     EXPECT_TRUE(shown.contains(path(GetParam().named))) << shown.toStdString();
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
+    EXPECT_FALSE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedCommandLineName,
@@ -727,6 +729,6 @@ TEST_F(DocumentFiles, UnreadableCommandLineDocumentStillStartsTheProgram)
         open({path("absent/none.htm")});
     }
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->Modified);
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
 }

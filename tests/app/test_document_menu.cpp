@@ -76,7 +76,7 @@ TEST_P(DocumentItems, OpenTheirDialogAndCancelChangesNothing)
     }
     EXPECT_EQ(caption, QString::fromUtf16(GetParam().caption));
     EXPECT_EQ(text(), QStringLiteral("<HEAD></HEAD>"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,9 +104,9 @@ TEST_F(DocumentMenu, PlainPageThenTitleKeyAndHeadItems)
         });
         form->item("Zwykly1")->trigger();
     }
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 5), QStringLiteral("  <BODY bgColor=\"red\">"));
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 5), QStringLiteral("  <BODY bgColor=\"red\">"));
     EXPECT_EQ(selStart(), 18);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 
     {
         ModalAnswer answer([](QWidget *m) {
@@ -117,11 +117,11 @@ TEST_F(DocumentMenu, PlainPageThenTitleKeyAndHeadItems)
     }
     answerPrompt("Wersjastrony1", QStringLiteral("2"));
     form->item("metaISO1")->trigger();
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 1), QStringLiteral("  <HEAD>"));
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 2),
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 1), QStringLiteral("  <HEAD>"));
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 2),
               QStringLiteral("    <meta http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-2\">"));
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 3), QStringLiteral("    <nextid n=\"2\">"));
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 4), QStringLiteral("    <Title>Strona</Title>"));
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 3), QStringLiteral("    <nextid n=\"2\">"));
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 4), QStringLiteral("    <Title>Strona</Title>"));
 }
 
 TEST_F(DocumentMenu, FramesetWithBodyAsksBothDialogs)

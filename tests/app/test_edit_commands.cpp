@@ -77,7 +77,7 @@ protected:
         static const char *const names[] = {"Button1", "Button2", "Button3"};
         Modal::child<QPushButton>(&dialog, names[int(p)])->click();
     }
-    QString note() const { return form->statusNote->text(); }
+    QString note() const { return statusText("StatusNote"); }
 };
 
 } // namespace
@@ -96,7 +96,7 @@ TEST_P(ReplaceDialogTest, ReplacesAsAsked)
     // Every press that changed the text is one undo step.
     if (text() != QString::fromUtf16(c.text)) {
         for (int i = 0; i < (c.press == Press::ReplaceAll ? 1 : c.presses); ++i)
-            form->HTMLCode->undo();
+            form->htmlCode()->undo();
         EXPECT_EQ(text(), QString::fromUtf16(c.text));
     }
 }
@@ -154,11 +154,11 @@ TEST_F(MainFormFixture, ReplaceAllIsOneUndoStepByKey)
     Modal::child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("word"));
     Modal::child<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("słowo"));
     Modal::child<QPushButton>(&dialog, "Button3")->click();
-    EXPECT_EQ(form->statusNote->text(), QStringLiteral("Zamieniono wystąpień: 600"));
+    EXPECT_EQ(statusText("StatusNote"), QStringLiteral("Zamieniono wystąpień: 600"));
     EXPECT_FALSE(text().contains(QStringLiteral("word")));
     dialog.close();
     form->activateWindow();
-    form->HTMLCode->setFocus();
+    form->htmlCode()->setFocus();
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), page);
     key(Qt::Key_Y, Qt::ControlModifier);
@@ -174,7 +174,7 @@ TEST_F(MainFormFixture, ReplacementIsWrittenInTheDocumentsSet)
     Modal::child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("a"));
     Modal::child<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("łà"));
     Modal::child<QPushButton>(&dialog, "Button3")->click();
-    EXPECT_EQ(form->HTMLCode->codePage().encode(text()), QByteArray("\xB3&#224; b"));
+    EXPECT_EQ(form->htmlCode()->codePage().encode(text()), QByteArray("\xB3&#224; b"));
 }
 
 TEST_F(MainFormFixture, WrappedAndMissingSearchesAreNoted)
@@ -185,16 +185,16 @@ TEST_F(MainFormFixture, WrappedAndMissingSearchesAreNoted)
     TReplaceDialog &dialog = form->editCommands().replaceDialog();
     Modal::child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("ab"));
     Modal::child<QPushButton>(&dialog, "Button1")->click();
-    EXPECT_EQ(form->statusNote->text(), QStringLiteral("Koniec tekstu: szukanie od początku"));
+    EXPECT_EQ(statusText("StatusNote"), QStringLiteral("Koniec tekstu: szukanie od początku"));
     EXPECT_EQ(selStart(), 0);
     Modal::child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("zz"));
     Modal::child<QPushButton>(&dialog, "Button1")->click();
-    EXPECT_EQ(form->statusNote->text(), QStringLiteral("Nie znaleziono odpowiadającego tekstu!"));
+    EXPECT_EQ(statusText("StatusNote"), QStringLiteral("Nie znaleziono odpowiadającego tekstu!"));
     EXPECT_TRUE(dialog.isVisible());
     Modal::child<QCheckBox>(&dialog, "CheckBox3")->setChecked(true);
     Modal::child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("a("));
     Modal::child<QPushButton>(&dialog, "Button3")->click();
-    EXPECT_TRUE(form->statusNote->text().startsWith(QStringLiteral("Błędne wyrażenie regularne")));
+    EXPECT_TRUE(statusText("StatusNote").startsWith(QStringLiteral("Błędne wyrażenie regularne")));
     EXPECT_EQ(text(), QStringLiteral("ab x"));
 }
 
@@ -208,14 +208,14 @@ TEST_F(MainFormFixture, F3RepeatsTheLastSearchBothWays)
     EXPECT_EQ(std::make_pair(selStart(), selLength()), std::make_pair(0, 4));
     find.close();
     form->activateWindow();
-    form->HTMLCode->setFocus();
+    form->htmlCode()->setFocus();
     key(Qt::Key_F3);
     EXPECT_EQ(selStart(), 7);
     key(Qt::Key_F3);
     EXPECT_EQ(selStart(), 14);
     key(Qt::Key_F3);
     EXPECT_EQ(selStart(), 0);
-    EXPECT_EQ(form->statusNote->text(), QStringLiteral("Koniec tekstu: szukanie od początku"));
+    EXPECT_EQ(statusText("StatusNote"), QStringLiteral("Koniec tekstu: szukanie od początku"));
     key(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(selStart(), 14);
     key(Qt::Key_F3, Qt::ShiftModifier);
@@ -241,7 +241,7 @@ TEST_F(MainFormFixture, EscInTheFindDialogGivesTheEditorTheHit)
     EXPECT_TRUE(find.isVisible());
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_FALSE(find.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->HTMLCode->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->htmlCode()->hasFocus(); }));
     EXPECT_EQ(std::make_pair(selStart(), selLength()), std::make_pair(4, 3));
 }
 
@@ -262,12 +262,12 @@ TEST_F(MainFormFixture, GoToLineCentresTheLine)
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(range.remove(u'&'), QStringLiteral("Numer wiersza (1–401):"));
-    const QTextCursor caret = form->HTMLCode->textCursor();
+    const QTextCursor caret = form->htmlCode()->textCursor();
     EXPECT_EQ(caret.blockNumber(), 199);
     EXPECT_EQ(caret.positionInBlock(), 0);
     // The line stands in the middle of the view.
-    const int middle = form->HTMLCode->viewport()->height() / 2;
-    EXPECT_LE(std::abs(form->HTMLCode->cursorRect().center().y() - middle), form->HTMLCode->fontMetrics().height());
+    const int middle = form->htmlCode()->viewport()->height() / 2;
+    EXPECT_LE(std::abs(form->htmlCode()->cursorRect().center().y() - middle), form->htmlCode()->fontMetrics().height());
     EXPECT_EQ(text(), page);
 }
 
@@ -321,10 +321,10 @@ TEST_F(MainFormFixture, CtrlYRedoesABold)
 TEST_F(MainFormFixture, CaptionNamesTheDocument)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Nowy dokument – HTML Editor"));
-    EXPECT_EQ(form->statusPanel3->text(), QString());
+    EXPECT_EQ(statusText("StatusPanel3"), QString());
     key(Qt::Key_A);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Nowy dokument* – HTML Editor"));
-    EXPECT_EQ(form->statusPanel3->text(), QStringLiteral("Zmieniony"));
+    EXPECT_EQ(statusText("StatusPanel3"), QStringLiteral("Zmieniony"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("strona.htm"));
@@ -332,15 +332,15 @@ TEST_F(MainFormFixture, CaptionNamesTheDocument)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<P>x</P>");
     file.close();
-    form->Modified = false;
+    form->document().Modified = false;
     ASSERT_TRUE(form->openDocument(path, false));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("strona.htm – HTML Editor"));
-    EXPECT_EQ(form->statusPanel3->text(), QString());
+    EXPECT_EQ(statusText("StatusPanel3"), QString());
     key(Qt::Key_B);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("strona.htm* – HTML Editor"));
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("strona.htm – HTML Editor"));
-    EXPECT_EQ(form->statusPanel3->text(), QString());
+    EXPECT_EQ(statusText("StatusPanel3"), QString());
 }
 
 // The editor's context menu holds Edycja's items themselves: their words,
@@ -352,8 +352,8 @@ TEST_F(MainFormFixture, ContextMenuIsTheEditMenusItems)
     key(Qt::Key_End);
     key(Qt::Key_X);
     select(0, 2);
-    QWidget *viewport = form->HTMLCode->viewport();
-    const QPoint at = form->HTMLCode->cursorRect().center();
+    QWidget *viewport = form->htmlCode()->viewport();
+    const QPoint at = form->htmlCode()->cursorRect().center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &request);
     QMenu *menu = nullptr;

@@ -83,7 +83,7 @@ protected:
         writeBytes(file, bytes);
         ASSERT_TRUE(form->openDocument(file, false));
         key(Qt::Key_X);
-        ASSERT_TRUE(form->Modified);
+        ASSERT_TRUE(form->document().Modified);
     }
 
     QTemporaryDir dir;
@@ -103,7 +103,7 @@ TEST_F(FileSafety, AnotherProgramsAppendIsAskedAboutBeforeSaving)
     }
     EXPECT_TRUE(shown.contains(file)) << shown.toStdString();
     EXPECT_EQ(readBytes(file), "<P>a</P>\r\nappended\r\n");
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     {
         ModalAnswer overwrite(click(QStringLiteral("Zastąp")));
         EXPECT_TRUE(form->Zapisz1Click());
@@ -126,7 +126,7 @@ TEST_F(FileSafety, ReloadingAChangedFileAsksOnceMoreWhenTheTextIsModified)
         EXPECT_FALSE(form->Zapisz1Click());
     }
     EXPECT_EQ(text(), QStringLiteral("theirs"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_EQ(readBytes(file), "theirs");
 }
 
@@ -160,7 +160,7 @@ TEST_F(FileSafety, TheWindowComingBackOffersToReadTheChangedFileOfAModifiedPage)
         ASSERT_TRUE(QTest::qWaitFor([&] { return reload.answered() && sure.answered(); }));
     }
     EXPECT_EQ(text(), QStringLiteral("new from elsewhere"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     // Nothing changed since: coming back asks nothing.
     QEvent again(QEvent::ActivationChange);
     QCoreApplication::sendEvent(form.get(), &again);
@@ -199,7 +199,7 @@ TEST_P(DeletedPage, IsNotedWhenTheWindowComesBackAndCountsAsModified)
         ASSERT_TRUE(QTest::qWaitFor([&note] { return note.answered(); }));
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("Pliku %1 nie ma już na dysku").arg(file))) << shown.toStdString();
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     // Noted once: coming back again asks nothing.
     activate();
     QTest::qWait(50);
@@ -218,7 +218,7 @@ TEST_P(DeletedPage, IsNotedWhenTheWindowComesBackAndCountsAsModified)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("tworząc plik na nowo"))) << shown.toStdString();
     EXPECT_EQ(readBytes(file), typed ? "xold" : "old");
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedOrNot, DeletedPage, testing::Bool(),
@@ -271,7 +271,7 @@ TEST_P(ReadOnlyPage, IsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
     EXPECT_EQ(shown, QStringLiteral("Plik %1 jest tylko do odczytu. Zapisać go mimo to?").arg(file));
     EXPECT_EQ(readBytes(file), c.replace ? "xold" : "old");
     EXPECT_EQ(modeOf(file), mode_t(0444));
-    EXPECT_EQ(form->Modified, !c.replace);
+    EXPECT_EQ(form->document().Modified, !c.replace);
     if (c.replace)
         return;
     // Closing that asked to save stops at the No.
@@ -282,7 +282,7 @@ TEST_P(ReadOnlyPage, IsReplacedOnlyWhenTheUserAgreesAndStaysReadOnly)
     }
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(readBytes(file), "old");
-    form->Modified = false;
+    form->document().Modified = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReadOnlyPage,
@@ -300,13 +300,13 @@ TEST_F(FileSafety, TheSecondOfTwoWindowsIsAskedBeforeItWipesTheFirstsSave)
     ASSERT_TRUE(second.openDocument(file, false));
     key(Qt::Key_A);
     ASSERT_TRUE(form->Zapisz1Click());
-    second.HTMLCode->insertPlainText(QStringLiteral("B"));
+    second.htmlCode()->insertPlainText(QStringLiteral("B"));
     {
         ModalAnswer cancel(click(QStringLiteral("Anuluj")));
         EXPECT_FALSE(second.Zapisz1Click());
     }
     EXPECT_EQ(readBytes(file), "abase");
-    second.Modified = false;
+    second.document().Modified = false;
 }
 
 namespace {
@@ -381,10 +381,10 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
     }
     ASSERT_TRUE(form->openDocument(file, false));
     fill(c.size == 0);
-    QTextCursor all(form->HTMLCode->document());
+    QTextCursor all(form->htmlCode()->document());
     all.select(QTextCursor::Document);
     all.insertText(QString(c.size, u'a'));
-    ASSERT_TRUE(form->Modified);
+    ASSERT_TRUE(form->document().Modified);
     QString shown;
     {
         ModalAnswer error([&shown](QWidget *modal) {
@@ -396,7 +396,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
         EXPECT_FALSE(form->Zapisz1Click());
     }
     EXPECT_EQ(readBytes(file), old);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     EXPECT_TRUE(shown.contains(file)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Brak miejsca na dysku"))) << shown.toStdString();
     // Closing asks again, and Cancel keeps the window.
@@ -405,7 +405,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysSo)
         form->close();
     }
     EXPECT_TRUE(form->isVisible());
-    form->Modified = false;
+    form->document().Modified = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDisk,
@@ -461,8 +461,8 @@ TEST_F(FileSafety, AReadOnlyFolderIsNamedInTheMessageAndItsWritableFileSaves)
     qputenv("XDG_STATE_HOME", oldState);
     EXPECT_EQ(readBytes(file), "nold");
     // A new name in that folder cannot be made.
-    form->CurrentFileName = folder + QStringLiteral("/new.htm");
-    form->Modified = true;
+    form->document().CurrentFileName = folder + QStringLiteral("/new.htm");
+    form->document().Modified = true;
     QString shown;
     {
         ModalAnswer error([&shown](QWidget *modal) {
@@ -473,8 +473,8 @@ TEST_F(FileSafety, AReadOnlyFolderIsNamedInTheMessageAndItsWritableFileSaves)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("Brak uprawnień do zapisu w folderze ") + folder))
         << shown.toStdString();
-    EXPECT_TRUE(form->Modified);
-    form->Modified = false;
+    EXPECT_TRUE(form->document().Modified);
+    form->document().Modified = false;
 }
 
 TEST_F(FileSafety, ANameThatIsNotUtf8OpensAndSavesFromTheCommandLineAndADrop)
@@ -592,8 +592,8 @@ TEST_F(Recovery, ALeftoverIsOfferedAtStartAndRecoveredAsAModifiedDocument)
         open({});
         ASSERT_TRUE(QTest::qWaitFor([&recover] { return recover.answered(); }));
     }
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(form->CurrentFileName, original);
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_EQ(form->document().CurrentFileName, original);
     EXPECT_FALSE(QFile::exists(file));
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(readBytes(original), bytes);
@@ -614,7 +614,7 @@ TEST_F(Recovery, LaterKeepsALeftoverAndRemoveDeletesIt)
             ASSERT_TRUE(QTest::qWaitFor([&reply] { return reply.answered(); }));
         }
         EXPECT_TRUE(text().isEmpty());
-        EXPECT_FALSE(form->Modified);
+        EXPECT_FALSE(form->document().Modified);
         EXPECT_EQ(QFile::exists(file), QByteArray(answer) == "Później");
     }
     QFile::remove(file);
@@ -641,7 +641,7 @@ TEST_F(Recovery, AFileHeldModifiedByAnotherRunningWindowIsAskedAbout)
         EXPECT_FALSE(form->openDocument(file, false));
     }
     EXPECT_TRUE(shown.contains(file)) << shown.toStdString();
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
     // A lock whose process is gone is not asked about.
     lock.owner.started = "1";
     ASSERT_TRUE(RecoveryFiles::write(RecoveryFiles::lockFile(file), lock).ok());

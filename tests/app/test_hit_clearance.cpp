@@ -57,19 +57,19 @@ protected:
     // Puts dialog over the middle of the editor, where the hit will show.
     void standOverTheEditor(QWidget &dialog)
     {
-        const QPoint middle = form->HTMLCode->viewport()->mapToGlobal(form->HTMLCode->viewport()->rect().center());
+        const QPoint middle = form->htmlCode()->viewport()->mapToGlobal(form->htmlCode()->viewport()->rect().center());
         dialog.move(middle - QPoint(dialog.frameGeometry().width() / 2, dialog.frameGeometry().height() / 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().contains(middle); }));
     }
     void expectClear(const QWidget &dialog)
     {
-        const QRect hit = HitClearance::selectionOnScreen(*form->HTMLCode);
+        const QRect hit = HitClearance::selectionOnScreen(*form->htmlCode());
         ASSERT_FALSE(hit.isEmpty());
         EXPECT_FALSE(dialog.frameGeometry().intersects(hit)) << "hit " << hit.y() << ", dialog "
                                                              << dialog.frameGeometry().y();
         EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     }
-    QString caretShown() const { return form->statusPanel0->text(); }
+    QString caretShown() const { return statusText("StatusPanel0"); }
 };
 
 } // namespace
@@ -100,13 +100,13 @@ TEST_F(SearchDialogPlace, FindDialogMovesAsideFromItsHit)
     TFindDialog &find = form->dialogs().FindDialog1();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&find));
     // The hit stands in the middle of the view.
-    form->HTMLCode->centerCursor();
-    const QTextBlock middle = form->HTMLCode->cursorForPosition(form->HTMLCode->viewport()->rect().center()).block();
+    form->htmlCode()->centerCursor();
+    const QTextBlock middle = form->htmlCode()->cursorForPosition(form->htmlCode()->viewport()->rect().center()).block();
     Modal::child<QLineEdit>(&find, "Edit1")->setText(middle.text());
     standOverTheEditor(find);
     Modal::child<QPushButton>(&find, "Button1")->click();
-    ASSERT_EQ(form->HTMLCode->textCursor().block().blockNumber(), middle.blockNumber());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !find.frameGeometry().intersects(HitClearance::selectionOnScreen(*form->HTMLCode)); }));
+    ASSERT_EQ(form->htmlCode()->textCursor().block().blockNumber(), middle.blockNumber());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !find.frameGeometry().intersects(HitClearance::selectionOnScreen(*form->htmlCode())); }));
     expectClear(find);
     // The status bar shows where the hit is, the dialog still open.
     EXPECT_EQ(caretShown(), QStringLiteral("%1: 1").arg(middle.blockNumber() + 1));
@@ -117,24 +117,24 @@ TEST_F(SearchDialogPlace, ReplaceDialogMovesAsideFromEachHit)
     key(Qt::Key_H, Qt::ControlModifier);
     TReplaceDialog &replace = form->editCommands().replaceDialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&replace));
-    const QTextBlock middle = form->HTMLCode->cursorForPosition(form->HTMLCode->viewport()->rect().center()).block();
+    const QTextBlock middle = form->htmlCode()->cursorForPosition(form->htmlCode()->viewport()->rect().center()).block();
     Modal::child<QLineEdit>(&replace, "Edit1")->setText(middle.text());
     Modal::child<QLineEdit>(&replace, "Edit2")->setText(QStringLiteral("<P>nowy</P>"));
     standOverTheEditor(replace);
     Modal::child<QPushButton>(&replace, "Button1")->click();
-    ASSERT_TRUE(form->HTMLCode->textCursor().hasSelection());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !replace.frameGeometry().intersects(HitClearance::selectionOnScreen(*form->HTMLCode)); }));
+    ASSERT_TRUE(form->htmlCode()->textCursor().hasSelection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replace.frameGeometry().intersects(HitClearance::selectionOnScreen(*form->htmlCode())); }));
     expectClear(replace);
     EXPECT_EQ(caretShown(), QStringLiteral("%1: 1").arg(middle.blockNumber() + 1));
 }
 
 TEST_F(SearchDialogPlace, CaretPositionFollowsCommandsAndNewDocuments)
 {
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     EXPECT_EQ(caretShown(), QStringLiteral("201: 1"));
     form->item("Pogrubienie1")->trigger();
     EXPECT_EQ(caretShown(), QStringLiteral("201: 4"));
-    form->Modified = false;
+    form->document().Modified = false;
     key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(caretShown(), QStringLiteral("1: 1"));

@@ -33,7 +33,7 @@ TEST_P(WrapCommands, EmptyPairLeavesTheCaretBetween)
     const QString open = QString::fromLatin1(c.open);
     const QString close = QString::fromLatin1(c.close);
     setText(QStringLiteral("x"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     form->item(c.item)->trigger();
     EXPECT_EQ(text(), QStringLiteral("x") + open + close);
     EXPECT_EQ(selStart(), 1 + open.size());
@@ -51,7 +51,7 @@ TEST_P(WrapCommands, SelectionIsWrappedAndSelectedAgain)
                           + QStringLiteral("c"));
     EXPECT_EQ(selStart(), 1 + open.size());
     EXPECT_EQ(selLength(), 1);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ TEST_F(MainFormFixture, KeypadEnterAlsoWritesTheTags)
 TEST_F(MainFormFixture, WordBreakTagHasNoLineBreak)
 {
     setText(QStringLiteral("ab"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     form->item("Zezwolenienaamanie1")->trigger();
     EXPECT_EQ(text(), QStringLiteral("ab<WBR>"));
 }

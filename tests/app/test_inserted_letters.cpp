@@ -51,9 +51,9 @@ TEST_P(InsertedLetters, DeclareThePageLikeATypedLetterInOneUndoStep)
     }
     form->item(GetParam().item)->trigger();
     prompt.reset();
-    EXPECT_EQ(EditorText::lineText(*form->HTMLCode, 2), NationalLetters::CharsetLine);
+    EXPECT_EQ(EditorText::lineText(*form->htmlCode(), 2), NationalLetters::CharsetLine);
     EXPECT_TRUE(text().contains(answer));
-    EXPECT_TRUE(form->HTMLCode->codePage().encode(text()).contains("\xA3\xF3" "d\xBC"));
+    EXPECT_TRUE(form->htmlCode()->codePage().encode(text()).contains("\xA3\xF3" "d\xBC"));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), Page);
 }

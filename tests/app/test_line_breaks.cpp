@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
 
+#include "page/PageDocument.h"
 #include "session/DocumentFile.h"
 #include "session/RecoveryFiles.h"
 #include "session/RecoveryKeeper.h"
@@ -49,7 +50,7 @@ protected:
         MainFormFixture::SetUp();
     }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QString shown() const { return form->statusLineBreaks->text(); }
+    QString shown() const { return statusText("StatusLineBreaks"); }
     // The item of "Końce wierszy" that is checked, by its object name.
     QString checkedItem()
     {
@@ -62,9 +63,9 @@ protected:
     }
     void caretAtEndOfLine(int line)
     {
-        QTextCursor c(form->HTMLCode->document()->findBlockByNumber(line));
+        QTextCursor c(form->htmlCode()->document()->findBlockByNumber(line));
         c.movePosition(QTextCursor::EndOfBlock);
-        form->HTMLCode->setTextCursor(c);
+        form->htmlCode()->setTextCursor(c);
     }
 
     QTemporaryDir dir;
@@ -133,8 +134,10 @@ TEST_F(LineBreakFiles, CopyAndLineByLineWriteLfAlike)
         large += QString(line % 301, QChar(u'a' + line % 26)) + QStringLiteral("\u0105\n");
     const QByteArray largeBytes = CodePage().encode(large);
     for (const QString &lines : {QStringLiteral("a\n\nb\n"), large}) {
-        QTextDocument document;
-        document.setPlainText(lines);
+        PageDocument document;
+        document.beginLoad(lines, CodePage(), std::nullopt);
+        document.store().setPlainText(lines);
+        document.endLoad(lines, {});
         for (const qsizetype limit : {qsizetype(0), DocumentFile::CopyLimit}) {
             SCOPED_TRACE(limit);
             ASSERT_TRUE(DocumentFile::write(path("out.htm"), document, CodePage(), LineBreak::Lf, limit).ok());
@@ -173,18 +176,18 @@ TEST_P(LineBreakChoice, WritesThePageWithTheChosenBreaks)
     ASSERT_TRUE(form->openDocument(path("page.htm"), false));
     const QString before = text();
     form->item(c.item)->trigger();
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(form->statusPanel3->text(), QStringLiteral("Zmieniony"));
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_EQ(statusText("StatusPanel3"), QStringLiteral("Zmieniony"));
     EXPECT_EQ(text(), before);
-    EXPECT_FALSE(form->HTMLCode->document()->isUndoAvailable());
+    EXPECT_FALSE(form->htmlCode()->document()->isUndoAvailable());
     EXPECT_EQ(shown(), QString::fromLatin1(c.shown));
     EXPECT_EQ(checkedItem(), QLatin1String(c.item));
     ASSERT_TRUE(form->Zapisz1Click());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_EQ(readBytes(path("page.htm")), c.written);
     // Choosing the breaks the page has already changes nothing.
     form->item(c.item)->trigger();
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,8 +241,8 @@ TEST_F(LineBreakFiles, ReopeningFindsTheFilesBreaksAgain)
     }
     EXPECT_EQ(shown(), QStringLiteral("LF"));
     EXPECT_EQ(checkedItem(), QStringLiteral("WierszeUnix1"));
-    EXPECT_FALSE(form->Modified);
-    EXPECT_EQ(form->HTMLCode->codePage().set(), CodePage::Set::Windows1250);
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_EQ(form->htmlCode()->codePage().set(), CodePage::Set::Windows1250);
 }
 
 // The recovery file holds the page's bytes with its line breaks and says
@@ -314,7 +317,7 @@ TEST_F(LineBreakFiles, ARecoveredLfPageIsWrittenWithLf)
         open({});
         ASSERT_TRUE(QTest::qWaitFor([&recover] { return recover.answered(); }));
     }
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     EXPECT_EQ(shown(), QStringLiteral("LF"));
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(readBytes(original), entry.bytes);
@@ -352,9 +355,9 @@ TEST_P(CharsetCorpusFiles, SaveBackWithTheirLineBreaks)
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_TRUE(readBytes(path("page.htm")) == bytes);
     // A line added at the end takes the page's line break.
-    QTextCursor end(form->HTMLCode->document());
+    QTextCursor end(form->htmlCode()->document());
     end.movePosition(QTextCursor::End);
-    form->HTMLCode->setTextCursor(end);
+    form->htmlCode()->setTextCursor(end);
     key(Qt::Key_Return);
     key(Qt::Key_X);
     ASSERT_TRUE(form->Zapisz1Click());

@@ -128,12 +128,12 @@ TEST_F(MainFormFixture, StartsEmptyWithItsCaptionAndPanels)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Nowy dokument – HTML Editor"));
     EXPECT_EQ(form->size(), QSize(680, 503));
     EXPECT_EQ(text(), QString());
-    EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 1"));
-    EXPECT_EQ(form->statusPanel1->text(), QString());
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
-    EXPECT_FALSE(form->Modified);
-    EXPECT_TRUE(form->CurrentFileName.isEmpty());
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_EQ(statusText("StatusPanel0"), QStringLiteral("1: 1"));
+    EXPECT_EQ(statusText("StatusPanel1"), QString());
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("ISO-8859-2"));
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_TRUE(form->document().CurrentFileName.isEmpty());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
     EXPECT_FALSE(form->item("EdytorStylw1")->isVisible());
 }
 
@@ -319,12 +319,12 @@ TEST_F(MainFormFixture, EditRuleFollowsSelectionAndClipboard)
 TEST_F(MainFormFixture, CutKeyWithoutSelectionDoesNothing)
 {
     setText(QStringLiteral("abc"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("abc"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 TEST_F(MainFormFixture, CutAndPasteKeysGoThroughTheMenu)
@@ -365,7 +365,7 @@ TEST_F(MainFormFixture, HeadRuleIgnoresLetterCase)
 TEST_F(MainFormFixture, TitleKeyInDocumentWithoutHeadTypesNothing)
 {
     setText(QStringLiteral("<HEAD>"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_FALSE(form->item("Tytustrony1")->isEnabled());
     EXPECT_EQ(text(), QStringLiteral("<HEAD>"));
@@ -375,15 +375,15 @@ TEST_F(MainFormFixture, TypingMarksTheDocumentModified)
 {
     key(Qt::Key_A);
     EXPECT_EQ(text(), QStringLiteral("a"));
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(form->statusPanel0->text(), QStringLiteral("1: 2"));
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_EQ(statusText("StatusPanel0"), QStringLiteral("1: 2"));
 }
 
 TEST_F(MainFormFixture, AltWithALetterTypesNothing)
 {
     setText(QStringLiteral("ab"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
-    QTest::keyClick(form->HTMLCode, Qt::Key_Q, Qt::AltModifier);
+    form->htmlCode()->moveCursor(QTextCursor::End);
+    QTest::keyClick(form->htmlCode(), Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(text(), QStringLiteral("ab"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }

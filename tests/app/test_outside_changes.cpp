@@ -68,14 +68,14 @@ protected:
     }
     void placeCaret(int line, int column)
     {
-        const QTextBlock block = form->HTMLCode->document()->findBlockByNumber(line);
+        const QTextBlock block = form->htmlCode()->document()->findBlockByNumber(line);
         QTextCursor caret(block);
         caret.setPosition(block.position() + column);
-        form->HTMLCode->setTextCursor(caret);
+        form->htmlCode()->setTextCursor(caret);
     }
-    int caretLine() const { return form->HTMLCode->textCursor().blockNumber(); }
-    int caretColumn() const { return form->HTMLCode->textCursor().positionInBlock(); }
-    int topLine() const { return form->HTMLCode->verticalScrollBar()->value(); }
+    int caretLine() const { return form->htmlCode()->textCursor().blockNumber(); }
+    int caretColumn() const { return form->htmlCode()->textCursor().positionInBlock(); }
+    int topLine() const { return form->htmlCode()->verticalScrollBar()->value(); }
 
     QTemporaryDir dir;
     QString file;
@@ -90,15 +90,15 @@ TEST_F(OutsideChange, AnAppendToAnUnmodifiedPageIsReadWithoutAQuestionAndUndoneI
     ASSERT_TRUE(form->openDocument(file, false));
     const QString oldText = text();
     placeCaret(200, 3);
-    form->HTMLCode->centerCursor();
+    form->htmlCode()->centerCursor();
     const int top = topLine();
     ASSERT_GT(top, 100);
 
     writeBytes(file, "appended\r\n", QIODevice::Append);
     comeBackUntil(oldText + QStringLiteral("appended\r\n"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("page.htm – HTML Editor"));
-    EXPECT_EQ(form->statusNote->text(), QStringLiteral("Wczytano zmiany z dysku"));
+    EXPECT_EQ(statusText("StatusNote"), QStringLiteral("Wczytano zmiany z dysku"));
     EXPECT_EQ(caretLine(), 200);
     EXPECT_EQ(caretColumn(), 3);
     EXPECT_EQ(topLine(), top);
@@ -112,7 +112,7 @@ TEST_F(OutsideChange, AnAppendToAnUnmodifiedPageIsReadWithoutAQuestionAndUndoneI
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), oldText);
     // The file holds the appended line: the old text is a change.
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(text(), oldText + QStringLiteral("appended\r\n"));
 }
@@ -150,7 +150,7 @@ TEST_P(CaretOfAReadPage, StaysOnItsLineCutToTheNewText)
     comeBackUntil(editorText(c.after));
     EXPECT_EQ(caretLine(), c.lineAfter);
     EXPECT_EQ(caretColumn(), c.columnAfter);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), editorText(c.before));
 }
@@ -168,11 +168,11 @@ TEST_F(OutsideChange, TheNewBytesChooseTheSetAndUndoGivesTheOldSetBack)
 {
     writeBytes(file, "<P>abc</P>\r\n");
     ASSERT_TRUE(form->openDocument(file, false));
-    ASSERT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
+    ASSERT_EQ(statusText("StatusPanel2"), QStringLiteral("ISO-8859-2"));
     writeBytes(file, "<P>łódź</P>\r\n"); // the source, and so the bytes, UTF-8
     comeBackUntil(QStringLiteral("<P>łódź</P>\r\n"));
-    EXPECT_EQ(form->HTMLCode->codePage().set(), CodePage::Set::Utf8);
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("UTF-8"));
+    EXPECT_EQ(form->htmlCode()->codePage().set(), CodePage::Set::Utf8);
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("UTF-8"));
     // Saved again, the page keeps the other program's bytes.
     ASSERT_TRUE(form->Zapisz1Click());
     QFile saved(file);
@@ -182,8 +182,8 @@ TEST_F(OutsideChange, TheNewBytesChooseTheSetAndUndoGivesTheOldSetBack)
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("<P>abc</P>\r\n"));
-    EXPECT_EQ(form->HTMLCode->codePage().set(), CodePage::Set::Iso8859_2);
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
+    EXPECT_EQ(form->htmlCode()->codePage().set(), CodePage::Set::Iso8859_2);
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("ISO-8859-2"));
 }
 
 TEST_F(OutsideChange, AFileThatCanNoLongerBeReadIsNamedAndTheTextCountsAsModified)
@@ -204,8 +204,8 @@ TEST_F(OutsideChange, AFileThatCanNoLongerBeReadIsNamedAndTheTextCountsAsModifie
     }
     EXPECT_TRUE(shown.contains(file)) << shown.toStdString();
     EXPECT_EQ(text(), QStringLiteral("old"));
-    EXPECT_TRUE(form->Modified);
-    form->Modified = false;
+    EXPECT_TRUE(form->document().Modified);
+    form->document().Modified = false;
 }
 
 namespace {
@@ -246,13 +246,13 @@ TEST_P(ModifiedPage, IsAskedAboutAndKeepsItsTextByDefault)
     }
     EXPECT_EQ(defaultButton, QStringLiteral("&Zostaw tekst edytora"));
     EXPECT_EQ(text(), reload ? QStringLiteral("theirs") : QStringLiteral("xold"));
-    EXPECT_EQ(form->Modified, !reload);
+    EXPECT_EQ(form->document().Modified, !reload);
     if (reload) {
         // Read as one step too: the unsaved text comes back with Ctrl+Z.
         key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(text(), QStringLiteral("xold"));
     }
-    form->Modified = false;
+    form->document().Modified = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ModifiedPage, testing::Bool(), NamedBy(CaseName::Is<true>{"Reload", "Keep"}));

@@ -92,8 +92,8 @@ protected:
     // Types a line into the page, so that it holds unsaved text.
     void typeLine()
     {
-        form->HTMLCode->moveCursor(QTextCursor::End);
-        QTest::keyClicks(form->HTMLCode, QStringLiteral("<p>nowe</p>"));
+        form->htmlCode()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(form->htmlCode(), QStringLiteral("<p>nowe</p>"));
     }
 
 private:
@@ -121,7 +121,7 @@ TEST_F(PageCheck, ACrashOfTheCheckEndsOnlyTheCheckAndTheTextStays)
     EXPECT_FALSE(run().isRunning());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(text(), typed);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 
     // The next check works again.
     setText(QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>t</title></head><body><p>a</p></body></html>"));

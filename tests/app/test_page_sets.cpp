@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(menu);
         emit menu->aboutToShow();
     }
-    Set set() const { return form->HTMLCode->codePage().set(); }
+    Set set() const { return form->htmlCode()->codePage().set(); }
 
     QTemporaryDir dir;
     QString file;
@@ -70,13 +70,13 @@ TEST_F(PageSets, ReopenedInEachSetTheFileStaysAsItWas)
     form->item("PonownieWindows1")->trigger();
     EXPECT_EQ(set(), Set::Windows1250);
     EXPECT_EQ(text(), QStringLiteral("<meta charset=iso-8859-2><p>śą</p>"));
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("Windows-1250 (deklaracja: iso-8859-2)"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("Windows-1250 (deklaracja: iso-8859-2)"));
+    EXPECT_FALSE(form->document().Modified);
     form->item("PonownieUTF1")->trigger();
     EXPECT_EQ(set(), Set::Utf8);
     form->item("PonownieISO1")->trigger();
     EXPECT_EQ(set(), Set::Iso8859_2);
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("ISO-8859-2"));
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("ISO-8859-2"));
     EXPECT_EQ(readBytes(file), Page);
     // What the editor writes back is the file's bytes.
     ASSERT_TRUE(form->Zapisz1Click());
@@ -92,14 +92,14 @@ TEST_F(PageSets, ReopeningAModifiedDocumentAsksFirst)
         EXPECT_TRUE(cancel.answered());
     }
     EXPECT_EQ(set(), Set::Iso8859_2);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     EXPECT_TRUE(text().startsWith(u'x'));
     {
         ModalAnswer no(button(QMessageBox::No));
         form->item("PonownieWindows1")->trigger();
     }
     EXPECT_EQ(set(), Set::Windows1250);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_EQ(readBytes(file), Page);
 }
 
@@ -118,8 +118,8 @@ TEST_F(PageSets, ConvertedPageIsSavedInUtf8AndOneUndoGivesItBack)
 {
     form->item("KonwertujUTF1")->trigger();
     EXPECT_EQ(set(), Set::Utf8);
-    EXPECT_EQ(form->statusPanel2->text(), QStringLiteral("UTF-8"));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(statusText("StatusPanel2"), QStringLiteral("UTF-8"));
+    EXPECT_TRUE(form->document().Modified);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(set(), Set::Iso8859_2);
     key(Qt::Key_Y, Qt::ControlModifier);
@@ -135,7 +135,7 @@ TEST_F(PageSets, ConvertingPageWithoutOtherTextMarksItModified)
     writeBytes(file, "<p>\xF3</p>");
     ASSERT_TRUE(form->openDocument(file, false));
     form->item("KonwertujUTF1")->trigger();
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     ASSERT_TRUE(form->Zapisz1Click());
     EXPECT_EQ(readBytes(file), QByteArray("<p>\xC3\xB3</p>"));
 }

@@ -126,10 +126,10 @@ TEST_F(MainFormFixture, PreviewOpensTheEditorsBytesAndLeavesTheDocumentAlone)
     QTemporaryDir docs;
     RecordingBrowser browser;
     const ScopedEnv env("BROWSER", browser.command() + " --nowe-okno %s");
-    form->CurrentFileName = docs.filePath(QStringLiteral("strona.html"));
+    form->document().CurrentFileName = docs.filePath(QStringLiteral("strona.html"));
     // The page goes out in the document's own set: ISO-8859-2 "ą" is byte 0xB1.
     setText(QStringLiteral("<HTML>\n<HEAD>\n</HEAD>\n<BODY>\u0105</BODY>"));
-    QTest::keyClicks(form->HTMLCode, QStringLiteral("x"));
+    QTest::keyClicks(form->htmlCode(), QStringLiteral("x"));
     QGuiApplication::clipboard()->setText(QStringLiteral("schowek"));
 
     key(Qt::Key_F9);
@@ -144,7 +144,7 @@ TEST_F(MainFormFixture, PreviewOpensTheEditorsBytesAndLeavesTheDocumentAlone)
                   & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     EXPECT_EQ(text(), QStringLiteral("x<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\u0105</BODY>"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("schowek"));
 
@@ -173,7 +173,7 @@ TEST_F(MainFormFixture, PreviewWritesTheBytesAWindows1250PageHolds)
     QByteArray expected = bytes;
     expected.insert(6, "<BASE href=\"" + QUrl::fromLocalFile(docs.path() + u'/').toEncoded() + "\">");
     EXPECT_EQ(readBytes(QUrl(arguments[0]).toLocalFile()), expected);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 TEST_F(MainFormFixture, PreviewOfAnUntitledDocumentHasNoBase)
@@ -185,7 +185,7 @@ TEST_F(MainFormFixture, PreviewOfAnUntitledDocumentHasNoBase)
     const QStringList arguments = browser.arguments();
     ASSERT_EQ(arguments.size(), 1);
     EXPECT_EQ(readBytes(QUrl(arguments[0]).toLocalFile()), QByteArray("<HEAD>"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 TEST_F(MainFormFixture, PreviewSaysSoWhenNoBrowserStarts)

@@ -41,11 +41,11 @@ void runSession(const QByteArray &seed)
     for (int step = 0; step < 3000; ++step) {
         const int what = int(random() % 10);
         if (what == 0)
-            QTest::keyClick(form.HTMLCode, Qt::Key_Return);
+            QTest::keyClick(form.htmlCode(), Qt::Key_Return);
         else if (what == 1)
-            QTest::keyClick(form.HTMLCode, Qt::Key_Backspace);
+            QTest::keyClick(form.htmlCode(), Qt::Key_Backspace);
         else
-            form.HTMLCode->insertPlainText(letters.at(int(random() % letters.size())));
+            form.htmlCode()->insertPlainText(letters.at(int(random() % letters.size())));
         std::printf("step %d\n", step);
         std::fflush(stdout);
         QTest::qWait(int(random() % 40));

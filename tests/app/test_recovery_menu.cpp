@@ -142,7 +142,7 @@ protected:
 TEST_F(RecoveryMenu, TextPutOffIsOfferedAgainFromTheFileMenuAndRecovered)
 {
     startAndPutOff();
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     EXPECT_EQ(AccessKeys::accessKey(form->item("Odzyskajtekst1")->text()), QChar(u't'));
     ASSERT_TRUE(recoveryItemEnabled());
     QString shown;
@@ -152,8 +152,8 @@ TEST_F(RecoveryMenu, TextPutOffIsOfferedAgainFromTheFileMenuAndRecovered)
     }
     EXPECT_TRUE(shown.contains(FilePath::shown(original))) << shown.toStdString();
     EXPECT_EQ(text(), QStringLiteral("<P>żółw</P>\r\nnowe"));
-    EXPECT_TRUE(form->Modified);
-    EXPECT_EQ(form->CurrentFileName, original);
+    EXPECT_TRUE(form->document().Modified);
+    EXPECT_EQ(form->document().CurrentFileName, original);
     // The text is this window's own now: kept under its name and owner, and
     // offered by no window again.
     EXPECT_FALSE(QFile::exists(left));
@@ -196,7 +196,7 @@ TEST_P(RecoveryOverModifiedText, AsksAboutTheUnsavedChangesFirst)
     const ModifiedCase &c = GetParam();
     startAndPutOff();
     key(Qt::Key_X);
-    ASSERT_TRUE(form->Modified);
+    ASSERT_TRUE(form->document().Modified);
     QString asked;
     {
         ModalAnswer recover(click(QStringLiteral("Odzyskaj")));
@@ -204,7 +204,7 @@ TEST_P(RecoveryOverModifiedText, AsksAboutTheUnsavedChangesFirst)
         chooseRecoveryItem();
     }
     EXPECT_EQ(asked, QStringLiteral("Czy chcesz zapisać zmiany?"));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
     EXPECT_EQ(text(), c.recovered ? QStringLiteral("<P>żółw</P>\r\nnowe") : QStringLiteral("x"));
     EXPECT_EQ(QFile::exists(left), !c.recovered);
     EXPECT_EQ(recoveryItemEnabled(), !c.recovered);

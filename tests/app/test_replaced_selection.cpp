@@ -26,7 +26,7 @@ TEST_P(EntityOverSelection, ReachingAboveTheScrolledViewReplacesIt)
     const QString before = text();
     select(3, 263);
     QCoreApplication::processEvents();
-    form->HTMLCode->verticalScrollBar()->setValue(1);
+    form->htmlCode()->verticalScrollBar()->setValue(1);
     QCoreApplication::processEvents();
     form->item(GetParam())->trigger();
     QCoreApplication::processEvents();

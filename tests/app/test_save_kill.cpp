@@ -74,7 +74,7 @@ void runSession()
     const QString path = QFile::decodeName(qgetenv(PageVariable));
     if (!form.openDocument(path, false))
         return;
-    form.HTMLCode->setPlainText(QString::fromLatin1(readBytes(QFile::decodeName(qgetenv(NewVariable)))).replace(
+    form.htmlCode()->setPlainText(QString::fromLatin1(readBytes(QFile::decodeName(qgetenv(NewVariable)))).replace(
         QStringLiteral("\r\n"), QStringLiteral("\n")));
     std::printf("saving\n");
     std::fflush(stdout);

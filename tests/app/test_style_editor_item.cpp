@@ -39,7 +39,7 @@ TEST_F(MainFormFixture, StyleEditorItemIsHiddenButItsCommandWorks)
                                      "    <STYLE TYPE=\"text/css\">\r\n    <!--\r\n"
                                      "      P          {color:black; }\r\n    -->\r\n"
                                      "    </STYLE>\r\n  </HEAD>\r\n</HTML>"));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 }
 
 TEST_F(MainFormFixture, StyleEditorItemLeavesABlockItCannotReadAlone)
@@ -58,5 +58,5 @@ TEST_F(MainFormFixture, StyleEditorItemLeavesABlockItCannotReadAlone)
     }
     EXPECT_EQ(caption, QStringLiteral("Edytor Stylów"));
     EXPECT_EQ(text(), page);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form->validationRun().isRunning(); }, 20000));
         QCoreApplication::processEvents();
     }
-    int caretLine() const { return form->HTMLCode->textCursor().block().blockNumber() + 1; }
+    int caretLine() const { return form->htmlCode()->textCursor().block().blockNumber() + 1; }
     QString status() const { return form->statusBar()->currentMessage(); }
 };
 
@@ -52,12 +52,12 @@ TEST_F(ToolsMenu, CheckListsTheErrorAndEnterGoesToIt)
     EXPECT_TRUE(list.hasFocus());
     // The text is only read.
     EXPECT_EQ(text(), QString::fromLatin1(OneError));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(caretLine(), 4);
-    EXPECT_EQ(form->HTMLCode->textCursor().positionInBlock(), 5);
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_EQ(form->htmlCode()->textCursor().positionInBlock(), 5);
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
 }
 
 TEST_F(ToolsMenu, EscClosesThePanel)
@@ -67,7 +67,7 @@ TEST_F(ToolsMenu, EscClosesThePanel)
     ASSERT_TRUE(form->validationPanel()->isVisible());
     QTest::keyClick(&form->validationPanel()->list(), Qt::Key_Escape);
     EXPECT_FALSE(form->validationPanel()->isVisible());
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
 }
 
 TEST_F(ToolsMenu, EscInTheEditorClosesThePanelAndTypesNothing)
@@ -76,10 +76,10 @@ TEST_F(ToolsMenu, EscInTheEditorClosesThePanelAndTypesNothing)
     validate();
     ASSERT_TRUE(form->validationPanel()->isVisible());
     form->activateWindow();
-    form->HTMLCode->setFocus();
+    form->htmlCode()->setFocus();
     key(Qt::Key_Escape);
     EXPECT_FALSE(form->validationPanel()->isVisible());
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
     EXPECT_EQ(text(), QString::fromLatin1(OneError));
     // Closed, the panel leaves Esc to the editor.
     key(Qt::Key_Escape);
@@ -104,11 +104,11 @@ TEST_F(ToolsMenu, CountsStayUntilTheNextEdit)
     EXPECT_EQ(status(), counts);
     form->statusBar()->showMessage(QStringLiteral("Przed kursorem nie ma otwartego znacznika."), 50);
     EXPECT_TRUE(QTest::qWaitFor([&] { return status() == counts; }));
-    form->HTMLCode->setFocus();
+    form->htmlCode()->setFocus();
     key(Qt::Key_X);
     EXPECT_TRUE(status().isEmpty()) << status().toStdString();
     // A new text, too.
-    form->Modified = false;
+    form->document().Modified = false;
     setText(QString::fromLatin1(OneError));
     validate();
     ASSERT_EQ(status(), counts);
@@ -143,7 +143,7 @@ TEST_F(ToolsMenu, AnEditDropsTheRunningCheck)
 TEST_F(ToolsMenu, CloseTagKeyWritesTheEndTag)
 {
     setText(QStringLiteral("<UL>\r\n  <Li>punkt"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(text(), QStringLiteral("<UL>\r\n  <Li>punkt</Li>"));
     key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
@@ -160,17 +160,17 @@ TEST_F(ToolsMenu, SpellingStartsOffAndASuggestionReplacesTheWord)
     EXPECT_FALSE(item->isChecked());
     if (!SpellChecker::isInstalled(SpellChecker::systemDictionary()))
         GTEST_SKIP() << "the Polish dictionary is not installed";
-    form->HTMLCode->loadText(QStringLiteral("<P>To jest b\u0142\u0105t.</P>"));
-    form->Modified = false;
+    form->htmlCode()->loadText(QStringLiteral("<P>To jest b\u0142\u0105t.</P>"));
+    form->document().Modified = false;
     item->trigger();
     EXPECT_TRUE(item->isChecked());
     SpellingMarks &marks = form->spelling();
     ASSERT_TRUE(QTest::qWaitFor([&] { return marks.isIdle(); }));
-    form->HTMLCode->viewport()->repaint();
+    form->htmlCode()->viewport()->repaint();
     const int at = int(text().indexOf(QStringLiteral("b\u0142\u0105t")));
     ASSERT_EQ(marks.misspelledAt(at + 1).word, QStringLiteral("b\u0142\u0105t"));
 
-    auto *menus = form->HTMLCode->findChild<SpellingMenu *>();
+    auto *menus = form->htmlCode()->findChild<SpellingMenu *>();
     ASSERT_NE(menus, nullptr);
     std::unique_ptr<QMenu> menu(menus->menuAt(at + 1));
     ASSERT_NE(menu, nullptr);
@@ -189,8 +189,8 @@ TEST_F(ToolsMenu, SpellingStartsOffAndASuggestionReplacesTheWord)
     ASSERT_NE(suggestion, nullptr);
     suggestion->trigger();
     EXPECT_EQ(text(), QStringLiteral("<P>To jest b\u0142\u0105d.</P>"));
-    EXPECT_EQ(form->HTMLCode->codePage().encode(text()), QByteArray("<P>To jest b\xb3\xb1" "d.</P>"));
-    form->HTMLCode->undo();
+    EXPECT_EQ(form->htmlCode()->codePage().encode(text()), QByteArray("<P>To jest b\xb3\xb1" "d.</P>"));
+    form->htmlCode()->undo();
     EXPECT_EQ(text(), QStringLiteral("<P>To jest b\u0142\u0105t.</P>"));
 
     item->trigger();
@@ -202,19 +202,19 @@ TEST_F(ToolsMenu, SessionDictionaryKeepsTheWord)
 {
     if (!SpellChecker::isInstalled(SpellChecker::systemDictionary()))
         GTEST_SKIP() << "the Polish dictionary is not installed";
-    form->HTMLCode->loadText(QStringLiteral("Veltranek pisze"));
+    form->htmlCode()->loadText(QStringLiteral("Veltranek pisze"));
     form->item("Pisownia1")->trigger();
     SpellingMarks &marks = form->spelling();
     ASSERT_TRUE(QTest::qWaitFor([&] { return marks.isIdle(); }));
-    form->HTMLCode->viewport()->repaint();
+    form->htmlCode()->viewport()->repaint();
     ASSERT_EQ(marks.misspelledAt(2).word, QStringLiteral("Veltranek"));
-    std::unique_ptr<QMenu> menu(form->HTMLCode->findChild<SpellingMenu *>()->menuAt(2));
+    std::unique_ptr<QMenu> menu(form->htmlCode()->findChild<SpellingMenu *>()->menuAt(2));
     ASSERT_NE(menu, nullptr);
     QAction *add = menu->findChild<QAction *>(QStringLiteral("Dodajdosownikasesji1"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->text(), QStringLiteral("Dodaj do słownika &sesji"));
     add->trigger();
-    form->HTMLCode->viewport()->repaint();
+    form->htmlCode()->viewport()->repaint();
     EXPECT_TRUE(marks.misspelledAt(2).word.isEmpty());
 }
 

@@ -69,7 +69,7 @@ protected:
 TEST_P(UndoCommands, OneUndoStepAtTheCaret)
 {
     setText(Page);
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     expectOneStep(GetParam());
 }
 

@@ -78,11 +78,11 @@ class UndoPlace : public MainFormFixture, public testing::WithParamInterface<Cha
 public:
     using MainFormFixture::form;
     using MainFormFixture::key;
-    THTMLCodeEdit &edit() { return *form->HTMLCode; }
+    THTMLCodeEdit &edit() { return *form->htmlCode(); }
     void load(const QString &text, CodePage codePage = CodePage())
     {
         edit().loadText(text, codePage);
-        form->Modified = false;
+        form->document().Modified = false;
     }
     // The caret at column column of the change line, the line in the middle
     // of the view.
@@ -97,7 +97,7 @@ public:
     void typeText(const QString &typed)
     {
         for (const QChar ch : typed)
-            QTest::sendKeyEvent(QTest::Click, form->HTMLCode, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, form->htmlCode(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     void trigger(const char *item, const std::function<void(QWidget *)> &answer = {})
     {
@@ -179,7 +179,7 @@ TEST_P(UndoPlace, UndoAndRedoLeaveTheCaretAtTheChange)
     EXPECT_TRUE(text() == before) << difference(text(), before);
     EXPECT_EQ(caretLine(), lineBefore);
     EXPECT_TRUE(shown(lineBefore));
-    EXPECT_EQ(form->statusPanel0->text().section(QLatin1Char(':'), 0, 0), QString::number(lineBefore + 1));
+    EXPECT_EQ(statusText("StatusPanel0").section(QLatin1Char(':'), 0, 0), QString::number(lineBefore + 1));
 }
 
 namespace {
@@ -387,9 +387,9 @@ protected:
     }
     void expectMark(bool modified)
     {
-        EXPECT_EQ(form->Modified, modified);
+        EXPECT_EQ(form->document().Modified, modified);
         EXPECT_EQ(form->windowTitle().startsWith(QStringLiteral("strona.htm*")), modified) << form->windowTitle().toStdString();
-        EXPECT_EQ(form->statusPanel3->text(), modified ? QStringLiteral("Zmieniony") : QString());
+        EXPECT_EQ(statusText("StatusPanel3"), modified ? QStringLiteral("Zmieniony") : QString());
     }
     // Closing asks only about a modified page; a question is answered
     // Cancel and keeps the window.
@@ -452,7 +452,7 @@ TEST_F(ModifiedMark, ASaveMovesTheStateTheMarkComesBackTo)
     EXPECT_EQ(text(), saved);
     expectMark(true);
     expectCloseAsks(true);
-    form->Modified = false;
+    form->document().Modified = false;
 }
 
 TEST_F(ModifiedMark, AConversionUndoneIsTheFileAgain)
@@ -496,5 +496,5 @@ TEST_F(ModifiedMark, TextKeptAgainstTheChangedFileStaysModified)
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), saved);
     expectMark(true);
-    form->Modified = false;
+    form->document().Modified = false;
 }

@@ -78,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"AfterEmptyComment", "<i><!---->", "i"},
         OpenCase{"AbruptComment", "<!--><b>x", "b"},
         OpenCase{"AbruptCommentWithDash", "<!---><b>x", "b"},
-        OpenCase{"AbruptCommentAtEnd", "<u><!-->", "u"}),
+        OpenCase{"AbruptCommentAtEnd", "<u><!-->", "u"},
+        // A start tag that meets no innermost end tag has the names below it
+        // counted; the counts follow the end tags read and met afterwards.
+        OpenCase{"OuterEndTagMetPastAStrayOne", "<x><ul><li></b></ul>", "x"},
+        OpenCase{"CountedAndLaterEndTagsMet", "<x><ol><li><p></p></ol><i></i><ul><li></ul>", "x"},
+        OpenCase{"MetEndTagCountsNoMore", "<x><b></y><b></i><u></b>", ""},
+        OpenCase{"EndTagNamesInAnyCase", "<Div><UL><li></ul></dIV>", ""}),
     NamedBy(CaseName::Name()));
 
 TEST(InnermostOpenPart, NeedsMoreTextWhenItBeginsInsideMarkup)

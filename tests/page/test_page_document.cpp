@@ -170,3 +170,49 @@ TEST_F(PageDocumentTest, TheModifiedMarkFollowsTheCleanStateUnlessSetByHand)
 }
 
 } // namespace
+
+// Replacements in a group are one step; undone, the step is there to redo.
+TEST_F(PageDocumentTest, AGroupsReplacementsAreOneStepToUndoAndRedo)
+{
+    load(QStringLiteral("ab ab\r\nab"));
+    QSignalSpy changed(&page, &PageDocument::contentsChanged);
+    {
+        PageDocument::EditGroup group(page);
+        group.replace(6, 2, QStringLiteral("xyz")); // store positions: a break is one
+        group.replace(0, 2, QString());
+    }
+    EXPECT_EQ(page.text(), QStringLiteral(" ab\r\nxyz"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(page.isRedoAvailable());
+    page.store().undo();
+    EXPECT_EQ(page.text(), QStringLiteral("ab ab\r\nab"));
+    EXPECT_FALSE(page.isUndoAvailable());
+    EXPECT_TRUE(page.isRedoAvailable());
+}
+
+// Through one copy of the text or line by line, the pieces are the same
+// text with the break asked for, each piece ending at a line's end.
+TEST_F(PageDocumentTest, PiecesHoldWholeLinesWithTheBreakAskedFor)
+{
+    QString lf;
+    for (int line = 0; lf.size() < 700000; ++line)
+        lf += QString(line % 301, QChar(u'a' + line % 26)) + QStringLiteral("\u2028\u00A0\n");
+    lf += QStringLiteral("end");
+    load(lf);
+    for (const qsizetype copyLimit : {qsizetype(0), qsizetype(1) << 30}) {
+        SCOPED_TRACE(copyLimit);
+        QStringList pieces;
+        EXPECT_TRUE(page.readPieces(QLatin1StringView("\n"), copyLimit, [&](QStringView piece) {
+            pieces << piece.toString();
+            return true;
+        }));
+        EXPECT_GT(pieces.size(), 1);
+        for (qsizetype k = 0; k + 1 < pieces.size(); ++k)
+            EXPECT_TRUE(pieces.at(k).endsWith(u'\n')) << k;
+        EXPECT_EQ(pieces.join(QString()), lf);
+        // A take that answers false ends the reading there.
+        int taken = 0;
+        EXPECT_FALSE(page.readPieces(QLatin1StringView("\r\n"), copyLimit, [&](QStringView) { return ++taken > 1; }));
+        EXPECT_EQ(taken, 1);
+    }
+}

@@ -3,11 +3,10 @@
 #include "text/TextReplace.h"
 #include "text/TextScan.h"
 
+#include "DocumentLines.h"
+
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
-
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -41,11 +40,10 @@ class QueryTest : public testing::TestWithParam<QueryCase>
 TEST_P(QueryTest, FindsTheMatchInItsDirection)
 {
     const QueryCase &c = GetParam();
-    QTextDocument doc;
-    doc.setPlainText(QString::fromUtf16(c.text));
+    const DocumentLines lines(QString::fromUtf16(c.text));
     const auto query = TextScan::Query::make(QString::fromUtf16(c.needle), c.matchCase, c.wholeWord, c.regex);
     const TextScan::Hit hit
-        = c.backward ? TextScan::findPrevious(doc, query, c.from) : TextScan::findNext(doc, query, c.from);
+        = c.backward ? TextScan::findPrevious(lines, query, c.from) : TextScan::findNext(lines, query, c.from);
     EXPECT_EQ(hit.position, c.found);
     if (hit.found()) {
         EXPECT_EQ(hit.length, c.length);
@@ -101,12 +99,14 @@ class ReplaceTest : public testing::TestWithParam<ReplaceCase>
 TEST_P(ReplaceTest, ReplacesEveryMatchInOneUndoStep)
 {
     const ReplaceCase &c = GetParam();
-    QTextDocument doc;
     const QString before = QString::fromUtf16(c.text);
-    doc.setPlainText(before);
+    DocumentLines lines(before);
+    QTextDocument &doc = lines.document();
     const auto query = TextScan::Query::make(QString::fromUtf16(c.needle), false, false, c.regex);
-    const TextReplace::Result result
-        = TextReplace::replaceAll(doc, query, QString::fromUtf16(c.replacement), c.start, c.end);
+    TextReplace::Result result;
+    lines.inOneStep([&](const auto &replace) {
+        result = TextReplace::replaceAll(lines, query, QString::fromUtf16(c.replacement), replace, c.start, c.end);
+    });
     EXPECT_EQ(doc.toPlainText(), QString::fromUtf16(c.result));
     EXPECT_EQ(result.count, c.count);
     EXPECT_EQ(doc.isUndoAvailable(), c.count > 0);
@@ -134,13 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplaceAll, HundredsOfLinesAreOneUndoStep)
 {
-    QTextDocument doc;
     QString text;
     for (int i = 0; i < 500; ++i)
         text += QStringLiteral("<P>word word</P>\n");
-    doc.setPlainText(text);
+    DocumentLines lines(text);
+    QTextDocument &doc = lines.document();
     const auto query = TextScan::Query::make(QStringLiteral("word"), true, true, false);
-    EXPECT_EQ(TextReplace::replaceAll(doc, query, QStringLiteral("słowo")).count, 1000);
+    lines.inOneStep([&](const auto &replace) {
+        EXPECT_EQ(TextReplace::replaceAll(lines, query, QStringLiteral("słowo"), replace).count, 1000);
+    });
     doc.undo();
     EXPECT_EQ(doc.toPlainText(), text);
     EXPECT_FALSE(doc.isUndoAvailable());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/TextScan.h"
 
+#include "DocumentLines.h"
+
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
-
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,8 @@ class ScanTest : public testing::TestWithParam<ScanCase>
 TEST_P(ScanTest, FindsTheFirstMatchFromThePosition)
 {
     const ScanCase &c = GetParam();
-    QTextDocument doc;
-    doc.setPlainText(QString::fromUtf16(c.text));
-    EXPECT_EQ(TextScan::find(doc, QString::fromUtf16(c.needle), c.from, c.matchCase, c.wholeWord), c.found);
+    const DocumentLines lines(QString::fromUtf16(c.text));
+    EXPECT_EQ(TextScan::find(lines, QString::fromUtf16(c.needle), c.from, c.matchCase, c.wholeWord), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
