@@ -203,11 +203,11 @@ void outline(Table &table)
     const qint64 entries = qint64(atOnce.entries().size()) + atOnce.leftOut();
 
     TForm1 form;
-    form.HTMLCode->loadText(text);
+    form.htmlCode()->loadText(text);
     form.show();
     form.completeMenus();
     pump();
-    finishIdleColouring(*form.HTMLCode);
+    finishIdleColouring(*form.htmlCode());
     qint64 longestGapNs = 0;
     QElapsedTimer sinceTick;
     QTimer ticker;
@@ -228,11 +228,11 @@ void outline(Table &table)
     const qint64 wallNs = clock.nsecsElapsed();
     // A letter typed in the middle of the page: the outline read again
     // after the pause, its rows put in place of the old ones.
-    QTextCursor middle(form.HTMLCode->document()->findBlockByNumber(200000));
-    form.HTMLCode->setTextCursor(middle);
-    form.HTMLCode->setFocus();
+    QTextCursor middle(form.htmlCode()->document()->findBlockByNumber(200000));
+    form.htmlCode()->setTextCursor(middle);
+    form.htmlCode()->setFocus();
     pump();
-    typeKey(*form.HTMLCode, Key{Qt::Key_X, QStringLiteral("x")});
+    typeKey(*form.htmlCode(), Key{Qt::Key_X, QStringLiteral("x")});
     qint64 againGapNs = 0;
     std::swap(againGapNs, longestGapNs);
     sinceTick.restart();

@@ -18,9 +18,9 @@ using CompletionKey = MainFormFixture;
 TEST_F(CompletionKey, OpensTheListOrSaysWhyNot)
 {
     setText(QStringLiteral("<p>x</p>\r\n<"));
-    form->HTMLCode->moveCursor(QTextCursor::End);
+    form->htmlCode()->moveCursor(QTextCursor::End);
     key(Qt::Key_J, Qt::ControlModifier);
-    CompletionPopup &popup = form->HTMLCode->completion();
+    CompletionPopup &popup = form->htmlCode()->completion();
     ASSERT_TRUE(popup.isOpen());
     key(Qt::Key_S);
     key(Qt::Key_T);

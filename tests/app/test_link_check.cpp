@@ -52,13 +52,13 @@ protected:
         });
         form->item("Sprawdzodnosniki1")->trigger();
         EXPECT_TRUE(answer.answered());
-        LinkTools &tools = LinkTools::of(*form, *form->HTMLCode, form->document());
+        LinkTools &tools = LinkTools::of(*form, *form->htmlCode(), form->document());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tools.run().isRunning() && tools.panel(); }, 20000));
         QCoreApplication::processEvents();
     }
-    LinkPanel &panel() { return *LinkTools::of(*form, *form->HTMLCode, form->document()).panel(); }
-    int caretLine() const { return form->HTMLCode->textCursor().block().blockNumber() + 1; }
-    int caretColumn() const { return form->HTMLCode->textCursor().positionInBlock() + 1; }
+    LinkPanel &panel() { return *LinkTools::of(*form, *form->htmlCode(), form->document()).panel(); }
+    int caretLine() const { return form->htmlCode()->textCursor().block().blockNumber() + 1; }
+    int caretColumn() const { return form->htmlCode()->textCursor().positionInBlock() + 1; }
 
     QTemporaryDir site;
 };
@@ -83,14 +83,14 @@ TEST_F(LinkCheck, ThePageListsItsBrokenLinkAndEnterGoesToIt)
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(caretLine(), 3);
     EXPECT_EQ(caretColumn(), 14);
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
+    EXPECT_FALSE(form->document().Modified);
 }
 
 TEST_F(LinkCheck, ThePageIsReadAsTheEditorHoldsIt)
 {
     // Not saved: the check reads the editor's text, not the file.
-    form->HTMLCode->setPlainText(QStringLiteral("<a href=\"a.html#brak\">a</a>\n\n<a href=\"A.html\">b</a>"));
+    form->htmlCode()->setPlainText(QStringLiteral("<a href=\"a.html#brak\">a</a>\n\n<a href=\"A.html\">b</a>"));
     checkLinks(false);
     QTreeWidget &list = panel().list();
     ASSERT_EQ(list.topLevelItemCount(), 2);
@@ -114,14 +114,14 @@ TEST_F(LinkCheck, TheSiteRunOpensTheOtherPageAtItsLink)
     EXPECT_EQ(form->document().CurrentFileName, site.filePath("sub/b.html"));
     EXPECT_EQ(caretLine(), 2);
     EXPECT_EQ(caretColumn(), 13);
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
 }
 
 TEST_F(LinkCheck, AnotherPageOpensOnlyAfterTheQuestionAboutChanges)
 {
     writeFile(site.filePath("sub/b.html"), "<p><a href=\"../brak.html\">x</a></p>\r\n");
-    QTest::keyClicks(form->HTMLCode, QStringLiteral("zmiana"));
-    ASSERT_TRUE(form->Modified);
+    QTest::keyClicks(form->htmlCode(), QStringLiteral("zmiana"));
+    ASSERT_TRUE(form->document().Modified);
     const QString edited = text();
     checkLinks(true);
     QTreeWidget &list = panel().list();
@@ -148,16 +148,16 @@ TEST_F(LinkCheck, AnotherPageOpensOnlyAfterTheQuestionAboutChanges)
 
 TEST_F(LinkCheck, KeysTypedDuringASiteRunStayInThePage)
 {
-    LinkTools &tools = LinkTools::of(*form, *form->HTMLCode, form->document());
+    LinkTools &tools = LinkTools::of(*form, *form->htmlCode(), form->document());
     tools.checkSite(site.path());
     // The run's end comes through the event loop, after these keys.
-    QTest::keyClicks(form->HTMLCode, QStringLiteral("ab"));
+    QTest::keyClicks(form->htmlCode(), QStringLiteral("ab"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tools.run().isRunning() && tools.panel(); }, 20000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel().isVisible());
     EXPECT_EQ(panel().countText(), u"Odnośniki: 3, błędne: 1");
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
-    QTest::keyClicks(form->HTMLCode, QStringLiteral("c"));
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
+    QTest::keyClicks(form->htmlCode(), QStringLiteral("c"));
     EXPECT_TRUE(text().startsWith(u"abc<html>"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(LinkCheck, ASiteFolderThatIsNotThereIsNamed)
         shown << prompt.text;
         return int(QMessageBox::Ok);
     });
-    LinkTools &tools = LinkTools::of(*form, *form->HTMLCode, form->document());
+    LinkTools &tools = LinkTools::of(*form, *form->htmlCode(), form->document());
     tools.checkSite(site.filePath("brak"));
     EXPECT_EQ(shown, QStringList{u"Nie ma folderu %1: nie sprawdzono odnośników witryny."_qs.arg(site.filePath("brak"))});
     EXPECT_FALSE(tools.run().isRunning());
@@ -181,7 +181,7 @@ TEST_F(LinkCheck, EscInThePanelReturnsToTheEditor)
     ASSERT_TRUE(panel().isVisible());
     QTest::keyClick(&panel().list(), Qt::Key_Escape);
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
 }
 
 TEST_F(LinkCheck, CancelledQuestionChecksNothing)
@@ -189,7 +189,7 @@ TEST_F(LinkCheck, CancelledQuestionChecksNothing)
     ModalAnswer answer(Modal::reject);
     form->item("Sprawdzodnosniki1")->trigger();
     EXPECT_TRUE(answer.answered());
-    EXPECT_EQ(LinkTools::of(*form, *form->HTMLCode, form->document()).panel(), nullptr);
+    EXPECT_EQ(LinkTools::of(*form, *form->htmlCode(), form->document()).panel(), nullptr);
 }
 
 namespace {

@@ -46,8 +46,8 @@ protected:
         }
         return out;
     }
-    int caretLine() const { return form->HTMLCode->textCursor().block().blockNumber() + 1; }
-    int caretColumn() const { return form->HTMLCode->textCursor().positionInBlock() + 1; }
+    int caretLine() const { return form->htmlCode()->textCursor().block().blockNumber() + 1; }
+    int caretColumn() const { return form->htmlCode()->textCursor().positionInBlock() + 1; }
 };
 
 } // namespace
@@ -66,10 +66,10 @@ TEST_F(PageOutlinePanel, ListsThePageAndEnterGoesToTheSecondHeading)
     QTest::keyClick(&panel.tree(), Qt::Key_Return);
     EXPECT_EQ(caretLine(), 4);
     EXPECT_EQ(caretColumn(), 3);
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
     // The page is only read.
     EXPECT_EQ(text(), QString::fromUtf8(ThreeHeadings));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
 }
 
 TEST_F(PageOutlinePanel, DoubleClickGoesToTheTable)
@@ -91,7 +91,7 @@ TEST_F(PageOutlinePanel, EscGivesTheKeyboardBackAndThePanelStays)
     OutlinePanel &panel = shown();
     ASSERT_TRUE(panel.tree().hasFocus());
     key(Qt::Key_Escape);
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
     EXPECT_TRUE(panel.isVisible());
     EXPECT_TRUE(form->item("Strukturastrony1")->isChecked());
 }
@@ -104,10 +104,10 @@ TEST_F(PageOutlinePanel, FollowsAnEditAfterAPause)
     QTreeWidgetItem *second = panel.tree().topLevelItem(0)->child(1);
     second->setExpanded(false);
     panel.tree().setCurrentItem(second);
-    form->HTMLCode->setFocus();
-    form->HTMLCode->setCaretInLine(2, 0);
+    form->htmlCode()->setFocus();
+    form->htmlCode()->setCaretInLine(2, 0);
     for (const QChar c : QStringLiteral("<h3>Nowy</h3>"))
-        QTest::keyClick(form->HTMLCode, c.toLatin1());
+        QTest::keyClick(form->htmlCode(), c.toLatin1());
     EXPECT_FALSE(panel.isCurrent());
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.isCurrent(); }, 5000));
     EXPECT_EQ(rows(panel.tree()), (QStringList{u"H1 Strona 2"_qs, u". H3 Nowy 3"_qs, u". H2 Pierwszy rozdział 4"_qs,
@@ -128,7 +128,7 @@ TEST_F(PageOutlinePanel, HiddenItWaitsAndShownItReadsAgain)
     QAction *item = form->item("Strukturastrony1");
     item->setChecked(false);
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_TRUE(form->HTMLCode->hasFocus());
+    EXPECT_TRUE(form->htmlCode()->hasFocus());
     setText(QStringLiteral("<H4>Inna strona</H4>"));
     QTest::qWait(500);
     EXPECT_FALSE(panel.isCurrent());

@@ -36,7 +36,7 @@ protected:
     {
         const int at = int(text().indexOf(after));
         ASSERT_GE(at, 0);
-        EditorText::setCaret(*form->HTMLCode, at + int(after.size()));
+        EditorText::setCaret(*form->htmlCode(), at + int(after.size()));
         const UserPrompts::Answering answer([this](const UserPrompts::Prompt &prompt) {
             shown.append(prompt.text);
             return int(QMessageBox::Ok);
@@ -61,11 +61,11 @@ TEST_F(PictureSizes, WriteTheSizeInOneUndoStepWithTheCaretInTheTag)
     // The caret moved with the text before it.
     EXPECT_EQ(selStart(), int(written.indexOf(u"ALT")) + 2);
     EXPECT_EQ(selLength(), 0);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->document().Modified);
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), QStringLiteral("<P>\r\n<IMG SRC=\"a.png\" WIDTH=5 ALT=\"x\">\r\n</P>"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(form->document().Modified);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(text(), written);
 }
@@ -86,8 +86,8 @@ TEST_F(PictureSizes, NameTheMissingPictureAndLeaveTheText)
     EXPECT_EQ(shown, QStringList{QStringLiteral("Nie ma pliku obrazka: ") + folder.filePath(QStringLiteral("brak.png"))});
     EXPECT_EQ(text(), QStringLiteral("<img src=\"brak.png\">"));
     EXPECT_EQ(selStart(), 3);
-    EXPECT_FALSE(form->Modified);
-    EXPECT_FALSE(form->HTMLCode->document()->isUndoAvailable());
+    EXPECT_FALSE(form->document().Modified);
+    EXPECT_FALSE(form->htmlCode()->document()->isUndoAvailable());
 }
 
 TEST_F(PictureSizes, SayWhenTheCaretIsInNoImageTag)
