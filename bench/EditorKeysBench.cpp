@@ -319,8 +319,8 @@ void measureLineAids(BenchSupport::Table &table, const char *label, const QStrin
                plainMs * ratio, plainMs, QStringLiteral("ms"), QStringLiteral("same editor without them"), 1.02});
 }
 
-// A tag typed key by key: "<b" and "</" open the completion list, ">"
-// closes it again, a space in the text makes it read the line.
+// A tag typed key by key: "<b", "</" and the space may open the completion
+// list after a pause, the next key drops it.
 const std::vector<Key> &markupKeys()
 {
     static const std::vector<Key> keys = {
@@ -347,9 +347,8 @@ qint64 typeKeys(THTMLCodeEdit &editor, const std::vector<Key> &keys)
 // Two editors holding the same text type the same keys in turn, completion
 // on in one and off in the other; which one has it on changes every round,
 // so that what sets the two editors apart weighs on both sides alike.
-// Letters must cost no more than 2 % with it on; for tags the list's own
-// showing and hiding (about 1.5 ms each, once a tag) is the cost, and no
-// goal is set.
+// Both must cost no more than 2 % with it on: keys typed this fast never
+// let the list show, it waits for a pause.
 void measureCompletion(BenchSupport::Table &table, const char *label, const QString &text, int rounds,
                        const std::vector<Key> &keys, const char *what, double goal)
 {
@@ -393,7 +392,7 @@ void Benches::typing(BenchSupport::Table &table, const BenchSupport::Options &op
     measure(table, "1 line of 1,000,000 chars", oneLongLine(1000000), true, options.roundsOr(3, 1));
     measureLineAids(table, "10,000 lines", BenchText::markupLines(10000), options.roundsOr(480, 24));
     measureLineAids(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(192, 24));
-    for (const auto &[keys, what, goal] : {std::tuple(&roundKeys(), "letters", 1.02), std::tuple(&markupKeys(), "tags", 0.0)}) {
+    for (const auto &[keys, what, goal] : {std::tuple(&roundKeys(), "letters", 1.02), std::tuple(&markupKeys(), "tags", 1.02)}) {
         measureCompletion(table, "1,000 lines", BenchText::markupLines(1000), options.roundsOr(400, 20), *keys, what, goal);
         measureCompletion(table, "400,000 lines", BenchText::markupLines(400000), options.roundsOr(100, 10), *keys, what,
                           goal);

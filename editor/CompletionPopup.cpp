@@ -22,11 +22,31 @@ constexpr int MaxRead = 4096;
 // first lines when those hold none.
 constexpr int CaseLines = 20;
 constexpr int ShownRows = 10;
+// The pause after an opening character that shows the list: well within
+// the 100 ms a user waits for it, longer than the time between two keys of
+// a fast typist.
+constexpr int PauseMs = 55;
 
 bool isAsciiLetter(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+// Keys that act on a list: pressed before the pause is over, they find the
+// list as it would be after the pause.
+bool actsOnList(const QKeyEvent &e)
+{
+    if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -46,6 +66,9 @@ CompletionPopup::CompletionPopup(THTMLCodeEdit &editor)
     m_check.setSingleShot(true);
     m_check.setInterval(0);
     connect(&m_check, &QTimer::timeout, this, &CompletionPopup::check);
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(PauseMs);
+    connect(&m_pending, &QTimer::timeout, this, &CompletionPopup::showPending);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         setCurrentItem(item);
         acceptCurrent();
@@ -71,11 +94,17 @@ bool CompletionPopup::offerKey(const QKeyEvent &e)
 {
     if (!m_on)
         return false;
-    // A check still due runs first, so that a fast typist's next key finds
-    // the list as it would be after a pause.
+    // The open list follows what was typed before it takes the next key.
     if (m_check.isActive()) {
         m_check.stop();
         check();
+    }
+    // Before the pause is over, only the keys that act on a list see it;
+    // Esc drops it, and every other key goes on (afterTyped decides).
+    if (m_pending.isActive() && (actsOnList(e) || e.key() == Qt::Key_Escape)) {
+        m_pending.stop();
+        if (e.key() != Qt::Key_Escape)
+            showPending();
     }
     if (!isOpen())
         return false;
@@ -109,9 +138,51 @@ void CompletionPopup::afterTyped(const QString &typed)
         m_check.start();
         return;
     }
-    if (!mayOpenAfter(m_typed))
-        return;
-    m_check.start();
+    if (m_pending.isActive()) {
+        // The name after the opening character goes on: the pause starts
+        // again; anything else drops what was pending.
+        if (keepsPending(m_typed)) {
+            m_pendingCaret = m_editor.textCursor().position();
+            m_pending.start();
+            return;
+        }
+        m_pending.stop();
+    }
+    if (mayOpenAfter(m_typed))
+        startPending(m_typed);
+}
+
+void CompletionPopup::startPending(QChar opener)
+{
+    m_opener = opener;
+    m_openerAt = m_pendingCaret = m_editor.textCursor().position();
+    m_pending.start();
+}
+
+bool CompletionPopup::keepsPending(QChar typed) const
+{
+    // A name's characters, typed right at the caret that was left.
+    const char16_t u = typed.unicode();
+    const bool nameCharacter = isAsciiLetter(typed) || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == ':'
+                               || u == '.';
+    return nameCharacter && m_editor.textCursor().position() == m_pendingCaret + 1;
+}
+
+bool CompletionPopup::showPending()
+{
+    m_pending.stop();
+    const QChar opener = std::exchange(m_opener, QChar());
+    if (opener.isNull() || isOpen() || m_editor.textCursor().position() != m_pendingCaret)
+        return false;
+    // The list opens where the opening character would have opened it with
+    // a pause right after it: its context, the name typed since left out.
+    const Reading reading = read();
+    CompletionContext::Context atOpener = reading.context;
+    const int kept = m_openerAt - reading.anchor;
+    if (kept < 0 || kept > atOpener.prefix.size())
+        return false;
+    atOpener.prefix.truncate(kept);
+    return CompletionContext::opensAfter(atOpener, opener) && open(reading);
 }
 
 bool CompletionPopup::mayOpenAfter(QChar c) const
@@ -127,6 +198,7 @@ bool CompletionPopup::mayOpenAfter(QChar c) const
 bool CompletionPopup::request()
 {
     m_check.stop();
+    m_pending.stop();
     return open(read());
 }
 
@@ -164,9 +236,12 @@ void CompletionPopup::close()
 
 bool CompletionPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_editor && isOpen()
-        && (event->type() == QEvent::FocusOut || event->type() == QEvent::Resize || event->type() == QEvent::Hide))
-        close();
+    if (watched == &m_editor
+        && (event->type() == QEvent::FocusOut || event->type() == QEvent::Resize || event->type() == QEvent::Hide)) {
+        m_pending.stop();
+        if (isOpen())
+            close();
+    }
     return QListWidget::eventFilter(watched, event);
 }
 
@@ -203,10 +278,11 @@ void CompletionPopup::check()
         return;
     }
     // The list closes where its context ends; the character that ended it
-    // may open the next one (the space after an element's name).
+    // may open the next one after a pause (the space after an element's
+    // name).
     close();
     if (!typed.isNull() && mayOpenAfter(typed) && CompletionContext::opensAfter(reading.context, typed))
-        open(reading);
+        startPending(typed);
 }
 
 bool CompletionPopup::open(const Reading &reading)
@@ -233,8 +309,11 @@ bool CompletionPopup::open(const Reading &reading)
         addItem(entry.shown);
     setCurrentRow(0);
     place();
-    show();
-    raise();
+    if (!isVisible()) {
+        ++m_timesShown;
+        show();
+        raise();
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/NationalLetters.h"
 #include "html/HtmlColouring.h"
 
+#include "support/CaseName.h"
 #include "support/EditorFixture.h"
 #include "support/QtPrinters.h"
 
@@ -16,7 +17,7 @@ class CompletionTest : public EditorFixture
 {
 protected:
     CompletionPopup &popup() { return edit.completion(); }
-    // Types ASCII text key by key and lets the list's check run.
+    // Types ASCII text key by key and pauses, as a user waiting for the list.
     void type(const char *keys)
     {
         QTest::keyClicks(&edit, QString::fromLatin1(keys));
@@ -27,7 +28,14 @@ protected:
         QTest::keyClick(&edit, k, mods);
         settle();
     }
-    void settle() { QTest::qWait(0); }
+    // The pause after a key: the list shows if it is to.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup().isPending(); }));
+        QTest::qWait(0);
+    }
+    // Types without a pause between the keys, as a fast typist.
+    void typeFast(const char *keys) { QTest::keyClicks(&edit, QString::fromLatin1(keys)); }
     // The page's text, the caret at its end.
     void page(const char *text)
     {
@@ -252,4 +260,96 @@ TEST_F(CompletionTest, ClickAccepts)
     settle();
     EXPECT_EQ(text(), QStringLiteral("<p>\r\n<tbody"));
     EXPECT_TRUE(edit.hasFocus());
+}
+
+namespace {
+
+struct FastCase {
+    const char *name;
+    const char *keys;
+};
+
+class FastTypingTest : public CompletionTest, public testing::WithParamInterface<FastCase>
+{
+};
+
+} // namespace
+
+// Keys that come faster than the pause show no list, neither on the way nor
+// once typing stops where nothing is completed.
+TEST_P(FastTypingTest, ShowsNoList)
+{
+    page("<p>x</p>\r\n");
+    typeFast(GetParam().keys);
+    settle();
+    EXPECT_EQ(popup().timesShown(), 0);
+    EXPECT_FALSE(popup().isOpen());
+    EXPECT_EQ(text(), QStringLiteral("<p>x</p>\r\n") + QString::fromLatin1(GetParam().keys));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, FastTypingTest,
+                         testing::Values(FastCase{"BoldElement", "<b>x</b>"},
+                                         FastCase{"AttributeWithAValue", "<td valign=\"top\">"},
+                                         FastCase{"Entity", "&amp;x"},
+                                         FastCase{"SpaceInText", "a b c"}),
+                         NamedBy(CaseName::Name()));
+
+// The list shows after the pause that follows the whole name typed fast,
+// within the time a user waits for it.
+TEST_F(CompletionTest, ShowsAfterThePauseThatEndsAFastName)
+{
+    page("<p>x</p>\r\n");
+    typeFast("<ta");
+    EXPECT_FALSE(popup().isOpen());
+    EXPECT_TRUE(popup().isPending());
+    QTRY_VERIFY_WITH_TIMEOUT(popup().isOpen(), 1000);
+    EXPECT_EQ(shown().first(), QStringLiteral("table"));
+    EXPECT_EQ(popup().timesShown(), 1);
+    // Filtering as the user types keeps the list shown.
+    type("b");
+    EXPECT_TRUE(popup().isOpen());
+    EXPECT_EQ(popup().timesShown(), 1);
+    EXPECT_EQ(shown(), QStringList({"table"}));
+}
+
+// Tab, an arrow and Enter right after the name, with no pause, act on the
+// list as if it had shown; Esc drops it.
+TEST_F(CompletionTest, ListKeysWithoutAPauseFindTheList)
+{
+    page("<p>x</p>\r\n");
+    typeFast("<ta");
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_EQ(text(), QStringLiteral("<p>x</p>\r\n<table"));
+    EXPECT_FALSE(popup().isOpen());
+
+    page("<p>x</p>\r\n");
+    typeFast("<t");
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(text(), QStringLiteral("<p>x</p>\r\n<tbody"));
+
+    page("");
+    const int before = popup().timesShown();
+    typeFast("<t");
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(popup().isOpen());
+    EXPECT_EQ(popup().timesShown(), before);
+    // Enter with no pause is the editor's, as without the list.
+    typeFast("<b");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(popup().isOpen());
+    EXPECT_EQ(text(), QStringLiteral("<t<b\r\n"));
+}
+
+// A caret moved away before the pause is over leaves the list closed.
+TEST_F(CompletionTest, CaretMovedBeforeThePauseKeepsTheListClosed)
+{
+    page("<p>x</p>\r\n");
+    typeFast("<ta");
+    QTest::keyClick(&edit, Qt::Key_Left);
+    settle();
+    EXPECT_FALSE(popup().isOpen());
+    EXPECT_EQ(popup().timesShown(), 0);
 }
