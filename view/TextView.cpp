@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/TextView.h"
 
+#include "view/ViewMouse.h"
 #include "view/ViewText.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -32,6 +32,7 @@ TextView::TextView(QWidget *parent)
     , m_measure(font(), TabDistance)
     , m_tables(TableCapacity)
     , m_blink(this)
+    , m_mouse(new ViewMouse(this))
 {
     m_shapes.setFont(font());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -331,6 +332,7 @@ void TextView::paintEvent(QPaintEvent *)
         const QRectF caret = caretRect();
         if (m_caretOn && caret.intersects(QRectF(viewport()->rect())))
             painter.fillRect(caret, palette().color(QPalette::Text));
+        m_mouse->paintDropCaret(painter);
         painter.setClipping(false);
     }
     paintGutter(painter);
@@ -455,24 +457,6 @@ void TextView::changeEvent(QEvent *event)
         fontChanged();
     else if (event->type() == QEvent::PaletteChange)
         viewport()->update();
-}
-
-void TextView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QAbstractScrollArea::mousePressEvent(event);
-        return;
-    }
-    setCaret(hitTest(event->position().toPoint()));
-    emit caretClicked(m_caret.line, m_caret.column);
-}
-
-void TextView::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        event->accept();
-    else
-        QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 void TextView::scrollContentsBy(int, int)

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class ViewMouse;
 class ViewText;
 
 // A view of a text's lines that lays out and paints only what is on screen:
@@ -33,6 +34,10 @@ public:
     void setCaret(ViewPosition caret);
     void ensureCaretVisible();
     void setSelection(ViewPosition from, ViewPosition to);
+    ViewPosition selectionFrom() const { return m_selectionFrom; }
+    ViewPosition selectionTo() const { return m_selectionTo; }
+    // What the mouse does here, and what it reports (drops, the X11 selection).
+    ViewMouse *mouse() const { return m_mouse; }
     void setCurrentLineColour(const QColor &colour);
     void setMarks(const QList<ViewRange> &marks);
     void setUnderlines(const QList<ViewRange> &underlines);
@@ -62,8 +67,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -114,4 +117,5 @@ private:
     bool m_gutterShown = true;
     bool m_caretOn = true;
     QTimer m_blink;
+    ViewMouse *m_mouse;
 };
