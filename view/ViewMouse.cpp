@@ -102,6 +102,7 @@ bool ViewMouse::press(QMouseEvent *event)
         select(from, at);
     } else if (insideSelection(characterAt(point))) {
         m_mayDrag = true;
+        m_selecting = false;
         m_pressPoint = point;
         return true;
     } else {
