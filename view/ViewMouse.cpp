@@ -35,9 +35,10 @@ void scrollBy(QScrollBar *bar, qint64 steps)
 ViewMouse::ViewMouse(TextView *view)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_autoscroll(this)
 {
-    QWidget *viewport = view->viewport();
+    QWidget *viewport = m_viewport;
     viewport->installEventFilter(this);
     // The keyboard's context menu comes to the view, the mouse's to the viewport.
     view->installEventFilter(this);
@@ -51,7 +52,8 @@ bool ViewMouse::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ContextMenu)
         return contextMenu(static_cast<QContextMenuEvent *>(event));
-    if (watched != m_view->viewport())
+    // Compared with the pointer kept: the view may be half destroyed here.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -18,6 +18,7 @@ class QMimeData;
 class QMouseEvent;
 class QPainter;
 class QWheelEvent;
+class QWidget;
 class TextView;
 
 // The mouse in a text view, as QPlainTextEdit has it on Linux: clicks and
@@ -108,6 +109,7 @@ private:
     void showCursorFor(QPoint point);
 
     TextView *m_view;
+    QWidget *m_viewport;
     MimeMaker m_mimeMaker;
     MenuMaker m_menuMaker;
     DragRunner m_dragRunner;
