@@ -74,6 +74,9 @@ bool ViewMouse::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::Drop:
         return drop(static_cast<QDropEvent *>(event));
+    case QEvent::Hide:
+        endPress();
+        return false;
     default:
         return false;
     }
@@ -138,6 +141,8 @@ bool ViewMouse::move(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     if (!(event->buttons() & Qt::LeftButton)) {
+        // A release that never came (the grab was taken) ends the drag here.
+        endPress();
         showCursorFor(point);
         return false;
     }
@@ -283,6 +288,13 @@ void ViewMouse::paintDropCaret(QPainter &painter)
 {
     if (m_dropCaret)
         painter.fillRect(m_view->columnRect(*m_dropCaret), m_view->palette().color(QPalette::Text));
+}
+
+void ViewMouse::endPress()
+{
+    m_autoscroll.stop();
+    m_selecting = false;
+    m_mayDrag = false;
 }
 
 void ViewMouse::startSelection(Unit unit, ViewPosition from, ViewPosition to, ViewPosition caret)

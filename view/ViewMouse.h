@@ -92,6 +92,7 @@ private:
     bool dragOver(QDropEvent *event);
     bool drop(QDropEvent *event);
     void dragLeft();
+    void endPress();
 
     void startSelection(Unit unit, ViewPosition from, ViewPosition to, ViewPosition caret);
     void extendTo(QPoint point);

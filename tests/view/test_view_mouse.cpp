@@ -280,6 +280,20 @@ TEST_F(Autoscroll, DownWhileThePointerIsBelowTheView)
     EXPECT_EQ(view.firstVisibleLine(), first) << "the release stops the scrolling";
 }
 
+// A release the view never saw (another window took the mouse) ends the
+// scrolling at the next move without the button.
+TEST_F(Autoscroll, StopsWhenTheButtonIsNoLongerHeld)
+{
+    show(numbered(500));
+    press(on({0, 2}));
+    dragTo(QPoint(100, view.viewport()->height() + view.lineHeight()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.firstVisibleLine() > 0; }, 5000));
+    hover(QPoint(100, view.viewport()->height() + view.lineHeight()));
+    const int first = view.firstVisibleLine();
+    QTest::qWait(200);
+    EXPECT_EQ(view.firstVisibleLine(), first);
+}
+
 // Dragging right of the viewport on a long line scrolls sideways; on a
 // 1,000,000-character line that still shapes few pieces.
 TEST_F(Autoscroll, SidewaysOnALongLine)
