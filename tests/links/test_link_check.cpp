@@ -224,6 +224,42 @@ INSTANTIATE_TEST_SUITE_P(
                     OddPage{"NoLinksAtAll", QString(), 0}),
     NamedBy(CaseName::Name()));
 
+struct OddAddress {
+    const char *name;
+    QString address;
+    Problem problem;
+};
+
+void PrintTo(const OddAddress &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OddAddresses : public testing::TestWithParam<OddAddress>
+{
+protected:
+    FixtureSite site;
+};
+
+// Addresses no author writes end in one finding, without a crash.
+TEST_P(OddAddresses, EndInOneFinding)
+{
+    LinkChecker checker(site.root());
+    const QString text = u"<a href=\""_qs + GetParam().address + u"\">x</a>"_qs;
+    const LinkReport report = checker.check(site.root() + u"/index.html"_qs, LinkReader::read(text));
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(int(report.findings.front().problem), int(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Site, OddAddresses,
+    testing::Values(OddAddress{"HalfAMillionFolders", QString(u"a/"_qs).repeated(500000) + u"x.html"_qs,
+                               Problem::Missing},
+                    OddAddress{"EncodedNul", u"a%00.html"_qs, Problem::Missing},
+                    OddAddress{"EncodedSlash", u"sub%2Fbrak.html"_qs, Problem::Missing},
+                    OddAddress{"FragmentOfAMebibyte", u"a.html#"_qs + QString(1 << 20, u'x'), Problem::MissingAnchor}),
+    NamedBy(CaseName::Name()));
+
 TEST(LinkEntities, AreThoseABrowserDecodesInAValue)
 {
     EXPECT_EQ(LinkReader::decodeEntities(u"a&amp;b&lt;&#x41;&#65;&bogus;&;&#0;&"), u"a&b<AA&bogus;&;&#0;&");
