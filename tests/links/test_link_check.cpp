@@ -241,7 +241,8 @@ protected:
     FixtureSite site;
 };
 
-// Addresses no author writes end in one finding, without a crash.
+// Addresses no author writes end in one finding, without a crash, and in
+// a message short enough to show.
 TEST_P(OddAddresses, EndInOneFinding)
 {
     LinkChecker checker(site.root());
@@ -249,6 +250,8 @@ TEST_P(OddAddresses, EndInOneFinding)
     const LinkReport report = checker.check(site.root() + u"/index.html"_qs, LinkReader::read(text));
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_EQ(int(report.findings.front().problem), int(GetParam().problem));
+    // A row of the panel lays its text out on every paint.
+    EXPECT_LT(LinkReason::text(report.findings.front()).size(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
