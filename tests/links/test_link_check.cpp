@@ -15,6 +15,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Problem = LinkFinding::Problem;
@@ -298,6 +301,37 @@ TEST(SiteRun, ChecksEveryPageUnderTheFolderInNameOrder)
     EXPECT_EQ(c.findings[1].line, 1);
     EXPECT_EQ(int(c.findings[1].problem), int(Problem::OtherCase));
     EXPECT_EQ(LinkReason::count(reports), u"Odnośniki: 4, błędne: 2");
+}
+
+// Entries no page is made of: a named pipe (a read would wait for a
+// writer forever), links to a device, to nothing and in a loop, links to
+// pages and folders among them.
+TEST(SiteRun, OddEntriesAreNeitherReadNorFollowed)
+{
+    FixtureSite site;
+    const QByteArray root = QFile::encodeName(site.root());
+    ASSERT_EQ(::mkfifo(root + "/pipe.html", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", root + "/zero.html"), 0);
+    ASSERT_EQ(::symlink(root + "/brak.html", root + "/dangling.html"), 0);
+    ASSERT_EQ(::symlink(root + "/loop.html", root + "/loop.html"), 0);
+    ASSERT_EQ(::symlink(root, root + "/sub/up"), 0);
+    writeFile(site.root() + "/index.html",
+              "<a href=\"pipe.html#x\">p</a><a href=\"zero.html#x\">z</a><a href=\"loop.html#x\">l</a>"
+              "<a href=\"sub/up/a.html#dol\">a</a>");
+    const QStringList pages = SiteCheck::pages(site.root());
+    EXPECT_FALSE(pages.contains(site.root() + "/pipe.html"));
+    std::atomic<bool> cancel{false};
+    const std::vector<LinkReport> reports = SiteCheck::run(site.root(), pages, cancel, 3);
+    for (const LinkReport &r : reports) {
+        if (r.page == site.root() + "/index.html") {
+            // Anchors of a page that cannot be read are not known.
+            EXPECT_EQ(r.links, 4);
+            EXPECT_TRUE(r.findings.empty());
+        } else if (r.page == site.root() + "/zero.html") {
+            ASSERT_EQ(r.findings.size(), 1u);
+            EXPECT_EQ(int(r.findings.front().problem), int(Problem::Unreadable));
+        }
+    }
 }
 
 TEST(SiteRun, StopsWhenCancelled)
