@@ -197,10 +197,10 @@ QRectF TextView::caretRect()
     QRectF rect = columnRect(m_caret);
     if (m_overwrite && m_text) {
         // A block over the character the next key replaces.
-        const qsizetype next = m_caret.column < m_text->lineLength(m_caret.line)
-                                   ? ViewCaret::nextCharacter(*m_text, m_caret).column
-                                   : -1;
-        const double width = next < 0 ? m_measure.advance() : columnX(m_caret.line, next) - columnX(m_caret.line, m_caret.column);
+        const bool atEnd = m_caret.column >= m_text->lineLength(m_caret.line);
+        const double width = atEnd ? m_measure.advance()
+                                   : columnX(m_caret.line, ViewCaret::nextCharacter(*m_text, m_caret).column)
+                                         - columnX(m_caret.line, m_caret.column);
         rect.setWidth(std::max(double(CaretWidth), width));
     }
     return rect;
