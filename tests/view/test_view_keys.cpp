@@ -447,6 +447,7 @@ TEST_F(Keys, TheViewsKeysComeBeforeTheWindowsShortcuts)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(inWindow->focusPolicy(), Qt::StrongFocus) << "a click or Tab gives it the keys";
     inWindow->setFocus();
     ASSERT_TRUE(inWindow->hasFocus());
 
