@@ -54,6 +54,8 @@ ViewKeys::ViewKeys(TextView &view)
 
 bool ViewKeys::wantsKey(const QKeyEvent &event) const
 {
+    if (!m_view.text())
+        return false;
     if (event.matches(QKeySequence::SelectAll))
         return true;
     for (QKeySequence::StandardKey key : OwnersKeys) {
