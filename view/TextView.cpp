@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/TextView.h"
 
+#include "view/SelectionText.h"
+#include "view/ViewCaret.h"
 #include "view/ViewText.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +35,7 @@ TextView::TextView(QWidget *parent)
     , m_measure(font(), TabDistance)
     , m_tables(TableCapacity)
     , m_blink(this)
+    , m_keys(*this)
 {
     m_shapes.setFont(font());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -97,6 +101,18 @@ void TextView::setSelection(ViewPosition from, ViewPosition to)
 {
     m_selectionFrom = std::min(from, to);
     m_selectionTo = std::max(from, to);
+    viewport()->update();
+}
+
+QString TextView::selectedText() const
+{
+    return m_text ? ::selectedText(*m_text, m_selectionFrom, m_selectionTo) : QString();
+}
+
+void TextView::setOverwriteMode(bool overwrite)
+{
+    m_overwrite = overwrite;
+    m_caretOn = true;
     viewport()->update();
 }
 
@@ -176,15 +192,36 @@ QRectF TextView::columnRect(ViewPosition position)
     return QRectF(x, y, CaretWidth, lineHeight());
 }
 
+QRectF TextView::caretRect()
+{
+    QRectF rect = columnRect(m_caret);
+    if (m_overwrite && m_text) {
+        // A block over the character the next key replaces.
+        const bool atEnd = m_caret.column >= m_text->lineLength(m_caret.line);
+        const double width = atEnd ? m_measure.advance()
+                                   : columnX(m_caret.line, ViewCaret::nextCharacter(*m_text, m_caret).column)
+                                         - columnX(m_caret.line, m_caret.column);
+        rect.setWidth(std::max(double(CaretWidth), width));
+    }
+    return rect;
+}
+
 ViewPosition TextView::hitTest(QPoint point)
 {
     if (!m_text || m_text->lineCount() == 0)
         return {};
     const int row = point.y() < 0 ? -1 : point.y() / lineHeight();
     const int line = std::clamp(firstVisibleLine() + row, 0, m_text->lineCount() - 1);
+    return columnAt(line, scrollX() + point.x() - textLeft());
+}
+
+ViewPosition TextView::columnAt(int line, double x)
+{
+    if (!m_text || m_text->lineCount() == 0)
+        return {};
+    line = std::clamp(line, 0, m_text->lineCount() - 1);
     const QString text = m_text->lineText(line);
     const LineTable &lineTable = table(line, text);
-    const double x = scrollX() + point.x() - textLeft();
     if (lineTable.pieces.empty() || x <= 0)
         return {line, 0};
     if (x >= lineTable.width)
@@ -329,8 +366,13 @@ void TextView::paintEvent(QPaintEvent *)
         for (int row = 0, line = firstVisibleLine(); row < rows && line < count; ++row, ++line)
             paintLine(painter, line, row * lineHeight());
         const QRectF caret = caretRect();
-        if (m_caretOn && caret.intersects(QRectF(viewport()->rect())))
-            painter.fillRect(caret, palette().color(QPalette::Text));
+        if (m_caretOn && caret.intersects(QRectF(viewport()->rect()))) {
+            // Inverted, so that the character under a block caret shows.
+            if (m_overwrite)
+                painter.setCompositionMode(QPainter::CompositionMode_Difference);
+            painter.fillRect(caret, m_overwrite ? QColor(Qt::white) : palette().color(QPalette::Text));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         painter.setClipping(false);
     }
     paintGutter(painter);
@@ -455,6 +497,30 @@ void TextView::changeEvent(QEvent *event)
         fontChanged();
     else if (event->type() == QEvent::PaletteChange)
         viewport()->update();
+}
+
+bool TextView::event(QEvent *event)
+{
+    // The view's keys before the window's shortcuts, as in a QPlainTextEdit.
+    if (event->type() == QEvent::ShortcutOverride && m_keys.wantsKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool TextView::focusNextPrevChild(bool next)
+{
+    // Tab types a tab; Shift+Tab still leaves the view.
+    return next ? false : QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void TextView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keys.keyPress(*event))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TextView::mousePressEvent(QMouseEvent *event)

@@ -4,10 +4,13 @@
 #include "view/LineMeasure.h"
 #include "view/PieceShapes.h"
 #include "view/RangeList.h"
+#include "view/ViewEdit.h"
+#include "view/ViewKeys.h"
 #include "view/ViewTypes.h"
 
 #include <QAbstractScrollArea>
 #include <QCache>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 
@@ -33,6 +36,12 @@ public:
     void setCaret(ViewPosition caret);
     void ensureCaretVisible();
     void setSelection(ViewPosition from, ViewPosition to);
+    ViewPosition selectionFrom() const { return m_selectionFrom; }
+    ViewPosition selectionTo() const { return m_selectionTo; }
+    QString selectedText() const;
+    // Typing replaces the next character; the caret is drawn as a block.
+    bool overwriteMode() const { return m_overwrite; }
+    void setOverwriteMode(bool overwrite);
     void setCurrentLineColour(const QColor &colour);
     void setMarks(const QList<ViewRange> &marks);
     void setUnderlines(const QList<ViewRange> &underlines);
@@ -47,8 +56,10 @@ public:
     // The x of a column from the line's start, exact across pieces.
     double columnX(int line, qsizetype column);
     QRectF columnRect(ViewPosition position);
-    QRectF caretRect() { return columnRect(m_caret); }
+    QRectF caretRect();
     ViewPosition hitTest(QPoint point);
+    // The column nearest to x (from the line's start) in a line.
+    ViewPosition columnAt(int line, double x);
     // The widest line measured so far, in pixels.
     double widestLine() const { return m_widest; }
     // The pieces shaped since the start: what painting and edits cost.
@@ -57,8 +68,15 @@ public:
 signals:
     // The mouse set the caret.
     void caretClicked(int line, qsizetype column);
+    // A key asked for an edit; the owner applies it and sets the caret.
+    void editRequested(const ViewEdit &edit);
+    // Cut, Copy, Paste, Undo or Redo was pressed; the owner does it.
+    void standardActionRequested(QKeySequence::StandardKey key);
 
 protected:
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -114,4 +132,6 @@ private:
     bool m_gutterShown = true;
     bool m_caretOn = true;
     QTimer m_blink;
+    bool m_overwrite = false;
+    ViewKeys m_keys;
 };
