@@ -4,6 +4,7 @@
 #include "view/LineMeasure.h"
 #include "view/PieceShapes.h"
 #include "view/RangeList.h"
+#include "view/ViewInput.h"
 #include "view/ViewTypes.h"
 
 #include <QAbstractScrollArea>
@@ -13,6 +14,7 @@
 
 #include <vector>
 
+class ReadOnlyFilter;
 class ViewText;
 
 // A view of a text's lines that lays out and paints only what is on screen:
@@ -21,6 +23,7 @@ class ViewText;
 class TextView : public QAbstractScrollArea
 {
     Q_OBJECT
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     explicit TextView(QWidget *parent = nullptr);
@@ -33,6 +36,17 @@ public:
     void setCaret(ViewPosition caret);
     void ensureCaretVisible();
     void setSelection(ViewPosition from, ViewPosition to);
+    ViewPosition selectionFrom() const { return m_selectionFrom; }
+    ViewPosition selectionTo() const { return m_selectionTo; }
+    bool hasSelection() const { return m_selectionFrom < m_selectionTo; }
+    // Read-only while loading: edits are refused, moves and selection work.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    double tabStopDistance() const { return m_tabDistance; }
+    void setTabStopDistance(double distance);
+    // The input method's composition shown at the caret, not in the text.
+    const QString &preeditText() const { return m_input.preedit(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void setCurrentLineColour(const QColor &colour);
     void setMarks(const QList<ViewRange> &marks);
     void setUnderlines(const QList<ViewRange> &underlines);
@@ -57,6 +71,8 @@ public:
 signals:
     // The mouse set the caret.
     void caretClicked(int line, qsizetype column);
+    // The input method committed text in place of a range (often empty).
+    void insertRequested(ViewRange replaced, const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +81,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     struct LineTable {
@@ -98,6 +115,9 @@ private:
                      const Visible &visible);
     void paintGutter(QPainter &painter);
     void blink();
+    void caretMoved();
+    void paintComposingLine(QPainter &painter, int line, int y);
+    QColor caretColour() const;
 
     QPointer<ViewText> m_text;
     LineMeasure m_measure;
@@ -114,4 +134,8 @@ private:
     bool m_gutterShown = true;
     bool m_caretOn = true;
     QTimer m_blink;
+    ViewInput m_input;
+    ReadOnlyFilter *m_readOnlyFilter;
+    double m_tabDistance;
+    bool m_readOnly = false;
 };
