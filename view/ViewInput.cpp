@@ -117,7 +117,8 @@ std::optional<ViewInput::Request> ViewInput::event(TextView &view, const QInputM
             // The replacement counts from the caret, inside its line.
             const qsizetype length = text->lineLength(caret.line);
             const qsizetype from = std::clamp<qsizetype>(caret.column + event.replacementStart(), 0, length);
-            const qsizetype to = std::clamp<qsizetype>(from + event.replacementLength(), from, length);
+            const qsizetype end = caret.column + event.replacementStart() + event.replacementLength();
+            const qsizetype to = std::clamp<qsizetype>(end, from, length);
             request = Request{{{caret.line, from}, {caret.line, to}, {}}, event.commitString()};
         }
     }
