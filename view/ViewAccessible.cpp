@@ -38,9 +38,10 @@ QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType type)
     }
 }
 
-void send(QAccessibleEvent &event)
+void send(const std::unique_ptr<QAccessibleEvent> &event)
 {
-    QAccessible::updateAccessibility(&event);
+    if (event)
+        QAccessible::updateAccessibility(event.get());
 }
 
 } // namespace
@@ -58,47 +59,58 @@ void ViewAccessible::install()
 
 void ViewAccessible::caretMoved(TextView *view)
 {
-    if (!QAccessible::isActive() || !view->text())
-        return;
-    QAccessibleTextCursorEvent event(view, int(view->text()->offsetOf(view->caret())));
-    send(event);
+    if (QAccessible::isActive())
+        send(caretEvent(view));
 }
 
-void ViewAccessible::linesChanged(TextView *view, int firstLine, int removedLines, int addedLines)
+void ViewAccessible::linesChanged(TextView *view, int firstLine, int, int addedLines)
+{
+    if (QAccessible::isActive())
+        send(linesEvent(view, firstLine, addedLines));
+}
+
+void ViewAccessible::lineEdited(TextView *view, int line, qsizetype column, qsizetype removed, qsizetype added)
+{
+    if (QAccessible::isActive())
+        send(editEvent(view, line, column, removed, added));
+}
+
+std::unique_ptr<QAccessibleEvent> ViewAccessible::caretEvent(TextView *view)
+{
+    if (!view->text())
+        return {};
+    return std::make_unique<QAccessibleTextCursorEvent>(view, int(view->text()->offsetOf(view->caret())));
+}
+
+std::unique_ptr<QAccessibleEvent> ViewAccessible::linesEvent(TextView *view, int firstLine, int addedLines)
 {
     const ViewText *text = view->text();
-    if (!QAccessible::isActive() || !text)
-        return;
+    if (!text)
+        return {};
     // The old lines are gone: the reader learns the new ones and where.
     QString added;
     if (addedLines > 0) {
         const int last = firstLine + addedLines - 1;
         added = text->textBetween({firstLine, 0}, {last, text->lineLength(last)}, EventTextLimit).value_or(QString());
     }
-    Q_UNUSED(removedLines);
-    QAccessibleTextUpdateEvent event(view, int(text->positionOfLine(firstLine)), QString(), added);
-    send(event);
+    return std::make_unique<QAccessibleTextUpdateEvent>(view, int(text->positionOfLine(firstLine)), QString(), added);
 }
 
-void ViewAccessible::lineEdited(TextView *view, int line, qsizetype column, qsizetype removed, qsizetype added)
+std::unique_ptr<QAccessibleEvent> ViewAccessible::editEvent(TextView *view, int line, qsizetype column,
+                                                            qsizetype removed, qsizetype added)
 {
     const ViewText *text = view->text();
-    if (!QAccessible::isActive() || !text)
-        return;
+    if (!text || (removed == 0 && added == 0))
+        return {};
     const int position = int(text->positionOfLine(line) + column);
     const QString inserted = text->lineText(line).mid(column, std::min(added, EventTextLimit));
     // The removed characters are gone; the reader needs their count.
     const QString gone(std::min(removed, EventTextLimit), QLatin1Char(' '));
-    if (removed == 0) {
-        QAccessibleTextInsertEvent event(view, position, inserted);
-        send(event);
-    } else if (added == 0) {
-        QAccessibleTextRemoveEvent event(view, position, gone);
-        send(event);
-    } else {
-        QAccessibleTextUpdateEvent event(view, position, gone, inserted);
-        send(event);
-    }
+    if (removed == 0)
+        return std::make_unique<QAccessibleTextInsertEvent>(view, position, inserted);
+    if (added == 0)
+        return std::make_unique<QAccessibleTextRemoveEvent>(view, position, gone);
+    return std::make_unique<QAccessibleTextUpdateEvent>(view, position, gone, inserted);
 }
 
 TextView *ViewAccessible::view() const

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 
+#include <memory>
 #include <utility>
 
 class TextView;
@@ -23,6 +24,11 @@ public:
     static void caretMoved(TextView *view);
     static void linesChanged(TextView *view, int firstLine, int removedLines, int addedLines);
     static void lineEdited(TextView *view, int line, qsizetype column, qsizetype removed, qsizetype added);
+    // What those send, built whether or not a reader listens.
+    static std::unique_ptr<QAccessibleEvent> caretEvent(TextView *view);
+    static std::unique_ptr<QAccessibleEvent> linesEvent(TextView *view, int firstLine, int addedLines);
+    static std::unique_ptr<QAccessibleEvent> editEvent(TextView *view, int line, qsizetype column, qsizetype removed,
+                                                       qsizetype added);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
