@@ -2,7 +2,7 @@
 #include "view/ReadOnlyFilter.h"
 
 #include "view/TextView.h"
-#include "view/ViewText.h"
+#include "view/ViewText.h" // for the view's text pointer
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -32,7 +32,6 @@ constexpr std::array EditKeys = {
 
 ReadOnlyFilter::ReadOnlyFilter(TextView *view)
     : QObject(view)
-    , m_view(view)
 {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
@@ -65,7 +64,7 @@ bool ReadOnlyFilter::isEdit(const QKeyEvent &event)
 
 bool ReadOnlyFilter::eventFilter(QObject *, QEvent *event)
 {
-    if (!m_view->isReadOnly())
+    if (!m_on)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -17,6 +17,9 @@ class ReadOnlyFilter : public QObject
 public:
     explicit ReadOnlyFilter(TextView *view);
 
+    // Kept here, not asked of the view: events still come while it is destroyed.
+    void setOn(bool on) { m_on = on; }
+
     // Whether the key would change the text in an editor.
     static bool isEdit(const QKeyEvent &event);
 
@@ -24,5 +27,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TextView *m_view;
+    bool m_on = false;
 };

@@ -67,6 +67,7 @@ void TextView::setText(ViewText *text)
     m_widest = 0;
     m_caret = {};
     m_selectionFrom = m_selectionTo = {};
+    m_input.clearPreedit();
     updateScrollBars();
     viewport()->update();
 }
@@ -116,6 +117,7 @@ void TextView::setReadOnly(bool readOnly)
     if (readOnly == m_readOnly)
         return;
     m_readOnly = readOnly;
+    m_readOnlyFilter->setOn(readOnly);
     // As QPlainTextEdit: a read-only view takes no input method.
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     if (readOnly)
