@@ -6,6 +6,7 @@
 #include "view/RangeList.h"
 #include "view/ViewEdit.h"
 #include "view/ViewKeys.h"
+#include "view/ViewInput.h"
 #include "view/ViewTypes.h"
 
 #include <QAbstractScrollArea>
@@ -16,6 +17,7 @@
 
 #include <vector>
 
+class ReadOnlyFilter;
 class ViewText;
 
 // A view of a text's lines that lays out and paints only what is on screen:
@@ -24,6 +26,7 @@ class ViewText;
 class TextView : public QAbstractScrollArea
 {
     Q_OBJECT
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     explicit TextView(QWidget *parent = nullptr);
@@ -42,6 +45,15 @@ public:
     // Typing replaces the next character; the caret is drawn as a block.
     bool overwriteMode() const { return m_overwrite; }
     void setOverwriteMode(bool overwrite);
+    bool hasSelection() const { return m_selectionFrom < m_selectionTo; }
+    // Read-only while loading: edits are refused, moves and selection work.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    double tabStopDistance() const { return m_tabDistance; }
+    void setTabStopDistance(double distance);
+    // The input method's composition shown at the caret, not in the text.
+    const QString &preeditText() const { return m_input.preedit(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void setCurrentLineColour(const QColor &colour);
     void setMarks(const QList<ViewRange> &marks);
     void setUnderlines(const QList<ViewRange> &underlines);
@@ -72,6 +84,8 @@ signals:
     void editRequested(const ViewEdit &edit);
     // Cut, Copy, Paste, Undo or Redo was pressed; the owner does it.
     void standardActionRequested(QKeySequence::StandardKey key);
+    // The input method committed text in place of a range (often empty).
+    void insertRequested(ViewRange replaced, const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -83,6 +97,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     struct LineTable {
@@ -116,6 +131,9 @@ private:
                      const Visible &visible);
     void paintGutter(QPainter &painter);
     void blink();
+    void caretMoved();
+    void paintComposingLine(QPainter &painter, int line, int y);
+    QColor caretColour() const;
 
     QPointer<ViewText> m_text;
     LineMeasure m_measure;
@@ -134,4 +152,8 @@ private:
     QTimer m_blink;
     bool m_overwrite = false;
     ViewKeys m_keys;
+    ViewInput m_input;
+    ReadOnlyFilter *m_readOnlyFilter;
+    double m_tabDistance;
+    bool m_readOnly = false;
 };
