@@ -24,6 +24,8 @@ public:
     // (empty or a set the editor does not hold) goes with the final choice.
     explicit ChunkedGuess(QByteArrayView start);
     const std::optional<CharsetGuess::Choice> &settled() const { return m_settled; }
+    // The set's name as the page declares it, empty when it declares none.
+    const QString &declared() const { return m_label; }
 
     // Every chunk in order, the first one too.
     void add(const QByteArray &chunk);

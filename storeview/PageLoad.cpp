@@ -188,7 +188,7 @@ Pass::End Pass::run(CodePage page, ChunkedGuess *guess, qint64 doneBefore, qint6
 } // namespace
 
 FileResult<PageLoad::Loaded> PageLoad::read(const QString &path, const Hooks &hooks, qsizetype chunkBytes,
-                                            qint64 most)
+                                            qint64 most, std::optional<CodePage::Set> as)
 {
     // The start must hold the declaration, if the page has one.
     chunkBytes = std::max(chunkBytes, CharsetDeclaration::PrescanBytes);
@@ -217,9 +217,11 @@ FileResult<PageLoad::Loaded> PageLoad::read(const QString &path, const Hooks &ho
     if (!fill(file.fd, start, chunkBytes, code))
         return FileError::system(Action::Read, path, code);
     ChunkedGuess guess(start);
-    start = QByteArray();
     const qint64 size = st.st_size;
     std::optional<CharsetGuess::Choice> choice = guess.settled();
+    if (as)
+        choice = CharsetGuess::Choice{CodePage(*as, start.startsWith(CodePage::ByteOrderMark)),
+                                      guess.declared()};
     Pass first(path, file.fd, hooks, chunkBytes, most);
     Pass::End end = first.run(choice ? choice->page : CodePage(CodePage::Set::Utf8), choice ? nullptr : &guess,
                               0, size);
@@ -261,7 +263,7 @@ PageLoad::~PageLoad()
     delete m_thread;
 }
 
-bool PageLoad::start(const QString &path, qsizetype chunkBytes)
+bool PageLoad::start(const QString &path, qsizetype chunkBytes, std::optional<CodePage::Set> as)
 {
     if (m_thread)
         return false;
@@ -279,8 +281,8 @@ bool PageLoad::start(const QString &path, qsizetype chunkBytes)
         QMetaObject::invokeMethod(
             this, [this, lines] { if (!m_cancel) emit topReady(lines); }, Qt::QueuedConnection);
     };
-    m_thread = QThread::create([this, path, chunkBytes, hooks, gui] {
-        auto result = std::make_unique<FileResult<Loaded>>(read(path, hooks, chunkBytes));
+    m_thread = QThread::create([this, path, chunkBytes, as, hooks, gui] {
+        auto result = std::make_unique<FileResult<Loaded>>(read(path, hooks, chunkBytes, MaxBytes, as));
         if (result->ok() && result->value().store)
             result->value().store->moveToThread(gui);
         m_result = std::move(result);

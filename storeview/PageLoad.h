@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 class TextStore;
@@ -51,16 +52,18 @@ public:
         // The first chunk's lines, without breaks (again after a second start).
         std::function<void(const QStringList &lines)> top;
     };
-    // The whole load on the calling thread; the store lives there.
-    static FileResult<Loaded> read(const QString &path, const Hooks &hooks,
-                                   qsizetype chunkBytes = ChunkBytes, qint64 most = MaxBytes);
+    // The whole load on the calling thread; the store lives there. With as,
+    // the page is read in that set, as opening in a chosen set reads it.
+    static FileResult<Loaded> read(const QString &path, const Hooks &hooks, qsizetype chunkBytes = ChunkBytes,
+                                   qint64 most = MaxBytes, std::optional<CodePage::Set> as = std::nullopt);
 
     explicit PageLoad(QObject *parent = nullptr);
     // Cancels a load under way and waits for its worker.
     ~PageLoad() override;
 
     // Starts loading in a worker; false while a load is under way.
-    bool start(const QString &path, qsizetype chunkBytes = ChunkBytes);
+    bool start(const QString &path, qsizetype chunkBytes = ChunkBytes,
+               std::optional<CodePage::Set> as = std::nullopt);
     // The worker stops at its next chunk; cancelled follows, nothing else.
     void cancel();
     bool isRunning() const { return m_thread != nullptr; }

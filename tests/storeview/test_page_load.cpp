@@ -124,6 +124,22 @@ TEST(PageLoadRead, LoneBreaksAndAnEmptyPageAsOpened)
     }
 }
 
+TEST(PageLoadRead, AChosenSetReadsAsOpeningInItReads)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = "<meta charset=\"utf-8\">\r\n<p>\xB6\xB1\x9C</p>\r\n";
+    const QString path = write(dir, QStringLiteral("s.htm"), bytes);
+    for (const Set set : {Set::Iso8859_2, Set::Windows1250, Set::Utf8}) {
+        FileResult<PageLoad::Loaded> loaded = PageLoad::read(path, {}, 1024, PageLoad::MaxBytes, set);
+        const FileResult<DocumentFile::Read> opened = DocumentFile::read(path, set);
+        ASSERT_TRUE(loaded.ok());
+        ASSERT_TRUE(opened.ok());
+        EXPECT_EQ(loaded.value().codePage.name(), opened.value().codePage.name());
+        EXPECT_EQ(loaded.value().declared, opened.value().declared);
+        EXPECT_TRUE(loaded.value().store->text() == DocumentFile::toEditorText(bytes, opened.value().codePage));
+    }
+}
+
 TEST(PageLoadRead, RefusesWhatOpeningRefuses)
 {
     QTemporaryDir dir;
