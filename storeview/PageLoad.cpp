@@ -90,6 +90,27 @@ QStringList topLines(const QString &text, bool atEnd)
     return lines;
 }
 
+// Opens the regular file at path, refused as FileRead refuses a folder, a
+// pipe, a device or a file already larger than most.
+std::optional<FileError> openRegular(const QString &path, qint64 most, OpenFile &file, struct stat &st)
+{
+    const QByteArray name = FilePath::toBytes(path);
+    // Looked at before opening: opening a pipe would wait for a writer.
+    if (::stat(name.constData(), &st) != 0)
+        return FileError::system(Action::Read, path, errno);
+    if (auto refused = notRegular(path, st))
+        return refused;
+    if (st.st_size > most)
+        return tooLarge(path, st.st_size, most);
+    file.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file.fd < 0)
+        return FileError::system(Action::Read, path, errno);
+    // The name may have become a pipe between the look and the opening.
+    if (::fstat(file.fd, &st) != 0)
+        return FileError::system(Action::Read, path, errno);
+    return notRegular(path, st);
+}
+
 // One pass over the file, from its start.
 class Pass
 {
@@ -192,22 +213,9 @@ FileResult<PageLoad::Loaded> PageLoad::read(const QString &path, const Hooks &ho
 {
     // The start must hold the declaration, if the page has one.
     chunkBytes = std::max(chunkBytes, CharsetDeclaration::PrescanBytes);
-    const QByteArray name = FilePath::toBytes(path);
+    OpenFile file;
     struct stat st;
-    // Looked at before opening: opening a pipe would wait for a writer.
-    if (::stat(name.constData(), &st) != 0)
-        return FileError::system(Action::Read, path, errno);
-    if (auto refused = notRegular(path, st))
-        return *refused;
-    if (st.st_size > most)
-        return tooLarge(path, st.st_size, most);
-    OpenFile file{::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0)
-        return FileError::system(Action::Read, path, errno);
-    // The name may have become a pipe between the look and the opening.
-    if (::fstat(file.fd, &st) != 0)
-        return FileError::system(Action::Read, path, errno);
-    if (auto refused = notRegular(path, st))
+    if (auto refused = openRegular(path, most, file, st))
         return *refused;
     Loaded loaded;
     loaded.state = DiskState::ofOpenFile(file.fd);
