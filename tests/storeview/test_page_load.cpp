@@ -97,9 +97,19 @@ TEST_P(LoadInSets, GivesTheTextOpeningGives)
         bytes.prepend(CodePage::ByteOrderMark.toByteArray());
     const QString path = write(dir, QStringLiteral("strona.htm"), bytes);
     for (const qsizetype chunk : {qsizetype(4096), PageLoad::ChunkBytes}) {
-        FileResult<PageLoad::Loaded> loaded = PageLoad::read(path, {}, chunk);
+        qint64 done = 0;
+        qint64 total = 0;
+        PageLoad::Hooks hooks;
+        hooks.progress = [&](qint64 d, qint64 t) {
+            EXPECT_GE(d, done) << "progress never goes back, a second reading too";
+            EXPECT_LE(d, t);
+            done = d;
+            total = t;
+        };
+        FileResult<PageLoad::Loaded> loaded = PageLoad::read(path, hooks, chunk);
         ASSERT_TRUE(loaded.ok()) << loaded.error().message().toStdString();
         expectAsOpened(path, loaded.value());
+        EXPECT_EQ(done, total);
     }
 }
 
@@ -216,6 +226,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChangedWhileLoading,
                                          ChangeCase{"ShrunkPastTheRead", 1000, DiskCheck::Change::Changed},
                                          ChangeCase{"ShrunkWithin", 30 * 1024, DiskCheck::Change::None}),
                          NamedBy(CaseName::Name()));
+
+TEST(PageLoadRead, AFileThatGrowsPastTheLimitWhileLoadingIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = write(dir, QStringLiteral("s.htm"), QByteArray(3000, 'a'));
+    PageLoad::Hooks hooks;
+    bool grown = false;
+    hooks.progress = [&](qint64, qint64) {
+        if (grown)
+            return;
+        grown = true;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(8000, 'b'));
+    };
+    FileResult<PageLoad::Loaded> loaded = PageLoad::read(path, hooks, 1024, 4096);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().cause, FileError::Cause::TooLarge);
+    EXPECT_EQ(loaded.error().path, path);
+}
 
 namespace {
 
