@@ -43,7 +43,7 @@ std::vector<std::string> corpusPages()
     return names;
 }
 
-class ChunkedCorpus : public testing::TestWithParam<std::string>
+class GuessCorpusInChunks : public testing::TestWithParam<std::string>
 {
 };
 
@@ -51,7 +51,7 @@ class ChunkedCorpus : public testing::TestWithParam<std::string>
 
 // Chunks of one byte, of a few (every sequence and neighbour cut somewhere)
 // and of the loader's size.
-TEST_P(ChunkedCorpus, ChoosesAsTheWholeBytesChoose)
+TEST_P(GuessCorpusInChunks, ChoosesAsTheWholeBytesChoose)
 {
     QFile file(QDir(QStringLiteral(VELTRANE_CHARSET_CORPUS)).filePath(QString::fromStdString(GetParam())));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -60,10 +60,10 @@ TEST_P(ChunkedCorpus, ChoosesAsTheWholeBytesChoose)
         expectSameChoice(bytes, chunk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ChunkedCorpus, testing::ValuesIn(corpusPages()),
+INSTANTIATE_TEST_SUITE_P(Pages, GuessCorpusInChunks, testing::ValuesIn(corpusPages()),
                          NamedBy(CaseName::FileName{CaseName::Extension::Dropped}));
 
-TEST(ChunkedCorpusFolder, HoldsThePages)
+TEST(GuessCorpusInChunksFolder, HoldsThePages)
 {
     EXPECT_GE(corpusPages().size(), 40u);
 }
@@ -80,7 +80,7 @@ void PrintTo(const BytesCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class ChunkedBytes : public testing::TestWithParam<BytesCase>
+class GuessInChunks : public testing::TestWithParam<BytesCase>
 {
 };
 
@@ -94,14 +94,14 @@ QByteArray repeated(const QByteArray &piece, int times)
 
 } // namespace
 
-TEST_P(ChunkedBytes, ChooseAsTheWholeBytesChoose)
+TEST_P(GuessInChunks, ChooseAsTheWholeBytesChoose)
 {
     for (const qsizetype chunk : {1, 2, 3, 4, 7, 1000, 4096})
         expectSameChoice(GetParam().bytes, chunk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ChunkedBytes,
+    Cases, GuessInChunks,
     testing::Values(
         BytesCase{"ascii only", repeated("<p>abc</p>\r\n", 500)},
         BytesCase{"utf8 late in the page", repeated("<p>abc</p>\n", 400) + "<p>za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87</p>"},
