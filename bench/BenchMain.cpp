@@ -7,6 +7,7 @@
 #include "bench/DocumentBench.h"
 #include "bench/ReloadBench.h"
 #include "bench/StoreBench.h"
+#include "bench/StoreLoadBench.h"
 #include "bench/Utf8PageBench.h"
 #include "bench/ViewBench.h"
 
@@ -37,7 +38,8 @@ const char Usage[] =
     "  --only=...    just those sections: open, save, guess, start, find, commands, document, reload,\n"
     "                utf8, autosave, typing, pairs, tools, site, links; big, or big64 with the 64 MiB\n"
     "                document, store (the text store against QTextDocument), view (the text view\n"
-    "                against a bare QPlainTextEdit); the big and odd documents, the store and the view\n"
+    "                against a bare QPlainTextEdit), storeload (a 64 MiB page loaded in a worker into the\n"
+    "                store and view); the big and odd documents, the store, the view and storeload\n"
     "                run only when named)\n"
     "  BENCH_VERBOSE=1 prints every key's time while typing.\n";
 
@@ -124,6 +126,8 @@ int main(int argc, char **argv)
     // The text store for big pages runs only when named.
     if (only.contains(QLatin1String("store")))
         StoreBench::run(table, options);
+    if (only.contains(QLatin1String("storeload")))
+        StoreLoadBench::run(table, options);
     std::printf("\nratio = ours / against, medians of rounds run in turns in this one run\n");
     table.print();
     return 0;

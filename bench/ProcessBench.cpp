@@ -7,6 +7,7 @@
 #include "startup/ProgramSetup.h"
 #include "bench/Benches.h"
 #include "bench/StoreBench.h"
+#include "bench/StoreLoadBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -329,5 +330,7 @@ int Benches::child(const QStringList &arguments)
         return startChild(what == QLatin1String("start-ours"));
     if (what.startsWith(QLatin1String("store-")))
         return StoreBench::child(arguments);
+    if (what.startsWith(QLatin1String("storeload-")))
+        return StoreLoadBench::child(arguments);
     return 2;
 }

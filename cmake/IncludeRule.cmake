@@ -20,6 +20,7 @@ set(rooted "^[ \t]*#[ \t]*include[ \t]*[\"<]([A-Za-z0-9_-]+)/")
 #   checks -> html; session, tools, addins -> files; the check's program -> checks
 #   page -> store (a text store for big pages) -> text
 #   view (a text view of its own, not yet the editor's) -> text
+#   storeview (the store behind the view and the searches, a page loaded in a worker) -> store, view, files, text
 #   editor -> page -> text, files; site (pages of a folder) -> text, files
 #   app -> pictures -> editor, files (a picture's size and its command)
 #   sitetools (its dialogs and panel) -> site, session, search
@@ -30,6 +31,7 @@ set(below_files "")
 set(below_store text)
 set(below_html text)
 set(below_view text)
+set(below_storeview store view files text)
 set(below_page store text files)
 set(below_site text files)
 set(below_checks html text)
@@ -49,7 +51,7 @@ set(below_pictures editor html page files text)
 set(below_sitetools site session search prompts pickers editor files html page text)
 set(below_app startup sitetools session search tools pictures forms commands document addins prompts pickers checks links editor site files html page text)
 set(below_check checks html text)
-set(layers text store view files site html page checks links editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
+set(layers text store view storeview files site html page checks links editor pickers commands document addins forms prompts session search tools sitetools pictures startup app
   check)
 
 set(found "")

@@ -37,19 +37,42 @@ std::optional<FileError> notRegular(const QString &path, const QByteArray &name,
     return std::nullopt;
 }
 
+// Opens the regular file at path for reading, or says why not. The open
+// never waits (a FIFO put in the file's place after the stat opens at once
+// and is refused by its own fstat), and reads on it then block as usual.
+FileResult<int> openRegular(const QString &path, const QByteArray &name, struct stat &st)
+{
+    if (const auto refused = notRegular(path, name, st))
+        return *refused;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return FileError::system(Action::Read, path, errno);
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return FileError::of(Action::Read, FileError::Cause::NotRegularFile, path);
+    }
+    st = opened;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 } // namespace
 
 FileResult<QByteArray> FileRead::regularFile(const QString &path, qint64 most, DiskState *opened)
 {
     const QByteArray name = FilePath::toBytes(path);
     struct stat st;
-    if (const auto refused = notRegular(path, name, st))
-        return *refused;
-    if (st.st_size > most)
+    FileResult<int> file = openRegular(path, name, st);
+    if (!file.ok())
+        return file.error();
+    const int fd = file.value();
+    if (st.st_size > most) {
+        ::close(fd);
         return tooLarge(path, st.st_size, most);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileError::system(Action::Read, path, errno);
+    }
     if (opened)
         *opened = DiskState::ofOpenFile(fd);
     int error = 0;
@@ -66,11 +89,10 @@ FileResult<QByteArray> FileRead::start(const QString &path, qint64 most)
 {
     const QByteArray name = FilePath::toBytes(path);
     struct stat st;
-    if (const auto refused = notRegular(path, name, st))
-        return *refused;
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileError::system(Action::Read, path, errno);
+    FileResult<int> file = openRegular(path, name, st);
+    if (!file.ok())
+        return file.error();
+    const int fd = file.value();
     int error = 0;
     QByteArray bytes = upTo(fd, most, error);
     ::close(fd);

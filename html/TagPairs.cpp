@@ -415,6 +415,7 @@ Result::Kind endTagOf(Forward &tags, const QString &name, bool omissible, Place 
 {
     int depth = 1;
     std::vector<QString> opened; // elements started inside, for an omissible end
+    qsizetype firm = 0;          // of those, the ones whose end may not be left out
     Tag tag;
     for (;;) {
         const Step step = tags.next(tag);
@@ -433,9 +434,9 @@ Result::Kind endTagOf(Forward &tags, const QString &name, bool omissible, Place 
             continue;
         }
         if (!tag.closing) {
-            const bool onlyOmissible = std::all_of(opened.begin(), opened.end(), [](const QString &n) { return mayOmitEnd(n); });
-            if (onlyOmissible && endsOmitted(name, tag.name))
+            if (firm == 0 && endsOmitted(name, tag.name))
                 return Result::NoPartner;
+            firm += mayOmitEnd(tag.name) ? 0 : 1;
             opened.push_back(tag.name);
             continue;
         }
@@ -443,6 +444,7 @@ Result::Kind endTagOf(Forward &tags, const QString &name, bool omissible, Place 
         while (open != opened.begin() && !same(*(open - 1), tag.name))
             --open;
         if (open != opened.begin()) {
+            firm -= std::count_if(open - 1, opened.end(), [](const QString &n) { return !mayOmitEnd(n); });
             opened.erase(open - 1, opened.end());
             continue;
         }
@@ -458,6 +460,7 @@ Result::Kind startTagOf(Backward &tags, const QString &name, bool omissible, Pla
 {
     int depth = 1;
     std::vector<QString> closed; // end tags met inside, for an omissible end
+    QHash<QString, int> closedNames; // how many of closed bear each name, case-folded
     Tag tag;
     for (;;) {
         const Step step = tags.next(tag);
@@ -477,6 +480,7 @@ Result::Kind startTagOf(Backward &tags, const QString &name, bool omissible, Pla
         }
         if (tag.closing) {
             closed.push_back(tag.name);
+            ++closedNames[tag.name.toCaseFolded()];
             continue;
         }
         if (closed.empty()) {
@@ -488,11 +492,18 @@ Result::Kind startTagOf(Backward &tags, const QString &name, bool omissible, Pla
         }
         // The start of an end tag met: that element and those left open
         // inside it are done with.
+        // Known first by the count: a start tag without an end tag inside
+        // must not go through the whole list.
+        if (closedNames.value(tag.name.toCaseFolded()) == 0)
+            continue;
         auto end = closed.end();
         while (end != closed.begin() && !same(*(end - 1), tag.name))
             --end;
-        if (end != closed.begin())
-            closed.erase(end - 1, closed.end());
+        if (end == closed.begin())
+            continue;
+        for (auto gone = end - 1; gone != closed.end(); ++gone)
+            --closedNames[gone->toCaseFolded()];
+        closed.erase(end - 1, closed.end());
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringTokenizer>
 
+#include <climits>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -58,19 +60,26 @@ const FileLookup::Listing &FileLookup::listing(const QString &folder)
 
 FileLookup::Found FileLookup::locate(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash <= 0 && path.size() <= 1)
-        return {Found::Status::Exact, QStringLiteral("/"), true};
-    const QString parentPath = slash <= 0 ? QStringLiteral("/") : path.first(slash);
-    const QString name = path.sliced(slash + 1);
-    const Found parent = locate(parentPath);
-    if (parent.status == Found::Status::Missing || !parent.folder)
+    // No system call opens a longer path, so no server serves it; and the
+    // walk below keeps a folder's path for each step.
+    if (FilePath::toBytes(path).size() >= PATH_MAX)
         return {};
-    const Listing &names = listing(parent.realPath);
-    const QString prefix = parent.realPath.endsWith(u'/') ? parent.realPath : parent.realPath + u'/';
-    if (auto exact = names.names.constFind(name); exact != names.names.constEnd())
-        return {parent.status, prefix + name, *exact};
-    if (auto other = names.folded.constFind(name.toCaseFolded()); other != names.folded.constEnd())
-        return {Found::Status::OtherCase, prefix + *other, names.names.value(*other)};
-    return {};
+    // Folder by folder from the root, not by recursion: an address may
+    // hold half a million of them.
+    Found found{Found::Status::Exact, QStringLiteral("/"), true};
+    for (const QStringView part : QStringTokenizer(path, u'/', Qt::SkipEmptyParts)) {
+        if (!found.folder)
+            return {};
+        const QString name = part.toString();
+        const Listing &names = listing(found.realPath);
+        const QString prefix = found.realPath.endsWith(u'/') ? found.realPath : found.realPath + u'/';
+        if (auto exact = names.names.constFind(name); exact != names.names.constEnd()) {
+            found = {found.status, prefix + name, *exact};
+        } else if (auto other = names.folded.constFind(name.toCaseFolded()); other != names.folded.constEnd()) {
+            found = {Found::Status::OtherCase, prefix + *other, names.names.value(*other)};
+        } else {
+            return {};
+        }
+    }
+    return found;
 }

@@ -3,18 +3,35 @@
 
 #include "files/FilePath.h"
 
+namespace {
+
+// The most characters of an address or a name a message shows: a row of
+// the panel lays its whole text out on every paint.
+constexpr qsizetype MostShown = 300;
+
+QString shown(const QString &text)
+{
+    QString s = FilePath::shown(text);
+    if (s.size() <= MostShown)
+        return s;
+    s.truncate(s.at(MostShown - 1).isHighSurrogate() ? MostShown - 1 : MostShown);
+    return s + QStringLiteral("…");
+}
+
+} // namespace
+
 QString LinkReason::text(const LinkFinding &f)
 {
-    const QString address = FilePath::shown(f.address);
+    const QString address = shown(f.address);
     switch (f.problem) {
     case LinkFinding::Problem::Missing:
         return QStringLiteral("Brak pliku: %1").arg(address);
     case LinkFinding::Problem::OtherCase:
-        return QStringLiteral("Plik istnieje tylko jako „%1” (inna wielkość liter): %2").arg(FilePath::shown(f.detail), address);
+        return QStringLiteral("Plik istnieje tylko jako „%1” (inna wielkość liter): %2").arg(shown(f.detail), address);
     case LinkFinding::Problem::MissingAnchor:
         if (f.target.isEmpty())
-            return QStringLiteral("Brak kotwicy #%1 na tej stronie").arg(FilePath::shown(f.detail));
-        return QStringLiteral("Brak kotwicy #%1 w %2").arg(FilePath::shown(f.detail), FilePath::shown(f.target));
+            return QStringLiteral("Brak kotwicy #%1 na tej stronie").arg(shown(f.detail));
+        return QStringLiteral("Brak kotwicy #%1 w %2").arg(shown(f.detail), shown(f.target));
     case LinkFinding::Problem::AbsolutePath:
         return QStringLiteral("Ścieżka bezwzględna (na serwerze nie zadziała): %1").arg(address);
     case LinkFinding::Problem::Remote:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws every dialog of the program, the shipped add-ins' too, and the
-// Polish letters menu into PNG pictures, once on a light desktop and once
-// on a dark one: veltrane-shots FOLDER ADDS_FOLDER. Runs offscreen.
+// Draws every dialog of the program, the shipped add-ins' too, the Polish
+// letters menu and the main window with the outline and the completion list
+// into PNG pictures, once on a light desktop and once on a dark one:
+// veltrane-shots FOLDER ADDS_FOLDER. Runs offscreen.
 
 #include "addins/AddinDialog.h"
 #include "addins/DialogDefinition.h"
@@ -23,6 +24,8 @@
 #include "forms/TextareaForm.h"
 #include "pickers/GetString.h"
 #include "pickers/Kolory.h"
+#include "shots/ToolShots.h"
+#include "shots/WindowShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,6 +122,9 @@ bool shootAll(const QString &folder, const QString &adds, const QString &look)
         dialog.resetControls();
         ok = save(&dialog, path(QStringLiteral("addin-") + QFileInfo(file).completeBaseName())) && ok;
     }
+    const auto saveAs = [&](QWidget *widget, const QString &name) { return save(widget, path(name)); };
+    ok = ToolShots::shootAll(window, saveAs) && ok;
+    ok = WindowShots::shootAll(saveAs) && ok;
     TForm1 form{QStringList()};
     form.completeMenus();
     if (auto *letters = form.findChild<QMenu *>(QStringLiteral("Polskieznaki1"))) {

@@ -56,6 +56,17 @@ QByteArray line(const SiteRecord::Entry &entry)
     return fields.join('\t') + '\n';
 }
 
+// A line break when the record ends inside a line (the program stopped or
+// the disk filled while it was written): the new line must stand alone.
+QByteArray afterCut(int fd)
+{
+    struct stat st;
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        last = '\n';
+    return last == '\n' ? QByteArray() : QByteArray("\n");
+}
+
 bool parse(const QByteArray &text, SiteRecord::Entry &entry)
 {
     const QByteArrayList fields = text.split('\t');
@@ -100,10 +111,10 @@ FileResult<bool> SiteRecord::note(const QString &folder, const Entry &entry)
     const QString path = recordPath(folder);
     if (!makeFolder(folder))
         return FileError::system(Action::Write, folder, errno ? errno : EACCES);
-    const int fd = ::open(FilePath::toBytes(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(FilePath::toBytes(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return FileError::system(Action::Write, path, errno);
-    const int error = writeAll(fd, line(entry));
+    const int error = writeAll(fd, afterCut(fd) + line(entry));
     ::close(fd);
     if (error)
         return FileError::system(Action::Write, path, error);

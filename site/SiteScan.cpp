@@ -148,19 +148,15 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
 {
     SiteScan::Match match;
     ExpressionLine seen;
-    qsizetype sinceLook = 0;
     for (qsizetype lineStart = 0; lineStart <= text.size(); ++match.line) {
         const qsizetype lineEnd = breakFrom(text, lineStart);
-        sinceLook += lineEnd - lineStart + 64;
-        if (sinceLook > ChunkChars) {
-            if (raised(cancelled))
-                return false;
-            sinceLook = 0;
-        }
         const QStringView line = seen.matched(text.sliced(lineStart, lineEnd - lineStart));
         match.lineStart = lineStart;
         match.lineEnd = lineEnd;
         for (qsizetype at = 0; at <= line.size();) {
+            // Looked at before every match: one may take the whole match limit.
+            if (raised(cancelled))
+                return false;
             QRegularExpressionMatch m = query.expression.match(line, at);
             if (!m.hasMatch())
                 break;

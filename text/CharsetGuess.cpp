@@ -141,12 +141,7 @@ const ByteWeights &weights()
     return w;
 }
 
-// How many times each byte above 0x7F stands in the page, apart by whether
-// it stands beside a letter.
-struct ByteCounts {
-    std::array<qint64, 128> inWord{};
-    std::array<qint64, 128> alone{};
-};
+using ByteCounts = CharsetGuess::ByteCounts;
 
 // Where the next byte above 0x7F is from i on (n when there is none):
 // plain ASCII is passed over many bytes at a time.
@@ -171,19 +166,6 @@ qsizetype nextHighByte(const char *d, qsizetype i, qsizetype n)
     return i;
 }
 
-ByteCounts countBytes(QByteArrayView bytes)
-{
-    const ByteWeights &w = weights();
-    ByteCounts counts;
-    const char *d = bytes.data();
-    const qsizetype n = bytes.size();
-    for (qsizetype i = nextHighByte(d, 0, n); i < n; i = nextHighByte(d, i + 1, n)) {
-        const bool besideLetter = (i > 0 && w.wordByte[uchar(d[i - 1])])
-                                  || (i + 1 < n && w.wordByte[uchar(d[i + 1])]);
-        ++(besideLetter ? counts.inWord : counts.alone)[uchar(d[i]) - 0x80];
-    }
-    return counts;
-}
 
 // How well the page reads in a set: the likelihood of its bytes above 0x7F
 // in the language that fits them best there.
@@ -222,10 +204,31 @@ Utf8Kind utf8Kind(QByteArrayView bytes)
 
 } // namespace
 
+void CharsetGuess::countBytes(QByteArrayView bytes, int before, int after, ByteCounts &counts)
+{
+    const ByteWeights &w = weights();
+    const char *d = bytes.data();
+    const qsizetype n = bytes.size();
+    const auto wordByte = [&](qsizetype i) {
+        const int b = i < 0 ? before : i >= n ? after : uchar(d[i]);
+        return b >= 0 && w.wordByte[size_t(b)];
+    };
+    for (qsizetype i = nextHighByte(d, 0, n); i < n; i = nextHighByte(d, i + 1, n)) {
+        const bool besideLetter = wordByte(i - 1) || wordByte(i + 1);
+        ++(besideLetter ? counts.inWord : counts.alone)[uchar(d[i]) - 0x80];
+    }
+}
+
+CodePage::Set CharsetGuess::weigh(const ByteCounts &counts)
+{
+    return score(counts, 1) > score(counts, 0) ? Set::Windows1250 : Set::Iso8859_2;
+}
+
 CodePage::Set CharsetGuess::weigh(QByteArrayView bytes)
 {
-    const ByteCounts counts = countBytes(bytes);
-    return score(counts, 1) > score(counts, 0) ? Set::Windows1250 : Set::Iso8859_2;
+    ByteCounts counts;
+    countBytes(bytes, -1, -1, counts);
+    return weigh(counts);
 }
 
 CharsetGuess::Choice CharsetGuess::forDocument(QByteArrayView bytes)

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
+
 // The character set a page is opened in, chosen from its bytes alone as a
 // browser would choose it, then by weighing the bytes that ISO-8859-2 and
 // Windows-1250 read differently.
@@ -31,5 +33,17 @@ Choice forDocument(QByteArrayView bytes);
 // the sets apart (no such byte, or only letters both share) gives
 // ISO-8859-2.
 CodePage::Set weigh(QByteArrayView bytes);
+
+// What weigh counts: each byte above 0x7F, apart by whether it stands
+// beside a letter.
+struct ByteCounts {
+    std::array<qint64, 128> inWord{};
+    std::array<qint64, 128> alone{};
+};
+// Adds the bytes of a chunk to counts; before and after are the bytes
+// beside it in the page (-1: none), so that chunk by chunk counts as the
+// whole bytes do.
+void countBytes(QByteArrayView bytes, int before, int after, ByteCounts &counts);
+CodePage::Set weigh(const ByteCounts &counts);
 
 } // namespace CharsetGuess

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/TextView.h"
 
+#include "view/SelectionText.h"
+#include "view/ViewCaret.h"
+#include "view/ReadOnlyFilter.h"
+#include "view/ViewAccessible.h"
 #include "view/ViewMouse.h"
 #include "view/ViewText.h"
 
+#include <QAccessible>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QInputMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -32,8 +39,13 @@ TextView::TextView(QWidget *parent)
     , m_measure(font(), TabDistance)
     , m_tables(TableCapacity)
     , m_blink(this)
+    , m_keys(*this)
     , m_mouse(new ViewMouse(this))
+    , m_readOnlyFilter(new ReadOnlyFilter(this))
+    , m_tabDistance(TabDistance)
 {
+    setAttribute(Qt::WA_InputMethodEnabled);
+    ViewAccessible::install();
     m_shapes.setFont(font());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -60,6 +72,7 @@ void TextView::setText(ViewText *text)
     m_widest = 0;
     m_caret = {};
     m_selectionFrom = m_selectionTo = {};
+    m_input.clearPreedit();
     updateScrollBars();
     viewport()->update();
 }
@@ -69,7 +82,10 @@ void TextView::setCaret(ViewPosition caret)
     const int count = m_text ? m_text->lineCount() : 0;
     caret.line = std::clamp(caret.line, 0, qMax(0, count - 1));
     caret.column = std::clamp<qsizetype>(caret.column, 0, count > 0 ? m_text->lineLength(caret.line) : 0);
+    const bool moved = caret != m_caret;
     m_caret = caret;
+    if (moved)
+        caretMoved();
     m_caretOn = true;
     viewport()->update();
 }
@@ -99,6 +115,45 @@ void TextView::setSelection(ViewPosition from, ViewPosition to)
     m_selectionFrom = std::min(from, to);
     m_selectionTo = std::max(from, to);
     viewport()->update();
+}
+
+QString TextView::selectedText() const
+{
+    return m_text ? ::selectedText(*m_text, m_selectionFrom, m_selectionTo) : QString();
+}
+
+void TextView::setOverwriteMode(bool overwrite)
+{
+    m_overwrite = overwrite;
+    m_caretOn = true;
+    viewport()->update();
+}
+
+void TextView::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    m_readOnlyFilter->setOn(readOnly);
+    // As QPlainTextEdit: a read-only view takes no input method.
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    if (readOnly)
+        m_input.clearPreedit();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImReadOnly);
+    QAccessible::State changed;
+    changed.readOnly = changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    viewport()->update();
+}
+
+void TextView::setTabStopDistance(double distance)
+{
+    if (distance <= 0 || distance == m_tabDistance)
+        return;
+    m_tabDistance = distance;
+    fontChanged();
 }
 
 void TextView::setCurrentLineColour(const QColor &colour)
@@ -177,15 +232,36 @@ QRectF TextView::columnRect(ViewPosition position)
     return QRectF(x, y, CaretWidth, lineHeight());
 }
 
+QRectF TextView::caretRect()
+{
+    QRectF rect = columnRect(m_caret);
+    if (m_overwrite && m_text) {
+        // A block over the character the next key replaces.
+        const bool atEnd = m_caret.column >= m_text->lineLength(m_caret.line);
+        const double width = atEnd ? m_measure.advance()
+                                   : columnX(m_caret.line, ViewCaret::nextCharacter(*m_text, m_caret).column)
+                                         - columnX(m_caret.line, m_caret.column);
+        rect.setWidth(std::max(double(CaretWidth), width));
+    }
+    return rect;
+}
+
 ViewPosition TextView::hitTest(QPoint point)
 {
     if (!m_text || m_text->lineCount() == 0)
         return {};
     const int row = point.y() < 0 ? -1 : point.y() / lineHeight();
     const int line = std::clamp(firstVisibleLine() + row, 0, m_text->lineCount() - 1);
+    return columnAt(line, scrollX() + point.x() - textLeft());
+}
+
+ViewPosition TextView::columnAt(int line, double x)
+{
+    if (!m_text || m_text->lineCount() == 0)
+        return {};
+    line = std::clamp(line, 0, m_text->lineCount() - 1);
     const QString text = m_text->lineText(line);
     const LineTable &lineTable = table(line, text);
-    const double x = scrollX() + point.x() - textLeft();
     if (lineTable.pieces.empty() || x <= 0)
         return {line, 0};
     if (x >= lineTable.width)
@@ -209,6 +285,7 @@ void TextView::textChanged(int firstLine, int removedLines, int addedLines)
     }
     if (m_text && m_caret.line >= m_text->lineCount())
         setCaret(m_caret);
+    ViewAccessible::linesChanged(this, firstLine, removedLines, addedLines);
     updateScrollBars();
     viewport()->update();
 }
@@ -222,6 +299,7 @@ void TextView::lineEdited(int line, qsizetype column, qsizetype removed, qsizety
     }
     if (m_caret.line == line && m_caret.column > m_text->lineLength(line))
         setCaret(m_caret);
+    ViewAccessible::lineEdited(this, line, column, removed, added);
     viewport()->update();
 }
 
@@ -236,7 +314,7 @@ void TextView::widen(double width)
 
 void TextView::fontChanged()
 {
-    m_measure = LineMeasure(font(), TabDistance);
+    m_measure = LineMeasure(font(), m_tabDistance);
     m_shapes.setFont(font());
     m_tables.clear();
     m_widest = 0;
@@ -328,10 +406,18 @@ void TextView::paintEvent(QPaintEvent *)
         const int rows = viewport()->height() / lineHeight() + 1;
         painter.setClipRect(QRect(textLeft(), 0, textWidth(), viewport()->height()));
         for (int row = 0, line = firstVisibleLine(); row < rows && line < count; ++row, ++line)
-            paintLine(painter, line, row * lineHeight());
+            if (line == m_caret.line && m_input.hasPreedit())
+                paintComposingLine(painter, line, row * lineHeight());
+            else
+                paintLine(painter, line, row * lineHeight());
         const QRectF caret = caretRect();
-        if (m_caretOn && caret.intersects(QRectF(viewport()->rect())))
-            painter.fillRect(caret, palette().color(QPalette::Text));
+        if (m_caretOn && !m_input.hasPreedit() && caret.intersects(QRectF(viewport()->rect()))) {
+            // Inverted, so that the character under a block caret shows.
+            if (m_overwrite)
+                painter.setCompositionMode(QPainter::CompositionMode_Difference);
+            painter.fillRect(caret, m_overwrite ? QColor(Qt::white) : caretColour());
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         m_mouse->paintDropCaret(painter);
         painter.setClipping(false);
     }
@@ -459,9 +545,88 @@ void TextView::changeEvent(QEvent *event)
         viewport()->update();
 }
 
+bool TextView::event(QEvent *event)
+{
+    // The view's keys before the window's shortcuts, as in a QPlainTextEdit.
+    if (event->type() == QEvent::ShortcutOverride && m_keys.wantsKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool TextView::focusNextPrevChild(bool next)
+{
+    // Tab types a tab; Shift+Tab still leaves the view.
+    return next ? false : QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void TextView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keys.keyPress(*event))
+        event->accept();
+    else
+        event->ignore();
+}
+
 void TextView::scrollContentsBy(int, int)
 {
     viewport()->update();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
+}
+
+QVariant TextView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The queries measure lines, which fills the view's caches.
+    return m_input.query(const_cast<TextView &>(*this), query);
+}
+
+void TextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->accept();
+    if (m_readOnly)
+        return;
+    const std::optional<ViewInput::Request> request = m_input.event(*this, *event);
+    viewport()->update();
+    if (request)
+        emit insertRequested(request->replaced, request->text);
+}
+
+void TextView::caretMoved()
+{
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    ViewAccessible::caretMoved(this);
+}
+
+// The caret's line while composing: the text after the caret moves right
+// to make room for the composition.
+void TextView::paintComposingLine(QPainter &painter, int line, int y)
+{
+    const double at = columnRect(m_caret).x();
+    const double width = m_input.preeditWidth();
+    const double right = textLeft() + textWidth();
+    painter.save();
+    painter.setClipRect(QRectF(textLeft(), y, std::max(0.0, at - textLeft()), lineHeight()), Qt::IntersectClip);
+    paintLine(painter, line, y);
+    painter.restore();
+    painter.save();
+    painter.setClipRect(QRectF(at + width, y, std::max(0.0, right - at - width), lineHeight()), Qt::IntersectClip);
+    painter.translate(width, 0);
+    paintLine(painter, line, y);
+    painter.restore();
+    m_input.paint(painter, QPointF(at, y), lineHeight(), palette(), m_lineColour);
+}
+
+QColor TextView::caretColour() const
+{
+    if (!m_readOnly)
+        return palette().color(QPalette::Text);
+    // Dimmed: the caret still shows where moves go, but not that typing would.
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2);
 }
 
 void TextView::blink()

@@ -4,15 +4,20 @@
 #include "view/LineMeasure.h"
 #include "view/PieceShapes.h"
 #include "view/RangeList.h"
+#include "view/ViewEdit.h"
+#include "view/ViewKeys.h"
+#include "view/ViewInput.h"
 #include "view/ViewTypes.h"
 
 #include <QAbstractScrollArea>
 #include <QCache>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 
 #include <vector>
 
+class ReadOnlyFilter;
 class ViewMouse;
 class ViewText;
 
@@ -22,6 +27,7 @@ class ViewText;
 class TextView : public QAbstractScrollArea
 {
     Q_OBJECT
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     explicit TextView(QWidget *parent = nullptr);
@@ -36,6 +42,19 @@ public:
     void setSelection(ViewPosition from, ViewPosition to);
     ViewPosition selectionFrom() const { return m_selectionFrom; }
     ViewPosition selectionTo() const { return m_selectionTo; }
+    QString selectedText() const;
+    // Typing replaces the next character; the caret is drawn as a block.
+    bool overwriteMode() const { return m_overwrite; }
+    void setOverwriteMode(bool overwrite);
+    bool hasSelection() const { return m_selectionFrom < m_selectionTo; }
+    // Read-only while loading: edits are refused, moves and selection work.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    double tabStopDistance() const { return m_tabDistance; }
+    void setTabStopDistance(double distance);
+    // The input method's composition shown at the caret, not in the text.
+    const QString &preeditText() const { return m_input.preedit(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // What the mouse does here, and what it reports (drops, the X11 selection).
     ViewMouse *mouse() const { return m_mouse; }
     void setCurrentLineColour(const QColor &colour);
@@ -52,8 +71,10 @@ public:
     // The x of a column from the line's start, exact across pieces.
     double columnX(int line, qsizetype column);
     QRectF columnRect(ViewPosition position);
-    QRectF caretRect() { return columnRect(m_caret); }
+    QRectF caretRect();
     ViewPosition hitTest(QPoint point);
+    // The column nearest to x (from the line's start) in a line.
+    ViewPosition columnAt(int line, double x);
     // The widest line measured so far, in pixels.
     double widestLine() const { return m_widest; }
     // The pieces shaped since the start: what painting and edits cost.
@@ -62,12 +83,22 @@ public:
 signals:
     // The mouse set the caret.
     void caretClicked(int line, qsizetype column);
+    // A key asked for an edit; the owner applies it and sets the caret.
+    void editRequested(const ViewEdit &edit);
+    // Cut, Copy, Paste, Undo or Redo was pressed; the owner does it.
+    void standardActionRequested(QKeySequence::StandardKey key);
+    // The input method committed text in place of a range (often empty).
+    void insertRequested(ViewRange replaced, const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     struct LineTable {
@@ -101,6 +132,9 @@ private:
                      const Visible &visible);
     void paintGutter(QPainter &painter);
     void blink();
+    void caretMoved();
+    void paintComposingLine(QPainter &painter, int line, int y);
+    QColor caretColour() const;
 
     QPointer<ViewText> m_text;
     LineMeasure m_measure;
@@ -117,5 +151,12 @@ private:
     bool m_gutterShown = true;
     bool m_caretOn = true;
     QTimer m_blink;
+    bool m_overwrite = false;
+    ViewKeys m_keys;
+    ViewInput m_input;
+    // Made before the read-only filter, whose event filter then runs first.
     ViewMouse *m_mouse;
+    ReadOnlyFilter *m_readOnlyFilter;
+    double m_tabDistance;
+    bool m_readOnly = false;
 };

@@ -366,22 +366,6 @@ bool ViewMouse::overGutter(QPoint point) const
     return point.x() < m_view->gutterWidth();
 }
 
-QString ViewMouse::selectedText() const
-{
-    const ViewPosition from = m_view->selectionFrom();
-    const ViewPosition to = m_view->selectionTo();
-    const ViewText *text = m_view->text();
-    if (!text || !(from < to))
-        return {};
-    if (from.line == to.line)
-        return text->lineText(from.line).mid(from.column, to.column - from.column);
-    QString selected = text->lineText(from.line).mid(from.column);
-    for (int line = from.line + 1; line < to.line; ++line)
-        selected += u'\n' + text->lineText(line);
-    selected += u'\n' + text->lineText(to.line).left(to.column);
-    return selected;
-}
-
 void ViewMouse::clicked()
 {
     const ViewPosition caret = m_view->caret();
@@ -390,7 +374,7 @@ void ViewMouse::clicked()
 
 void ViewMouse::offerPrimary()
 {
-    const QString text = selectedText();
+    const QString text = m_view->selectedText();
     if (!text.isEmpty())
         emit selectionForPrimary(text);
 }
@@ -403,7 +387,7 @@ void ViewMouse::startDrag()
     QMimeData *data = m_mimeMaker ? m_mimeMaker(from, to) : nullptr;
     if (!data) {
         data = new QMimeData;
-        data->setText(selectedText());
+        data->setText(m_view->selectedText());
     }
     QPointer<QDrag> drag = new QDrag(m_view->viewport());
     drag->setMimeData(data);

@@ -101,7 +101,6 @@ private:
     ViewPosition characterAt(QPoint point) const;
     bool insideSelection(ViewPosition at) const;
     bool overGutter(QPoint point) const;
-    QString selectedText() const;
     void clicked();
     void startDrag();
     void autoscroll();

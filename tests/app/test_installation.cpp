@@ -45,7 +45,7 @@ TEST(CheckProgram, IsBesideTheProgramWhenThereElseTheInstalledOne)
 
 TEST(CommandLine, HelpAndVersionAnswerInPolishAnythingElseStartsTheProgram)
 {
-    EXPECT_EQ(CommandLine::answer({QStringLiteral("--version")}), QStringLiteral("HTML Veltrane 2.0\n"));
+    EXPECT_EQ(CommandLine::answer({QStringLiteral("--version")}), QStringLiteral("HTML Veltrane 2.1\n"));
     const QString help = CommandLine::answer({QStringLiteral("--help")});
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: veltrane [PLIK]\n"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("\nHTML Veltrane, edytor kodu stron HTML. Otwiera PLIK, gdy go podano.\n")));

@@ -222,3 +222,29 @@ TEST(TagPairPlaces, CoverBothTags)
     EXPECT_EQ(r.partner, (TagPairs::Place{0, 15, 0, 20}));
     EXPECT_EQ(r.name, QStringLiteral("TD"));
 }
+
+// Tags that leave a search's list of open or closed elements long: each tag
+// met must not go through the whole list again.
+TEST(TagPairBound, ManyElementsLeftOpenAreCountedOnce)
+{
+    const QString cells = QStringLiteral("<td>").repeated(250);
+    QStringList page{QStringLiteral("<p>")};
+    for (int i = 0; i < 1900; ++i)
+        page.append(cells);
+    page.append(QStringLiteral("</p>"));
+    TestLines lines(page, true);
+    EXPECT_EQ(TagPairs::find(lines, 0, 1).kind, Result::Found);
+}
+
+TEST(TagPairBound, ManyEndTagsWithoutStartAreCountedOnce)
+{
+    QStringList page{QStringLiteral("<p>")};
+    for (int i = 0; i < 950; ++i)
+        page.append(QStringLiteral("<i>").repeated(300));
+    for (int i = 0; i < 950; ++i)
+        page.append(QStringLiteral("</b>").repeated(250));
+    page.append(QStringLiteral("</p>"));
+    TestLines lines(page, true);
+    // The stray end tags leave the paragraph's start unknown to the search.
+    EXPECT_EQ(TagPairs::find(lines, int(page.size()) - 1, 1).kind, Result::Unmatched);
+}

@@ -15,6 +15,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Problem = LinkFinding::Problem;
@@ -224,6 +227,45 @@ INSTANTIATE_TEST_SUITE_P(
                     OddPage{"NoLinksAtAll", QString(), 0}),
     NamedBy(CaseName::Name()));
 
+struct OddAddress {
+    const char *name;
+    QString address;
+    Problem problem;
+};
+
+void PrintTo(const OddAddress &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OddAddresses : public testing::TestWithParam<OddAddress>
+{
+protected:
+    FixtureSite site;
+};
+
+// Addresses no author writes end in one finding, without a crash, and in
+// a message short enough to show.
+TEST_P(OddAddresses, EndInOneFinding)
+{
+    LinkChecker checker(site.root());
+    const QString text = u"<a href=\""_qs + GetParam().address + u"\">x</a>"_qs;
+    const LinkReport report = checker.check(site.root() + u"/index.html"_qs, LinkReader::read(text));
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(int(report.findings.front().problem), int(GetParam().problem));
+    // A row of the panel lays its text out on every paint.
+    EXPECT_LT(LinkReason::text(report.findings.front()).size(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Site, OddAddresses,
+    testing::Values(OddAddress{"HalfAMillionFolders", QString(u"a/"_qs).repeated(500000) + u"x.html"_qs,
+                               Problem::Missing},
+                    OddAddress{"EncodedNul", u"a%00.html"_qs, Problem::Missing},
+                    OddAddress{"EncodedSlash", u"sub%2Fbrak.html"_qs, Problem::Missing},
+                    OddAddress{"FragmentOfAMebibyte", u"a.html#"_qs + QString(1 << 20, u'x'), Problem::MissingAnchor}),
+    NamedBy(CaseName::Name()));
+
 TEST(LinkEntities, AreThoseABrowserDecodesInAValue)
 {
     EXPECT_EQ(LinkReader::decodeEntities(u"a&amp;b&lt;&#x41;&#65;&bogus;&;&#0;&"), u"a&b<AA&bogus;&;&#0;&");
@@ -259,6 +301,37 @@ TEST(SiteRun, ChecksEveryPageUnderTheFolderInNameOrder)
     EXPECT_EQ(c.findings[1].line, 1);
     EXPECT_EQ(int(c.findings[1].problem), int(Problem::OtherCase));
     EXPECT_EQ(LinkReason::count(reports), u"Odnośniki: 4, błędne: 2");
+}
+
+// Entries no page is made of: a named pipe (a read would wait for a
+// writer forever), links to a device, to nothing and in a loop, links to
+// pages and folders among them.
+TEST(SiteRun, OddEntriesAreNeitherReadNorFollowed)
+{
+    FixtureSite site;
+    const QByteArray root = QFile::encodeName(site.root());
+    ASSERT_EQ(::mkfifo(root + "/pipe.html", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", root + "/zero.html"), 0);
+    ASSERT_EQ(::symlink(root + "/brak.html", root + "/dangling.html"), 0);
+    ASSERT_EQ(::symlink(root + "/loop.html", root + "/loop.html"), 0);
+    ASSERT_EQ(::symlink(root, root + "/sub/up"), 0);
+    writeFile(site.root() + "/index.html",
+              "<a href=\"pipe.html#x\">p</a><a href=\"zero.html#x\">z</a><a href=\"loop.html#x\">l</a>"
+              "<a href=\"sub/up/a.html#dol\">a</a>");
+    const QStringList pages = SiteCheck::pages(site.root());
+    EXPECT_FALSE(pages.contains(site.root() + "/pipe.html"));
+    std::atomic<bool> cancel{false};
+    const std::vector<LinkReport> reports = SiteCheck::run(site.root(), pages, cancel, 3);
+    for (const LinkReport &r : reports) {
+        if (r.page == site.root() + "/index.html") {
+            // Anchors of a page that cannot be read are not known.
+            EXPECT_EQ(r.links, 4);
+            EXPECT_TRUE(r.findings.empty());
+        } else if (r.page == site.root() + "/zero.html") {
+            ASSERT_EQ(r.findings.size(), 1u);
+            EXPECT_EQ(int(r.findings.front().problem), int(Problem::Unreadable));
+        }
+    }
 }
 
 TEST(SiteRun, StopsWhenCancelled)

@@ -75,6 +75,14 @@ probe pass '#include "text/TextScan.h"' view
 probe refuse '#include "editor/HTMLCodeEdit.h"' view
 probe refuse '#include "page/PageDocument.h"' view
 probe refuse '#include "view/TextView.h"' text
+# The store's side of the view sits on the store, the view and the files.
+probe pass '#include "store/TextStore.h"' storeview
+probe pass '#include "view/TextView.h"' storeview
+probe pass '#include "files/DiskState.h"' storeview
+probe refuse '#include "page/PageDocument.h"' storeview
+probe refuse '#include "session/DocumentFile.h"' storeview
+probe refuse '#include "storeview/PageLoad.h"' store
+probe refuse '#include "storeview/StoreViewText.h"' view
 # The pages of a folder sit on the text and the files only.
 probe pass '#include "text/TextScan.h"' site
 probe pass '#include "files/FileSave.h"' site
