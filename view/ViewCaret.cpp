@@ -127,6 +127,24 @@ ViewPosition previousCodePoint(const ViewText &text, ViewPosition position)
     return {position.line, column};
 }
 
+std::pair<qsizetype, qsizetype> runInLine(QStringView line, qsizetype column)
+{
+    if (line.isEmpty())
+        return {0, 0};
+    column = std::clamp<qsizetype>(column, 0, line.size());
+    if (column == line.size()
+        || (column > 0 && classOf(line[column]) != CharClass::Word && classOf(line[column - 1]) == CharClass::Word))
+        --column;
+    const CharClass run = classOf(line[column]);
+    qsizetype from = column;
+    while (from > 0 && classOf(line[from - 1]) == run)
+        --from;
+    qsizetype to = column + 1;
+    while (to < line.size() && classOf(line[to]) == run)
+        ++to;
+    return {from, to};
+}
+
 ViewPosition nextWord(const ViewText &text, ViewPosition position)
 {
     position = clamped(text, position);

@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <utility>
+
 class ViewText;
 
 // Where the caret goes by character, word, line end and document end, as
@@ -42,5 +44,10 @@ qsizetype nextGraphemeInLine(QStringView line, qsizetype column);
 qsizetype previousGraphemeInLine(QStringView line, qsizetype column);
 qsizetype nextWordInLine(QStringView line, qsizetype column);
 qsizetype previousWordInLine(QStringView line, qsizetype column);
+// The run of one kind (a word, ASCII punctuation or spaces) that holds the
+// character at column, as columns [first, second): what a double click
+// takes. A column just after a word (or at the line's end) takes the
+// character before; an empty line gives an empty run.
+std::pair<qsizetype, qsizetype> runInLine(QStringView line, qsizetype column);
 
 } // namespace ViewCaret

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ViewMouse.h"
 
-#include "view/ClickUnits.h"
+#include "view/ViewCaret.h"
 #include "view/TextView.h"
 #include "view/ViewText.h"
 
@@ -24,6 +24,31 @@ namespace {
 constexpr int AutoscrollInterval = 50;
 // A wheel's notch, in the eighths of a degree of QWheelEvent::angleDelta.
 constexpr int Notch = 120;
+
+// A line with its break, as a triple click takes it: to the next line's
+// start, the last line to its end.
+ViewPosition lineEnd(const ViewText &text, int line)
+{
+    if (line + 1 < text.lineCount())
+        return {line + 1, 0};
+    return {line, text.lineLength(line)};
+}
+
+// A selection that grows from a first unit (a word or a line) towards the
+// unit at the pointer: the caret stands at the end that moved.
+struct Grown {
+    ViewPosition from;
+    ViewPosition to;
+    ViewPosition caret;
+};
+
+Grown grow(ViewPosition firstFrom, ViewPosition firstTo, ViewPosition unitFrom, ViewPosition unitTo)
+{
+    if (unitFrom < firstFrom)
+        return {unitFrom, firstTo, unitFrom};
+    const ViewPosition to = std::max(firstTo, unitTo);
+    return {firstFrom, to, to};
+}
 
 void scrollBy(QScrollBar *bar, qint64 steps)
 {
@@ -99,8 +124,8 @@ bool ViewMouse::press(QMouseEvent *event)
     m_point = point;
     const ViewPosition at = m_view->hitTest(point);
     if (triple || overGutter(point)) {
-        startSelection(Unit::Line, {at.line, 0}, ClickUnits::lineEnd(*m_view->text(), at.line),
-                       ClickUnits::lineEnd(*m_view->text(), at.line));
+        startSelection(Unit::Line, {at.line, 0}, lineEnd(*m_view->text(), at.line),
+                       lineEnd(*m_view->text(), at.line));
     } else if (event->modifiers() & Qt::ShiftModifier) {
         const ViewPosition from = anchor();
         startSelection(Unit::Character, from, from, at);
@@ -131,8 +156,8 @@ bool ViewMouse::doubleClick(QMouseEvent *event)
     if (overGutter(point))
         return true;
     const ViewPosition at = characterAt(point);
-    const ClickUnits::Span word = ClickUnits::wordAt(m_view->text()->lineText(at.line), at.column);
-    startSelection(Unit::Word, {at.line, word.from}, {at.line, word.to}, {at.line, word.to});
+    const auto [from, to] = ViewCaret::runInLine(m_view->text()->lineText(at.line), at.column);
+    startSelection(Unit::Word, {at.line, from}, {at.line, to}, {at.line, to});
     clicked();
     return true;
 }
@@ -318,14 +343,14 @@ void ViewMouse::extendTo(QPoint point)
         return;
     }
     if (m_unit == Unit::Word) {
-        const ClickUnits::Span word = ClickUnits::wordAt(m_view->text()->lineText(at.line), at.column);
-        unitFrom = {at.line, word.from};
-        unitTo = {at.line, word.to};
+        const auto [from, to] = ViewCaret::runInLine(m_view->text()->lineText(at.line), at.column);
+        unitFrom = {at.line, from};
+        unitTo = {at.line, to};
     } else {
         unitFrom = {at.line, 0};
-        unitTo = ClickUnits::lineEnd(*m_view->text(), at.line);
+        unitTo = lineEnd(*m_view->text(), at.line);
     }
-    const ClickUnits::Grown grown = ClickUnits::grow(m_firstFrom, m_firstTo, unitFrom, unitTo);
+    const Grown grown = grow(m_firstFrom, m_firstTo, unitFrom, unitTo);
     m_view->setCaret(grown.caret);
     m_view->setSelection(grown.from, grown.to);
 }

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Words, DoubleClicks,
                          testing::Values(DoubleClickCase{"polish word", {0, 6}, {0, 3}, {0, 9}},
                                          DoubleClickCase{"polish word at its end", {0, 19}, {0, 16}, {0, 20}},
                                          DoubleClickCase{"digits and underscore", {1, 12}, {1, 8}, {1, 15}},
-                                         DoubleClickCase{"a mark", {1, 7}, {1, 7}, {1, 8}},
+                                         DoubleClickCase{"a run of marks", {1, 7}, {1, 6}, {1, 8}},
                                          DoubleClickCase{"after a tab", {2, 3}, {2, 1}, {2, 7}}),
                          NamedBy(CaseName::Field<&DoubleClickCase::name, CaseName::Words>()));
 
