@@ -3,6 +3,7 @@
 
 #include "view/TextView.h"
 #include "view/ViewCaret.h"
+#include "view/ViewMouse.h"
 #include "view/ViewText.h"
 
 #include <QKeyEvent>
@@ -83,6 +84,7 @@ bool ViewKeys::keyPress(const QKeyEvent &event)
         const ViewText &text = *m_view.text();
         m_view.setCaret(ViewCaret::endOfDocument(text));
         m_view.setSelection(ViewCaret::startOfDocument(text), m_view.caret());
+        m_view.mouse()->offerPrimarySoon();
         m_vertical = false;
         return true;
     }
@@ -233,6 +235,8 @@ void ViewKeys::moveTo(ViewPosition caret, bool extend)
     const ViewPosition from = extend ? anchor() : caret;
     m_view.setCaret(caret);
     m_view.setSelection(from, m_view.caret());
+    if (extend)
+        m_view.mouse()->offerPrimarySoon();
     m_view.ensureCaretVisible();
     m_vertical = false;
 }

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int AutoscrollInterval = 50;
+constexpr int PrimaryDelay = 100;
 // A wheel's notch, in the eighths of a degree of QWheelEvent::angleDelta.
 constexpr int Notch = 120;
 
@@ -62,6 +63,7 @@ ViewMouse::ViewMouse(TextView *view)
     , m_view(view)
     , m_viewport(view->viewport())
     , m_autoscroll(this)
+    , m_primary(this)
 {
     QWidget *viewport = m_viewport;
     viewport->installEventFilter(this);
@@ -71,6 +73,9 @@ ViewMouse::ViewMouse(TextView *view)
     viewport->setAcceptDrops(true);
     m_autoscroll.setInterval(AutoscrollInterval);
     connect(&m_autoscroll, &QTimer::timeout, this, &ViewMouse::autoscroll);
+    m_primary.setSingleShot(true);
+    m_primary.setInterval(PrimaryDelay);
+    connect(&m_primary, &QTimer::timeout, this, &ViewMouse::offerPrimary);
 }
 
 bool ViewMouse::eventFilter(QObject *watched, QEvent *event)
@@ -397,8 +402,14 @@ void ViewMouse::clicked()
     emit m_view->caretClicked(caret.line, caret.column);
 }
 
+void ViewMouse::offerPrimarySoon()
+{
+    m_primary.start();
+}
+
 void ViewMouse::offerPrimary()
 {
+    m_primary.stop();
     const QString text = m_view->selectedText();
     if (!text.isEmpty())
         emit selectionForPrimary(text);

@@ -30,8 +30,9 @@ class TextView;
 //
 // The X11 selection: a selection the mouse made is offered with
 // selectionForPrimary when the button is released (never while it drags);
-// the keyboard's selecting moves call offerPrimary. The owner puts the text
-// into QClipboard::Selection; a selection set by the program is not offered.
+// the keyboard's selecting moves call offerPrimarySoon. The owner puts the
+// text into QClipboard::Selection; a selection set by the program is not
+// offered, nor an empty one (the last one offered stays).
 class ViewMouse : public QObject
 {
     Q_OBJECT
@@ -57,6 +58,9 @@ public:
 
     // The selection's text, its lines joined by "\n", offered if not empty.
     void offerPrimary();
+    // The same once the selection has stopped changing for a moment, so
+    // that a held Shift+Down copies a big selection once, not at each line.
+    void offerPrimarySoon();
     // Whether a drag of this view's selection is running: a drop then
     // moves or copies the view's own selection.
     bool draggingFromHere() const { return m_dragging; }
@@ -134,6 +138,7 @@ private:
     std::optional<ViewPosition> m_dropCaret;
 
     QTimer m_autoscroll;
+    QTimer m_primary;
     QPoint m_wheelRest;
     int m_pixelRest = 0;
     bool m_gutterCursor = false;

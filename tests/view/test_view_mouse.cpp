@@ -334,6 +334,26 @@ TEST_F(Primary, IsOfferedWhenTheMouseSelectionEnds)
     EXPECT_EQ(offered.at(1).at(0).toString(), QStringLiteral("zażółć"));
 }
 
+// Selecting keys offer the X11 selection once the selection rests.
+TEST_F(Primary, IsOfferedOnceAfterSelectingKeys)
+{
+    show(Page);
+    QSignalSpy offered(view.mouse(), &ViewMouse::selectionForPrimary);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(offered.size(), 0);
+    ASSERT_TRUE(offered.wait(2000));
+    QTest::qWait(150);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.at(0).at(0).toString(), QStringLiteral("<p>"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(offered.wait(2000));
+    EXPECT_EQ(offered.at(1).at(0).toString(), Page.join(u'\n'));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::qWait(150);
+    EXPECT_EQ(offered.size(), 2) << "a move that selects nothing offers nothing";
+}
+
 TEST_F(Primary, TheMiddleButtonAsksForAPasteAtThePointer)
 {
     show(Page);
