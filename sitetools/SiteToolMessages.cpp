@@ -115,6 +115,11 @@ QString SiteToolMessages::changedInEditor(int count)
     return QStringLiteral("zmieniona w edytorze (jeszcze niezapisana), %1").arg(changes(count));
 }
 
+QString SiteToolMessages::notWrittenCancelled()
+{
+    return QStringLiteral("niezapisana: przerwano");
+}
+
 QString SiteToolMessages::skipped(const QString &reason)
 {
     return QStringLiteral("pominięta: %1").arg(reason);

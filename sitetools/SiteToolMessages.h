@@ -41,6 +41,8 @@ QString nothingTicked();
 QString written(int count);
 QString changedInEditor(int count);
 QString skipped(const QString &reason);
+// A page left as it was because the replace was stopped.
+QString notWrittenCancelled();
 QString failed(const QString &reason);
 QString restored();
 // The report's line above its list.
