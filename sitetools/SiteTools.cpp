@@ -200,7 +200,8 @@ void SiteTools::pageFound(const SitePage &page)
 {
     if (m_target == Target::Panel)
         resultsPanel().addPage(page);
-    else
+    // A page with nothing to replace (its lines too complex) is for the panel only.
+    else if (!page.hits.isEmpty())
         preview().addPage(page);
 }
 
