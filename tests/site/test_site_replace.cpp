@@ -236,9 +236,10 @@ TEST_F(SiteWriteBack, ACancelBetweenPagesLeavesTheRestAsTheyWere)
     std::atomic_bool cancelled{false};
     const QList<SiteReplace::Outcome> outcomes = SiteReplace::writeAll(
         previewed, query, undoFolder(), nullptr, cancelled, [&](int done, int) { cancelled = done >= 2; });
-    ASSERT_EQ(outcomes.size(), pages().size());
+    const QList<Page> all = pages();
+    ASSERT_EQ(outcomes.size(), all.size());
     for (qsizetype i = 0; i < outcomes.size(); ++i) {
-        const Page &page = pages().at(i);
+        const Page &page = all.at(i);
         EXPECT_EQ(outcomes[i].path, pathOf(page.path));
         if (i < 2) {
             EXPECT_EQ(outcomes[i].kind, SiteReplace::Outcome::Kind::Written) << outcomes[i].reason.toStdString();
