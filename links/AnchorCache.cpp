@@ -5,6 +5,8 @@
 #include "files/FileRead.h"
 #include "text/CharsetGuess.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The largest page the editor opens.
@@ -44,8 +46,11 @@ AnchorCache::Anchors AnchorCache::of(const QString &path)
             return *found;
     }
     Anchors anchors;
-    if (const std::optional<QString> text = pageText(path))
-        anchors = std::make_shared<const QSet<QString>>(LinkReader::read(*text).anchors);
+    {
+        const ReadBudget::Share share(m_budget, QFileInfo(path).size());
+        if (const std::optional<QString> text = pageText(path))
+            anchors = std::make_shared<const QSet<QString>>(LinkReader::read(*text).anchors);
+    }
     QMutexLocker lock(&m_mutex);
     return *m_anchors.insert(path, anchors);
 }

@@ -31,7 +31,7 @@ struct LinkChecker::Place {
     bool baseOutside = false;
 };
 
-LinkChecker::LinkChecker(QString root) : m_root(std::move(root))
+LinkChecker::LinkChecker(QString root, ReadBudget *budget) : m_root(std::move(root)), m_anchors(budget)
 {
 }
 

@@ -16,7 +16,8 @@ class LinkChecker
 public:
     // root is the site's folder: an address that begins with '/' starts
     // there (a server's root); empty: the page's own folder.
-    explicit LinkChecker(QString root = {});
+    // budget (may be null) bounds the target pages read at once.
+    explicit LinkChecker(QString root = {}, ReadBudget *budget = nullptr);
 
     // The links of the page whose file is page (absolute; empty for a page
     // without a file) and whose text gave links. An address whose target is

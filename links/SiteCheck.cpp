@@ -6,6 +6,7 @@
 #include "links/LinkReader.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -15,19 +16,25 @@ namespace {
 
 constexpr int MostThreads = 8;
 
-LinkReport checkPage(LinkChecker &checker, const QString &path)
+// The page's text is held only while its links are read: its share of the
+// budget is free again before its targets are read.
+LinkReport checkPage(LinkChecker &checker, ReadBudget &budget, const QString &path)
 {
     QString error;
-    const std::optional<QString> text = AnchorCache::pageText(path, &error);
-    if (!text) {
+    std::optional<LinkReader::Page> links;
+    {
+        const ReadBudget::Share share(&budget, QFileInfo(path).size());
+        if (const std::optional<QString> text = AnchorCache::pageText(path, &error))
+            links = LinkReader::read(*text);
+    }
+    if (!links) {
         LinkReport report;
         report.page = path;
         report.findings.push_back({LinkFinding::Problem::Unreadable, 0, 0, 0, {}, error, {}});
         return report;
     }
-    const LinkReader::Page links = LinkReader::read(*text);
-    checker.remember(path, links.anchors);
-    return checker.check(path, links);
+    checker.remember(path, links->anchors);
+    return checker.check(path, *links);
 }
 
 } // namespace
@@ -47,15 +54,17 @@ QStringList SiteCheck::pages(const QString &folder)
 }
 
 std::vector<LinkReport> SiteCheck::run(const QString &folder, const QStringList &pages,
-                                       const std::atomic<bool> &cancel, int threads)
+                                       const std::atomic<bool> &cancel, int threads, ReadBudget *budget)
 {
-    LinkChecker checker(folder);
+    ReadBudget ownBudget;
+    ReadBudget &shared = budget ? *budget : ownBudget;
+    LinkChecker checker(folder, &shared);
     std::vector<LinkReport> reports(pages.size());
     std::vector<char> done(pages.size(), 0);
     std::atomic<qsizetype> next{0};
     const auto work = [&] {
         for (qsizetype i = next++; i < pages.size() && !cancel; i = next++) {
-            reports[i] = checkPage(checker, pages[i]);
+            reports[i] = checkPage(checker, shared, pages[i]);
             done[i] = 1;
         }
     };

@@ -28,6 +28,8 @@ struct SitePage {
     CodePage codePage; // the set the page was read in, as opening it would choose
     QList<SiteHit> hits;
     int moreHits = 0;
+    // Lines an expression gave up on (PCRE2's match limit): their hits are unknown.
+    int skippedLines = 0;
     DiskState disk; // the file as read, with the size and hash of its bytes
 };
 
@@ -36,6 +38,7 @@ struct SiteSummary {
     int filesSearched = 0; // read and searched (text pages)
     int filesWithHits = 0;
     int hits = 0;
+    int skippedLines = 0; // lines an expression gave up on, in all pages
     int skippedNotText = 0; // a NUL byte among the first bytes
     int skippedTooLarge = 0; // larger than SiteSearch::MaxFileBytes (counted in failed too)
     int failed = 0; // could not be read

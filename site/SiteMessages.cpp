@@ -34,6 +34,11 @@ QString folderNotRead(const QString &folder, const QString &cause)
     return tr("Nie można odczytać folderu %1; jego strony pominięto.\n%2.").arg(folder, cause);
 }
 
+QString notWrittenCancelled(const QString &path)
+{
+    return tr("Plik %1 nie został zapisany: zamianę przerwano.").arg(path);
+}
+
 QString changedSincePreview(const QString &path)
 {
     return tr("Plik %1 zmienił się na dysku od podglądu; pominięto go.").arg(path);

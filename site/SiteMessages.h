@@ -13,6 +13,7 @@ QString faultyExpression(const QString &why);
 QString folderNotRead(const QString &folder, const QString &cause);
 QString changedSincePreview(const QString &path);
 QString nothingToReplace(const QString &path);
+QString notWrittenCancelled(const QString &path);
 QString copyNotKept(const QString &path, const QString &why);
 QString changedSinceReplace(const QString &path);
 QString alreadyAsBefore(const QString &path);

@@ -107,10 +107,9 @@ SiteReplace::Outcome putBack(const QString &folder, const SiteRecord::Entry &ent
     return outcome(Kind::Written, entry.path, QString(), entry.count);
 }
 
-} // namespace
-
-QByteArray SiteReplace::rewritten(const QByteArray &bytes, const CodePage &codePage, const SiteQuery &query,
-                                  int *count)
+// The rewritten bytes, or nothing when the flag was raised before the end.
+std::optional<QByteArray> rewrittenUnless(const QByteArray &bytes, const CodePage &codePage, const SiteQuery &query,
+                                          const std::atomic_bool *cancelled, int *count)
 {
     int replaced = 0;
     if (count)
@@ -130,7 +129,7 @@ QByteArray SiteReplace::rewritten(const QByteArray &bytes, const CodePage &codeP
     qsizetype charAt = 0;
     qsizetype byteAt = decoded.skipped;
     qsizetype copied = 0;
-    SiteScan::forEach(text, scan, nullptr, [&](const SiteScan::Match &m) {
+    const bool whole = SiteScan::forEach(text, scan, cancelled, [&](const SiteScan::Match &m) {
         byteAt += SiteScan::byteLength(text, charAt, m.start, codePage);
         out.append(bytes.constData() + copied, byteAt - copied);
         out.append(codePage.encode(TextScan::replacementFor(scan, m.hit, query.replacement)));
@@ -139,12 +138,22 @@ QByteArray SiteReplace::rewritten(const QByteArray &bytes, const CodePage &codeP
         copied = byteAt;
         ++replaced;
     });
+    if (!whole)
+        return std::nullopt;
     if (replaced == 0)
         return bytes;
     out.append(bytes.constData() + copied, bytes.size() - copied);
     if (count)
         *count = replaced;
     return out;
+}
+
+} // namespace
+
+QByteArray SiteReplace::rewritten(const QByteArray &bytes, const CodePage &codePage, const SiteQuery &query,
+                                  int *count)
+{
+    return *rewrittenUnless(bytes, codePage, query, nullptr, count);
 }
 
 FileResult<SitePage> SiteReplace::preview(const QString &path, const SiteQuery &query, QList<Change> *changes)
@@ -170,7 +179,7 @@ FileResult<SitePage> SiteReplace::preview(const QString &path, const SiteQuery &
 }
 
 SiteReplace::Outcome SiteReplace::write(const SitePage &page, const SiteQuery &query, const QString &undoFolder,
-                                        const FileSave::Journal *journal)
+                                        const FileSave::Journal *journal, const std::atomic_bool *cancelled)
 {
     const FileResult<QByteArray> bytes = FileRead::regularFile(page.path, SiteSearch::MaxFileBytes);
     if (!bytes.ok())
@@ -179,12 +188,31 @@ SiteReplace::Outcome SiteReplace::write(const SitePage &page, const SiteQuery &q
     if (old.size() != page.disk.size || ContentHash::of(old) != page.disk.hash)
         return outcome(Kind::Skipped, page.path, SiteMessages::changedSincePreview(page.path));
     int count = 0;
-    const QByteArray written = SiteScan::isText(old, SiteSearch::TextProbeBytes)
-                                   ? rewritten(old, CharsetGuess::forDocument(old).page, query, &count)
-                                   : old;
+    const std::optional<QByteArray> written =
+        SiteScan::isText(old, SiteSearch::TextProbeBytes)
+            ? rewrittenUnless(old, CharsetGuess::forDocument(old).page, query, cancelled, &count)
+            : old;
+    if (!written)
+        return outcome(Kind::Cancelled, page.path, SiteMessages::notWrittenCancelled(page.path));
     if (count == 0)
         return outcome(Kind::Skipped, page.path, SiteMessages::nothingToReplace(page.path));
-    return keepAndWrite(page.path, old, written, count, undoFolder, journal);
+    return keepAndWrite(page.path, old, *written, count, undoFolder, journal);
+}
+
+QList<SiteReplace::Outcome> SiteReplace::writeAll(const QList<SitePage> &pages, const SiteQuery &query,
+                                                  const QString &undoFolder, const FileSave::Journal *journal,
+                                                  const std::atomic_bool &cancelled, const Progress &progress)
+{
+    QList<Outcome> outcomes;
+    for (const SitePage &page : pages) {
+        if (cancelled)
+            outcomes.append(outcome(Kind::Cancelled, page.path, SiteMessages::notWrittenCancelled(page.path)));
+        else
+            outcomes.append(write(page, query, undoFolder, journal, &cancelled));
+        if (progress)
+            progress(int(outcomes.size()), int(pages.size()));
+    }
+    return outcomes;
 }
 
 QList<SiteReplace::Outcome> SiteReplace::undo(const QString &undoFolder, const FileSave::Journal *journal)

@@ -144,7 +144,7 @@ private:
 // An expression: matched on each line as on the editor's line, so that "^",
 // "$" and "\s" mean what they mean there.
 bool forEachExpression(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
-                       const SiteScan::Visit &visit)
+                       const SiteScan::Visit &visit, int *skippedLines)
 {
     SiteScan::Match match;
     ExpressionLine seen;
@@ -158,6 +158,13 @@ bool forEachExpression(QStringView text, const TextScan::Query &query, const std
             if (raised(cancelled))
                 return false;
             QRegularExpressionMatch m = query.expression.match(line, at);
+            // Of a valid expression, a match that is not valid is one that
+            // failed (Qt keeps a plain "no match" valid): its line is unknown.
+            if (!m.isValid()) {
+                if (skippedLines)
+                    ++*skippedLines;
+                break;
+            }
             if (!m.hasMatch())
                 break;
             if (m.capturedLength() == 0 || (query.wholeWord && !bounded(line, m.capturedStart(), m.capturedLength()))) {
@@ -200,11 +207,11 @@ std::optional<SiteScan::Decoded> SiteScan::decode(const QByteArray &bytes, qsize
 }
 
 bool SiteScan::forEach(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled,
-                       const Visit &visit)
+                       const Visit &visit, int *skippedLines)
 {
     if (!query.isValid() || query.needle.contains(u'\n') || query.needle.contains(u'\r'))
         return !raised(cancelled);
-    return query.regex ? forEachExpression(text, query, cancelled, visit)
+    return query.regex ? forEachExpression(text, query, cancelled, visit, skippedLines)
                        : forEachText(text, query, cancelled, visit);
 }
 
@@ -215,6 +222,7 @@ bool SiteScan::hitsIn(const Decoded &decoded, const TextScan::Query &query, Site
     page.setName = decoded.codePage.name();
     page.hits.clear();
     page.moreHits = 0;
+    page.skippedLines = 0;
     const QStringView text(decoded.text);
     qsizetype lastLineStart = -1;
     QString lineText;
@@ -224,7 +232,7 @@ bool SiteScan::hitsIn(const Decoded &decoded, const TextScan::Query &query, Site
             lastLineStart = m.lineStart;
         }
         addHit(page, SiteHit{m.line, int(m.start - m.lineStart), int(m.length), lineText});
-    });
+    }, &page.skippedLines);
 }
 
 void SiteScan::addHit(SitePage &page, const SiteHit &hit)

@@ -44,10 +44,13 @@ using Visit = std::function<void(const Match &)>;
 
 // Calls visit for each match in order; matches do not overlap and lie
 // within one line (a line ends at CR LF, CR or LF). Returns false when the
-// flag was raised before the end.
-bool forEach(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled, const Visit &visit);
+// flag was raised before the end. A line where an expression gave up (a
+// failed match, as PCRE2's match limit ends one) is left there and counted
+// in skippedLines.
+bool forEach(QStringView text, const TextScan::Query &query, const std::atomic_bool *cancelled, const Visit &visit,
+             int *skippedLines = nullptr);
 
-// Fills page's set and hits from the text; false when the flag was raised.
+// Fills page's set, hits and skipped lines from the text; false when the flag was raised.
 bool hitsIn(const Decoded &decoded, const TextScan::Query &query, SitePage &page, const std::atomic_bool *cancelled);
 
 // Lists hit in page, or counts it past SitePage::MaxHits.

@@ -68,8 +68,10 @@ private:
     {
         switch (outcome.kind) {
         case FileOutcome::Kind::Hits:
-            ++m_summary.filesWithHits;
+            if (!outcome.page.hits.isEmpty())
+                ++m_summary.filesWithHits;
             m_summary.hits += int(outcome.page.hits.size()) + outcome.page.moreHits;
+            m_summary.skippedLines += outcome.page.skippedLines;
             ++m_summary.filesSearched;
             break;
         case FileOutcome::Kind::NoHits:
@@ -152,7 +154,9 @@ std::optional<FileOutcome> searchFile(const QString &path, const TextScan::Query
     }
     if (!hitsOf(bytes.value(), scan, outcome.page, &cancelled))
         return std::nullopt;
-    if (outcome.page.hits.isEmpty())
+    // A page whose lines an expression gave up on is shown even without
+    // hits, so that its heading says so.
+    if (outcome.page.hits.isEmpty() && outcome.page.skippedLines == 0)
         return outcome;
     outcome.kind = FileOutcome::Kind::Hits;
     outcome.page.disk = opened;

@@ -68,7 +68,7 @@ TSiteReplacePreview::TSiteReplacePreview(QWidget *parent)
     Parts::pressFocusedButtons(this);
     connect(Button1, &QPushButton::clicked, this, &TSiteReplacePreview::writeRequested);
     connect(Button3, &QPushButton::clicked, this, &TSiteReplacePreview::showCurrentLines);
-    connect(Button2, &QPushButton::clicked, this, &TSiteReplacePreview::close);
+    connect(Button2, &QPushButton::clicked, this, &TSiteReplacePreview::closeOrStop);
     connect(m_list, &QTreeWidget::itemExpanded, this, &TSiteReplacePreview::showLines);
     connect(m_list, &QTreeWidget::itemChanged, this, &TSiteReplacePreview::updateButtons);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &TSiteReplacePreview::updateButtons);
@@ -132,6 +132,7 @@ void TSiteReplacePreview::showWriting(int done, int total)
     m_progress->setValue(done);
     m_progress->show();
     m_summary->setText(SiteToolMessages::writing(done, total));
+    Button2->setText(QStringLiteral("&Przerwij"));
     updateButtons();
 }
 
@@ -139,6 +140,7 @@ void TSiteReplacePreview::writingDone()
 {
     m_writing = false;
     m_progress->hide();
+    Button2->setText(QStringLiteral("&Anuluj"));
     updateButtons();
     close();
 }
@@ -197,8 +199,20 @@ void TSiteReplacePreview::updateButtons()
     Button3->setEnabled(m_list->currentItem() != nullptr);
 }
 
+void TSiteReplacePreview::closeOrStop()
+{
+    if (m_writing)
+        emit writeCancelRequested();
+    else
+        close();
+}
+
 void TSiteReplacePreview::keyPressEvent(QKeyEvent *e)
 {
+    if (m_writing && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        emit writeCancelRequested();
+        return;
+    }
     if (m_running && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         emit cancelRequested();
         return;
@@ -206,8 +220,13 @@ void TSiteReplacePreview::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+// While writing it stays until the pages begun are written; it closes then.
 void TSiteReplacePreview::reject()
 {
+    if (m_writing) {
+        emit writeCancelRequested();
+        return;
+    }
     if (m_running)
         emit cancelRequested();
     QDialog::reject();

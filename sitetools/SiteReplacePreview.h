@@ -16,7 +16,8 @@ class QTreeWidgetItem;
 // What "Zamień w plikach" would change, before anything is written: each
 // page with its count and a tick, filled as the search goes; a page's lines
 // before and after come on request (opening its row, or "Pokaż wiersze").
-// Esc cancels a running search, else closes the preview.
+// Esc cancels a running search or write ("Przerwij" while writing), else
+// closes the preview.
 class TSiteReplacePreview : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ signals:
     // "Zamień w zaznaczonych": write the ticked pages.
     void writeRequested();
     void cancelRequested();
+    // Esc, "Przerwij" or closing while the pages are written.
+    void writeCancelRequested();
 
 public slots:
     // Closing it ends its search too.
@@ -56,6 +59,7 @@ private:
     void showLines(QTreeWidgetItem *item);
     void showCurrentLines();
     void updateButtons();
+    void closeOrStop();
 
     SiteQuery m_query;
     QList<SitePage> m_pages;

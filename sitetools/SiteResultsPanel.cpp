@@ -78,7 +78,7 @@ void SiteResultsPanel::addPage(const SitePage &page)
 {
     const QString relative = QDir(m_folder).relativeFilePath(page.path);
     const int count = int(page.hits.size()) + page.moreHits;
-    auto *group = new QTreeWidgetItem(m_list, {SiteToolMessages::pageHeading(relative, page.setName, count)});
+    auto *group = new QTreeWidgetItem(m_list, {SiteToolMessages::pageHeading(relative, page.setName, count, page.skippedLines)});
     group->setData(0, PathRole, page.path);
     group->setData(0, LineRole, -1);
     for (const SiteHit &hit : page.hits) {

@@ -53,6 +53,8 @@ QString SiteToolMessages::summary(const SiteSummary &s)
     QStringList left;
     if (s.skippedNotText > 0)
         left << QStringLiteral("pominięto %1 bez tekstu").arg(files(s.skippedNotText));
+    if (s.skippedLines > 0)
+        left << skippedLines(s.skippedLines);
     if (s.failed > 0)
         left << QStringLiteral("nie odczytano %1: %2").arg(files(s.failed), s.failedPaths.join(QStringLiteral(", ")));
     if (!left.isEmpty())
@@ -75,9 +77,18 @@ QString SiteToolMessages::abandoned()
     return QStringLiteral("Przerwano: zaczęło się nowe wyszukiwanie.");
 }
 
-QString SiteToolMessages::pageHeading(const QString &relativePath, const QString &setName, int count)
+QString SiteToolMessages::pageHeading(const QString &relativePath, const QString &setName, int count,
+                                     int skipped)
 {
-    return QStringLiteral("%1 (%2): %3").arg(relativePath, setName, hits(count));
+    QString heading = QStringLiteral("%1 (%2): %3").arg(relativePath, setName, hits(count));
+    if (skipped > 0)
+        heading += QStringLiteral(", ") + skippedLines(skipped);
+    return heading;
+}
+
+QString SiteToolMessages::skippedLines(int count)
+{
+    return QStringLiteral("wiersze pominięte: %1 (wyrażenie zbyt złożone)").arg(count);
 }
 
 QString SiteToolMessages::moreHits(qint64 notShown)
@@ -113,6 +124,11 @@ QString SiteToolMessages::written(int count)
 QString SiteToolMessages::changedInEditor(int count)
 {
     return QStringLiteral("zmieniona w edytorze (jeszcze niezapisana), %1").arg(changes(count));
+}
+
+QString SiteToolMessages::notWrittenCancelled()
+{
+    return QStringLiteral("niezapisana: przerwano");
 }
 
 QString SiteToolMessages::skipped(const QString &reason)

@@ -27,7 +27,10 @@ QString writing(int done, int total);
 // A search stopped for a new one.
 QString abandoned();
 // A page's heading in the panel: its path from the folder, its set, its count.
-QString pageHeading(const QString &relativePath, const QString &setName, int count);
+// With ", wiersze pominięte: N (wyrażenie zbyt złożone)" when an expression gave up on lines.
+QString pageHeading(const QString &relativePath, const QString &setName, int count, int skippedLines = 0);
+// "wiersze pominięte: N (wyrażenie zbyt złożone)".
+QString skippedLines(int count);
 // The note under the last hit shown when more were found.
 QString moreHits(qint64 notShown);
 
@@ -41,6 +44,8 @@ QString nothingTicked();
 QString written(int count);
 QString changedInEditor(int count);
 QString skipped(const QString &reason);
+// A page left as it was because the replace was stopped.
+QString notWrittenCancelled();
 QString failed(const QString &reason);
 QString restored();
 // The report's line above its list.

@@ -59,6 +59,10 @@ TSiteReport::Line lineOf(const SiteReplace::Outcome &outcome, bool undoing)
         line.kind = TSiteReport::Line::Kind::Failed;
         line.text = SiteToolMessages::failed(outcome.reason);
         break;
+    case Kind::Cancelled:
+        line.kind = TSiteReport::Line::Kind::Skipped;
+        line.text = SiteToolMessages::notWrittenCancelled();
+        break;
     }
     return line;
 }
@@ -128,6 +132,7 @@ TSiteReplacePreview &SiteTools::preview()
         m_preview = new TSiteReplacePreview(&m_window);
         connect(m_preview, &TSiteReplacePreview::writeRequested, this, &SiteTools::writeTicked);
         connect(m_preview, &TSiteReplacePreview::cancelRequested, this, &SiteTools::cancel);
+        connect(m_preview, &TSiteReplacePreview::writeCancelRequested, this, [this] { writer().cancel(); });
     }
     return *m_preview;
 }
@@ -195,7 +200,8 @@ void SiteTools::pageFound(const SitePage &page)
 {
     if (m_target == Target::Panel)
         resultsPanel().addPage(page);
-    else
+    // A page with nothing to replace (its lines too complex) is for the panel only.
+    else if (!page.hits.isEmpty())
         preview().addPage(page);
 }
 
@@ -305,14 +311,10 @@ void SiteTools::writeTicked()
     }
     m_writing.copies = onDisk.isEmpty() ? QString() : newUndoFolder();
     shown.showWriting(0, int(onDisk.size()));
-    writer().start([onDisk, query, copies = m_writing.copies](const SiteWriteRun::Progress &progress) {
+    writer().start([onDisk, query, copies = m_writing.copies](const SiteWriteRun::Progress &progress,
+                                                              const std::atomic_bool &cancelled) {
         const FileSave::Journal journal = InterruptedSaves::journal();
-        QList<SiteReplace::Outcome> outcomes;
-        for (const SitePage &page : onDisk) {
-            outcomes.append(SiteReplace::write(page, query, copies, &journal));
-            progress(int(outcomes.size()), int(onDisk.size()));
-        }
-        return outcomes;
+        return SiteReplace::writeAll(onDisk, query, copies, &journal, cancelled, progress);
     });
 }
 
@@ -323,7 +325,8 @@ void SiteTools::Cofnijzamianewplikach()
     const Undo undo = m_undoFolders.takeLast();
     emit undoableChanged(canUndo());
     m_writing = {true, undo.site, undo.copies, {}};
-    writer().start([copies = undo.copies](const SiteWriteRun::Progress &) {
+    // Putting pages back is not stopped halfway: a half-undone replace helps no one.
+    writer().start([copies = undo.copies](const SiteWriteRun::Progress &, const std::atomic_bool &) {
         const FileSave::Journal journal = InterruptedSaves::journal();
         return SiteReplace::undo(copies, &journal);
     });

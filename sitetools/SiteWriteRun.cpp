@@ -10,7 +10,14 @@ SiteWriteRun::SiteWriteRun(QObject *parent)
 
 SiteWriteRun::~SiteWriteRun()
 {
+    cancel();
     endThread();
+}
+
+void SiteWriteRun::cancel()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
 }
 
 void SiteWriteRun::endThread()
@@ -28,13 +35,14 @@ bool SiteWriteRun::start(Job job)
         return false;
     endThread();
     m_running = true;
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
     // The thread is waited for before this object goes, so the job may post to it.
-    m_thread = QThread::create([this, job = std::move(job)] {
+    m_thread = QThread::create([this, job = std::move(job), cancelled = m_cancelled] {
         const Progress progress = [this](int done, int total) {
             QMetaObject::invokeMethod(this, [this, done, total] { emit progressed(done, total); },
                                       Qt::QueuedConnection);
         };
-        const QList<SiteReplace::Outcome> outcomes = job(progress);
+        const QList<SiteReplace::Outcome> outcomes = job(progress, *cancelled);
         QMetaObject::invokeMethod(this, [this, outcomes] {
             m_running = false;
             emit finished(outcomes);

@@ -3,6 +3,7 @@
 #include "links/LinkChecker.h"
 #include "links/LinkReader.h"
 #include "links/LinkReason.h"
+#include "links/ReadBudget.h"
 #include "links/SiteCheck.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
@@ -332,6 +333,76 @@ TEST(SiteRun, OddEntriesAreNeitherReadNorFollowed)
             EXPECT_EQ(int(r.findings.front().problem), int(Problem::Unreadable));
         }
     }
+}
+
+// Pages of about 256 KiB, each with an anchor and a link to the next one's.
+class BigSite
+{
+public:
+    static constexpr int Pages = 8;
+    static constexpr qint64 PageBytes = 256 * 1024;
+
+    BigSite()
+    {
+        const QByteArray filler = QByteArray("<p>tekst strony</p>\n").repeated(int(PageBytes / 20));
+        for (int i = 0; i < Pages; ++i) {
+            const QByteArray next = QByteArray::number((i + 1) % Pages);
+            writeFile(pathOf(i), "<a id=\"kotwica\"></a><a href=\"p" + next + ".html#kotwica\">dalej</a>\n" + filler);
+        }
+    }
+    QString root() const { return m_dir.path(); }
+    QString pathOf(int i) const { return m_dir.path() + "/p" + QString::number(i) + ".html"; }
+    qint64 sizeOf(int i) const { return QFileInfo(pathOf(i)).size(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct BudgetCase {
+    const char *name;
+    qint64 pagesInBudget; // 0: a budget smaller than one page
+};
+
+void PrintTo(const BudgetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SiteRunBudget : public testing::TestWithParam<BudgetCase>
+{
+};
+
+// Eight threads, each reading its page and a target's: what they hold at
+// once never goes above the budget, and every link is still checked.
+TEST_P(SiteRunBudget, HoldsNoMoreThanTheBudget)
+{
+    const BigSite site;
+    const qint64 onePage = ReadBudget::CostPerByte * site.sizeOf(0);
+    const qint64 bytes = GetParam().pagesInBudget > 0 ? GetParam().pagesInBudget * onePage + 100 : 1000;
+    ReadBudget budget(bytes);
+    std::atomic<bool> cancel{false};
+    const std::vector<LinkReport> reports =
+        SiteCheck::run(site.root(), SiteCheck::pages(site.root()), cancel, 8, &budget);
+    ASSERT_EQ(reports.size(), size_t(BigSite::Pages));
+    EXPECT_EQ(LinkReason::count(reports), u"Odnośniki: 8, błędne: 0");
+    EXPECT_LE(budget.peak(), bytes);
+    EXPECT_GE(budget.peak(), std::min(onePage, bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, SiteRunBudget,
+                         testing::Values(BudgetCase{"TwoPagesAtOnce", 2}, BudgetCase{"SmallerThanAPage", 0}),
+                         PrintedName());
+
+// A target page's read is counted in the budget, and only its anchors stay.
+TEST(AnchorCacheBudget, CountsTheTargetsReadAndKeepsItsAnchors)
+{
+    const BigSite site;
+    ReadBudget budget;
+    AnchorCache cache(&budget);
+    const AnchorCache::Anchors anchors = cache.of(site.pathOf(3));
+    ASSERT_TRUE(anchors);
+    EXPECT_EQ(*anchors, QSet<QString>{u"kotwica"_qs});
+    EXPECT_EQ(budget.peak(), budget.costOf(site.sizeOf(3)));
 }
 
 TEST(SiteRun, StopsWhenCancelled)

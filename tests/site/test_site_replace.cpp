@@ -220,6 +220,59 @@ TEST_F(SiteWriteBack, WritesEveryPageAndUndoGivesBackItsBytes)
         EXPECT_EQ(bytesAt(path), bytes) << path.toStdString();
 }
 
+// Stopped after two pages: those are new, the rest old byte for byte and
+// named, and undo puts back just the two.
+TEST_F(SiteWriteBack, ACancelBetweenPagesLeavesTheRestAsTheyWere)
+{
+    const SiteQuery query = queryOf(folder(), u"łódź", u"Gdańsk");
+    QList<SitePage> previewed;
+    std::map<QString, QByteArray> before;
+    for (const Page &page : pages()) {
+        const FileResult<SitePage> one = SiteReplace::preview(pathOf(page.path), query);
+        ASSERT_TRUE(one.ok());
+        previewed.append(one.value());
+        before[page.path] = bytesAt(page.path);
+    }
+    std::atomic_bool cancelled{false};
+    const QList<SiteReplace::Outcome> outcomes = SiteReplace::writeAll(
+        previewed, query, undoFolder(), nullptr, cancelled, [&](int done, int) { cancelled = done >= 2; });
+    const QList<Page> all = pages();
+    ASSERT_EQ(outcomes.size(), all.size());
+    for (qsizetype i = 0; i < outcomes.size(); ++i) {
+        const Page &page = all.at(i);
+        EXPECT_EQ(outcomes[i].path, pathOf(page.path));
+        if (i < 2) {
+            EXPECT_EQ(outcomes[i].kind, SiteReplace::Outcome::Kind::Written) << outcomes[i].reason.toStdString();
+            EXPECT_NE(bytesAt(page.path), before[page.path]);
+        } else {
+            EXPECT_EQ(outcomes[i].kind, SiteReplace::Outcome::Kind::Cancelled);
+            EXPECT_TRUE(outcomes[i].reason.contains(pathOf(page.path))) << outcomes[i].reason.toStdString();
+            EXPECT_EQ(bytesAt(page.path), before[page.path]) << page.path.toStdString();
+        }
+    }
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 2);
+    for (const auto &[path, bytes] : before)
+        EXPECT_EQ(bytesAt(path), bytes) << path.toStdString();
+}
+
+// A flag raised while a page's matches are looked for leaves the page as it
+// was and notes nothing to undo.
+TEST_F(SiteWriteBack, ACancelInsideAPageLeavesItUnwritten)
+{
+    const SiteQuery query = queryOf(folder(), u"(ł|Ł)ód", u"X", false, false, true);
+    const FileResult<SitePage> page = SiteReplace::preview(pathOf(QStringLiteral("win.html")), query);
+    ASSERT_TRUE(page.ok());
+    const QByteArray before = bytesAt(QStringLiteral("win.html"));
+    const std::atomic_bool cancelled{true};
+    const SiteReplace::Outcome outcome = SiteReplace::write(page.value(), query, undoFolder(), nullptr, &cancelled);
+    EXPECT_EQ(outcome.kind, SiteReplace::Outcome::Kind::Cancelled);
+    EXPECT_EQ(bytesAt(QStringLiteral("win.html")), before);
+    const QList<SiteReplace::Outcome> undone = SiteReplace::undo(undoFolder());
+    ASSERT_EQ(undone.size(), 1);
+    EXPECT_EQ(undone[0].kind, SiteReplace::Outcome::Kind::Failed); // nothing was noted
+}
+
 TEST_F(SiteWriteBack, SkipsAndNamesAPageChangedSinceThePreview)
 {
     const SiteQuery query = queryOf(folder(), u"łódź", u"Gdańsk");

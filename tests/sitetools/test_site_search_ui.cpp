@@ -57,6 +57,29 @@ TEST_F(SiteFixture, TheDialogHandsOverItsFieldsWithThePagesFolderByDefault)
     EXPECT_EQ(replace.query().folder, QDir::cleanPath(site.path()));
 }
 
+// Lines where the expression took more than PCRE2's match limit: each
+// page's heading and the summary count them; a page with no hit but such
+// lines is listed too.
+TEST_F(SiteFixture, LinesTheExpressionGaveUpOnAreCountedInTheHeadingAndTheSummary)
+{
+    const QByteArray tooComplex = QByteArray(40, 'a') + "b\n";
+    write("zlozona.htm", tooComplex + "xa\n");
+    write("tylko.htm", tooComplex + tooComplex);
+    TSiteDialog &dialog = finding(QStringLiteral("(a+)+$"));
+    dialog.findChild<QCheckBox *>(QStringLiteral("CheckBox3"))->click();
+    start(dialog);
+    const SiteResultsPanel &panel = tools->resultsPanel();
+    const QStringList shown = headings(panel.list());
+    ASSERT_EQ(shown.size(), 2) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("tylko.htm (")));
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral(": 0 trafień, wiersze pominięte: 2 (wyrażenie zbyt złożone)")))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].endsWith(QStringLiteral(": 1 trafienie, wiersze pominięte: 1 (wyrażenie zbyt złożone)")))
+        << shown[1].toStdString();
+    EXPECT_EQ(panel.summaryLabel().text(), QStringLiteral("Znaleziono 1 trafienie w 1 pliku (przeszukano 7 plików). "
+                                                          "wiersze pominięte: 3 (wyrażenie zbyt złożone)."));
+}
+
 TEST_F(SiteFixture, ASearchFillsThePanelGroupedByPageWithACount)
 {
     start(finding(QStringLiteral("łódź")));
