@@ -127,9 +127,12 @@ void TextStore::replace(qsizetype position, qsizetype removed, QStringView text)
     const QString added = text.toString();
     if (!m_replaying)
         m_history.record(StoreHistory::Edit{position, this->text(position, position + removed), added});
+    const quint64 revisionBefore = m_revision;
     apply(position, removed, added);
     emit contentsChange(position, removed, added.size());
     tell(before);
+    if (!m_replaying)
+        finishChanges(revisionBefore);
 }
 
 void TextStore::apply(qsizetype position, qsizetype removed, QStringView text)
@@ -241,7 +244,7 @@ void TextStore::setText(QStringView text)
 {
     const State before = state();
     const qsizetype removed = length();
-    ++m_revision;
+    const quint64 revisionBefore = m_revision++;
     QString joined;
     joined.reserve(text.size() + 1);
     joined += text;
@@ -250,23 +253,39 @@ void TextStore::setText(QStringView text)
     m_history.clear();
     emit contentsChange(0, removed, text.size());
     tell(before);
+    finishChanges(revisionBefore);
 }
 
 void TextStore::adoptBlocks(std::vector<Block> blocks)
 {
     const State before = state();
     const qsizetype removed = length();
-    ++m_revision;
+    const quint64 revisionBefore = m_revision++;
     m_blocks = std::move(blocks);
     rebuildIndex();
     m_history.clear();
     emit contentsChange(0, removed, length());
     tell(before);
+    finishChanges(revisionBefore);
+}
+
+void TextStore::adopt(TextStore &&other)
+{
+    if (&other == this)
+        return;
+    std::vector<Block> blocks = std::move(other.m_blocks);
+    // other's index still counts the text it gave away, which its
+    // contentsChange reports as removed.
+    other.m_blocks.clear();
+    other.setText({});
+    adoptBlocks(std::move(blocks));
 }
 
 TextStore::EditGroup::EditGroup(TextStore &store, Join join) : m_store(store)
 {
     const State before = store.state();
+    if (!store.m_history.inGroup())
+        store.m_groupRevision = store.m_revision;
     store.m_history.open(join);
     store.tell(before);
 }
@@ -276,8 +295,10 @@ TextStore::EditGroup::~EditGroup()
     const State before = m_store.state();
     const bool finished = m_store.m_history.close();
     m_store.tell(before);
-    if (finished)
-        emit m_store.editGroupFinished();
+    if (!finished)
+        return;
+    emit m_store.editGroupFinished();
+    m_store.finishChanges(m_store.m_groupRevision);
 }
 
 void TextStore::addUndoStep(std::function<void()> undo, std::function<void()> redo)
@@ -295,8 +316,10 @@ bool TextStore::undo()
     const StoreHistory::Step *step = m_history.undoStep();
     if (!step)
         return false;
+    const quint64 revisionBefore = m_revision;
     replay(*step, true);
     tell(before);
+    finishChanges(revisionBefore);
     return true;
 }
 
@@ -306,8 +329,10 @@ bool TextStore::redo()
     const StoreHistory::Step *step = m_history.redoStep();
     if (!step)
         return false;
+    const quint64 revisionBefore = m_revision;
     replay(*step, false);
     tell(before);
+    finishChanges(revisionBefore);
     return true;
 }
 
@@ -345,6 +370,13 @@ void TextStore::setClean(bool clean)
     const State before = state();
     m_history.setClean(clean);
     tell(before);
+}
+
+void TextStore::finishChanges(quint64 before)
+{
+    // An open group tells at its close; its revision at the open is older.
+    if (m_revision != before && !m_history.inGroup())
+        emit changesFinished();
 }
 
 void TextStore::tell(State before)

@@ -67,6 +67,11 @@ public:
     // A whole new text, with no history, clean (StoreLoader loads one in
     // chunks).
     void setText(QStringView text);
+    // Takes other's text as this store's own, with no history, clean (one
+    // contentsChange of the whole text); other is left empty. The object
+    // stays, so whatever holds on to it and its signals keeps working: a
+    // page loaded into a store of its own then moves in.
+    void adopt(TextStore &&other);
 
     // Everything changed while a group lives is one step of the history, or
     // joins the step before; groups nest (the outermost decides).
@@ -94,6 +99,9 @@ public:
     // character, reported through contentsChange.
     bool undo();
     bool redo();
+    // Whether undo() or redo() is putting a step back: the changes reported
+    // meanwhile come from the history, not from an edit.
+    bool isReplaying() const { return m_replaying; }
     // Forgets every step; the state is clean.
     void clearHistory();
     // Whether the text is the one last marked clean, following the history
@@ -112,6 +120,10 @@ signals:
     void contentsChange(qsizetype position, qsizetype removed, qsizetype added);
     // The outermost edit group has closed.
     void editGroupFinished();
+    // Once after the text changed: at the close of the outermost group that
+    // changed it, after a change outside a group, after an undo or redo
+    // that changed it, and after a new or adopted text.
+    void changesFinished();
     void cleanChanged(bool clean);
     void undoAvailable(bool available);
     void redoAvailable(bool available);
@@ -145,6 +157,9 @@ private:
     };
     State state() const { return {isClean(), isUndoAvailable(), isRedoAvailable()}; }
     void tell(State before);
+    // Says changesFinished when the text's revision moved from before and
+    // no group is open.
+    void finishChanges(quint64 before);
     void replay(const StoreHistory::Step &step, bool backwards);
     // For the loader: a new text in blocks made elsewhere.
     void adoptBlocks(std::vector<Block> blocks);
@@ -155,4 +170,6 @@ private:
     quint64 m_revision = 0;
     // The history is being replayed: changes are not recorded.
     bool m_replaying = false;
+    // The revision when the outermost open group opened.
+    quint64 m_groupRevision = 0;
 };
