@@ -87,7 +87,6 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(editorFont());
     m_colouring = new HtmlColouring(*this);
-    m_completion = new CompletionPopup(*this);
     connect(m_page, &PageDocument::characterSetSet, this, [this] {
         emit characterSetShown(CharsetDeclaration::shownName(m_page->codePage(), m_page->declaredName()));
     });
@@ -95,6 +94,13 @@ THTMLCodeEdit::THTMLCodeEdit(QWidget *parent)
     connect(m_page, &PageDocument::lineBreakSet, this,
             [this] { emit lineBreakShown(LineEnds::name(m_page->lineBreak())); });
     connect(m_page, &PageDocument::lineBreakChanged, this, &THTMLCodeEdit::lineBreakChanged);
+}
+
+CompletionPopup &THTMLCodeEdit::completion()
+{
+    if (!m_completion)
+        m_completion = new CompletionPopup(*this);
+    return *m_completion;
 }
 
 qreal THTMLCodeEdit::lineHeight(const QTextBlock &line) const
@@ -292,13 +298,13 @@ void THTMLCodeEdit::keyPressEvent(QKeyEvent *e)
     // An open completion list takes its keys first; every other key is the
     // editor's as before, and the list follows what it wrote.
     const bool byUser = !m_road.isSimulatingKey();
-    if (byUser && m_completion->offerKey(*e)) {
+    if (byUser && completion().offerKey(*e)) {
         e->accept();
         return;
     }
     handleKey(e);
     if (byUser)
-        m_completion->afterTyped(typesCharacter(*e) ? e->text() : QString());
+        completion().afterTyped(typesCharacter(*e) ? e->text() : QString());
 }
 
 void THTMLCodeEdit::handleKey(QKeyEvent *e)
@@ -366,7 +372,7 @@ void THTMLCodeEdit::inputMethodEvent(QInputMethodEvent *e)
         setTextCursor(cursor);
     }
     typeText(e->commitString(), false);
-    m_completion->afterTyped(e->commitString());
+    completion().afterTyped(e->commitString());
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QPlainTextEdit::inputMethodEvent(&rest);
     ensureCursorVisible();

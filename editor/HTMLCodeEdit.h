@@ -31,8 +31,9 @@ public:
     PageDocument &page() const { return *m_page; }
     const HeadMarks &headMarks() const { return m_page->headMarks(); }
     HtmlColouring &colouring() const { return *m_colouring; }
-    // The completion list at the caret.
-    CompletionPopup &completion() const { return *m_completion; }
+    // The completion list at the caret, built at its first use: a list
+    // widget is not worth its start-up time before the first key.
+    CompletionPopup &completion();
 
     // Keys of menu items: they never reach the text, also while their item
     // is disabled, and the editor does not claim them before the menu.
@@ -166,7 +167,7 @@ private:
     PageDocument *m_page;
     InsertionRoad m_road;
     HtmlColouring *m_colouring;
-    CompletionPopup *m_completion;
+    CompletionPopup *m_completion = nullptr;
     QList<QKeySequence> m_reserved;
     std::function<QMenu *()> m_contextMenu;
     // A drop is under way; its text needs the charset declaration after it.
