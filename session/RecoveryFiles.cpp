@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,24 @@ QByteArray processStart(qint64 pid)
 {
     const QList<QByteArray> fields = statFields(pid);
     return fields.size() > 19 ? fields.at(19) : QByteArray();
+}
+
+// The command name in the parentheses of /proc/PID/stat.
+QByteArray processName(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    return open < 0 || close < open ? QByteArray() : line.sliced(open + 1, close - open - 1);
+}
+
+QByteArray bootId()
+{
+    QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
 }
 
 QByteArray hostName()
@@ -105,6 +124,8 @@ std::optional<RecoveryFiles::Entry> decodeHeader(const QByteArray &data, qint64 
     entry.owner.pid = field(header, "pid").toLongLong();
     entry.owner.host = QByteArray::fromHex(field(header, "host"));
     entry.owner.started = field(header, "started");
+    entry.owner.boot = field(header, "boot");
+    entry.owner.program = QByteArray::fromHex(field(header, "program"));
     entry.originalPath = FilePath::fromBytes(QByteArray::fromHex(field(header, "path")));
     entry.codePage = CodePage(CodePage::Set(set), field(header, "mark") == "1");
     // Entries written before the field existed hold CR LF.
@@ -129,7 +150,8 @@ QFileInfoList entryFiles()
 
 RecoveryFiles::Process RecoveryFiles::Process::current()
 {
-    static const Process self{qint64(::getpid()), hostName(), processStart(::getpid())};
+    static const Process self{qint64(::getpid()), hostName(), processStart(::getpid()), bootId(),
+                              processName(::getpid())};
     return self;
 }
 
@@ -137,6 +159,8 @@ bool RecoveryFiles::Process::running() const
 {
     if (host != hostName())
         return true; // cannot be told from here
+    if (!boot.isEmpty() && boot != bootId())
+        return false; // every process of that boot is gone
     if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
         return false;
     // A zombie (killed, not yet reaped by its parent) holds its id but
@@ -144,7 +168,11 @@ bool RecoveryFiles::Process::running() const
     const QList<QByteArray> fields = statFields(pid);
     if (!fields.isEmpty() && (fields.first() == "Z" || fields.first() == "X"))
         return false;
-    return started.isEmpty() || (fields.size() > 19 && fields.at(19) == started);
+    if (!started.isEmpty() && !(fields.size() > 19 && fields.at(19) == started))
+        return false;
+    // A process that cannot be read (another user's) is left running.
+    const QByteArray name = processName(pid);
+    return program.isEmpty() || name.isEmpty() || name == program;
 }
 
 QString RecoveryFiles::folder()
@@ -178,6 +206,8 @@ QByteArray RecoveryFiles::encode(const Entry &entry)
     out += "pid " + QByteArray::number(entry.owner.pid) + '\n';
     out += "host " + entry.owner.host.toHex() + '\n';
     out += "started " + entry.owner.started + '\n';
+    out += "boot " + entry.owner.boot + '\n';
+    out += "program " + entry.owner.program.toHex() + '\n';
     out += "path " + FilePath::toBytes(entry.originalPath).toHex() + '\n';
     out += "set " + QByteArray::number(int(entry.codePage.set())) + '\n';
     out += "mark " + QByteArray(entry.codePage.byteOrderMark() ? "1" : "0") + '\n';
@@ -281,4 +311,44 @@ std::optional<RecoveryFiles::Process> RecoveryFiles::lockedElsewhere(const QStri
         || FilePath::toBytes(mark->originalPath) != FilePath::toBytes(documentPath))
         return std::nullopt;
     return mark->owner;
+}
+
+std::optional<RecoveryFiles::Process> RecoveryFiles::ownerOf(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QByteArray data;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        data.resize(HeaderLimit);
+        qsizetype got = 0;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        data.truncate(got);
+    }
+    ::close(fd);
+    qsizetype body = 0;
+    const std::optional<Entry> entry = decodeHeader(data, st.st_size, &body);
+    if (!entry)
+        return std::nullopt;
+    return entry->owner;
+}
+
+QString RecoveryFiles::ownerFile(const QString &folder)
+{
+    return folder + QStringLiteral("/owner");
+}
+
+void RecoveryFiles::markOwner(const QString &folder)
+{
+    Entry mark;
+    mark.owner = Process::current();
+    write(ownerFile(folder), mark);
 }

@@ -17,17 +17,24 @@
 namespace RecoveryFiles {
 
 // A running process: its id, its host, and when it started (an id can be
-// taken again by another process).
+// taken again by another process); files written before the boot and the
+// program were recorded leave those two empty.
 struct Process {
     qint64 pid = 0;
     QByteArray host;
     QByteArray started;
+    QByteArray boot; // /proc/sys/kernel/random/boot_id
+    QByteArray program; // the command name of /proc/PID/stat
 
     static Process current();
-    // False only when the process is known to be gone: on this host, no
-    // process of that id started at that time.
+    // False only when the process is known to be gone: on this host, from
+    // this boot, no process of that id and program started at that time.
     bool running() const;
-    bool operator==(const Process &other) const = default;
+    // The same process: boot and program follow from the other three.
+    bool operator==(const Process &other) const
+    {
+        return pid == other.pid && host == other.host && started == other.started;
+    }
 };
 
 struct Entry {
@@ -57,6 +64,14 @@ bool anyLeftover();
 // Makes a leftover this process's own entry (ownFile(), which must not
 // exist), so that no window offers it again and it stays until saved.
 void adopt(const Entry &entry);
+
+// The owner that the recovery-format file at path names, read without
+// following a link and only from a regular file of this user.
+std::optional<Process> ownerOf(const QByteArray &path);
+// Marks folder (one made in the recovery folder) as this process's own.
+void markOwner(const QString &folder);
+// The file in such a folder that names its owner.
+QString ownerFile(const QString &folder);
 
 // Locks: one per file being edited with unsaved changes.
 QString lockFile(const QString &documentPath);

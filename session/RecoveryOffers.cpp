@@ -6,6 +6,7 @@
 #include "session/InterruptedSaves.h"
 #include "session/RecoveryFiles.h"
 #include "session/RecoveryKeeper.h"
+#include "session/RecoveryTidy.h"
 #include "prompts/UserPrompts.h"
 #include "files/FilePath.h"
 #include "files/FileSave.h"
@@ -21,6 +22,7 @@ void RecoveryOffers::offerRecovery()
 {
     if (std::exchange(m_offered, true))
         return;
+    RecoveryTidy::tidy();
     offerInterruptedSaves();
     offerLeftovers();
 }

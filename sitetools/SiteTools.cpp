@@ -272,6 +272,8 @@ QString SiteTools::newUndoFolder()
     if (!folder.isValid())
         return {};
     folder.setAutoRemove(false);
+    // Names this run, so that a later start may take it away once the run is gone.
+    RecoveryFiles::markOwner(folder.path());
     m_madeFolders.append(folder.path());
     return folder.path();
 }

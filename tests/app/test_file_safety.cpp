@@ -633,6 +633,8 @@ TEST_F(Recovery, AFileHeldModifiedByAnotherRunningWindowIsAskedAbout)
     ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
     const QByteArray line = stat.readAll();
     lock.owner.started = line.sliced(line.lastIndexOf(')') + 2).split(' ').value(19);
+    // It runs another program than this test: the one it records.
+    lock.owner.program = line.sliced(line.indexOf('(') + 1, line.lastIndexOf(')') - line.indexOf('(') - 1);
     lock.originalPath = file;
     ASSERT_TRUE(RecoveryFiles::write(RecoveryFiles::lockFile(file), lock).ok());
     QString shown;

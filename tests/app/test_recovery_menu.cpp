@@ -271,6 +271,8 @@ RecoveryFiles::Process parentProcess()
     if (stat.open(QIODevice::ReadOnly)) {
         const QByteArray line = stat.readAll();
         parent.started = line.sliced(line.lastIndexOf(')') + 2).split(' ').value(19);
+        // It runs another program than this test: the one it records.
+        parent.program = line.sliced(line.indexOf('(') + 1, line.lastIndexOf(')') - line.indexOf('(') - 1);
     }
     return parent;
 }

@@ -36,11 +36,13 @@ wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=""
 E2E_WINDOW=""
 e2e_expect_bytes "$doc" "$E2E_TMP/original"
+compgen -G "$recovery/*.lock" >/dev/null || e2e_fail "the killed run left no lock of the page"
 
-# The next start offers the text back.
+# The next start takes the killed run's lock away and offers the text back.
 e2e_launch
 e2e_wait_main_window
 e2e_dialog_appears '^Odzyskiwanie tekstu$'
+compgen -G "$recovery/*.lock" >/dev/null && e2e_fail "the killed run's lock stayed after the next start"
 e2e_dialog_close Return # Odzyskaj, the default button
 e2e_save "$doc"
 { printf '<P>abc</P>\r\n'; printf 'Zażółć gęślą\r\njaźń' | iconv -f UTF-8 -t ISO-8859-2; } >"$expected"
