@@ -251,7 +251,8 @@ struct EditCase {
 
 void PrintTo(const EditCase &c, std::ostream *os)
 {
-    *os << c.line << ':' << c.column << " -" << c.removed << " +\"" << c.inserted << '"';
+    *os << c.line << ':' << c.column << " -" << c.removed << " +\""
+        << QString::fromUtf8(c.inserted).replace(u'\n', QLatin1String("\\n")).toStdString() << '"';
 }
 
 class MarksAfterAnEdit : public testing::TestWithParam<EditCase>
