@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/HeadMarks.h"
 
+#include "page/PageDocument.h"
 #include "text/AsciiCase.h"
-#include "page/StoreText.h"
 #include "text/Simd.h"
-
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <bit>
@@ -14,40 +11,6 @@
 
 
 namespace {
-
-// Marks of one line; the document deletes them with their line, which takes
-// them out of the counts.
-class LineMarks : public QTextBlockUserData
-{
-public:
-    struct Marks {
-        bool charset = false;
-        bool head = false;
-        bool headEnd = false;
-
-        bool any() const { return charset || head || headEnd; }
-    };
-
-    explicit LineMarks(std::shared_ptr<HeadMarks::Counts> counts)
-        : m_counts(std::move(counts))
-    {
-    }
-    ~LineMarks() override { set({}); }
-
-    bool head() const { return m_marks.head; }
-
-    void set(const Marks &marks)
-    {
-        m_counts->charset += int(marks.charset) - int(m_marks.charset);
-        m_counts->head += int(marks.head) - int(m_marks.head);
-        m_counts->headEnd += int(marks.headEnd) - int(m_marks.headEnd);
-        m_marks = marks;
-    }
-
-private:
-    std::shared_ptr<HeadMarks::Counts> m_counts;
-    Marks m_marks;
-};
 
 // Numbers of the lines that may hold a mark: those with "<HEAD>",
 // "</HEAD>" or "CHARSET" in any case. Lines break as setPlainText breaks
@@ -147,28 +110,74 @@ std::vector<int> candidateLines(QStringView text)
 
 } // namespace
 
-HeadMarks::HeadMarks(QTextDocument &document)
-    : QObject(&document)
-    , m_document(document)
-    , m_counts(std::make_shared<Counts>())
+HeadMarks::HeadMarks(const PageDocument &page)
+    : m_page(page)
+    , m_lineCount(page.lineCount())
 {
-    connect(&document, &QTextDocument::contentsChange, this, &HeadMarks::contentsChange);
-    contentsChange(0, 0, document.characterCount());
+    follow(0, 0, page.positionCount());
 }
 
-void HeadMarks::contentsChange(int position, int, int charsAdded)
+void HeadMarks::Counts::add(const Marks &marks, int sign)
+{
+    charset += sign * int(marks.charset);
+    head += sign * int(marks.head);
+    headEnd += sign * int(marks.headEnd);
+}
+
+HeadMarks::Marks HeadMarks::marksOf(QStringView text)
+{
+    Marks found;
+    found.charset = AsciiCase::contains(text, QLatin1StringView("CHARSET=ISO-8859-2"));
+    found.head = AsciiCase::contains(text, QLatin1StringView("<HEAD>"));
+    found.headEnd = AsciiCase::contains(text, QLatin1StringView("</HEAD>"));
+    return found;
+}
+
+void HeadMarks::follow(int position, int, int added)
 {
     if (m_loading)
         return;
-    QTextBlock block = m_document.findBlock(position);
+    // The change's lines now run from first to last; before it they ran to
+    // last less the lines it added, and every later line moves by as many.
+    const int lineCount = m_page.lineCount();
+    const int moved = lineCount - m_lineCount;
+    m_lineCount = lineCount;
     // A change that reaches the end names the position past the last line.
-    const QTextBlock last = m_document.findBlock(qMin(position + charsAdded, m_document.characterCount() - 1));
-    while (block.isValid()) {
-        markBlock(block, block.text());
-        if (block == last)
+    const int first = m_page.lineAt(position).number();
+    const int last = m_page.lineAt(qMin(position + added, m_page.positionCount() - 1)).number();
+    std::vector<MarkedLine> fresh;
+    PageDocument::Line line = m_page.line(first);
+    for (; line.isValid(); line = line.next()) {
+        const Marks marks = marksOf(line.text());
+        if (marks.any())
+            fresh.push_back({line.number(), marks});
+        if (line.number() >= last)
             break;
-        block = block.next();
     }
+    const auto byLine = [](const MarkedLine &marked, int number) { return marked.line < number; };
+    const auto from = std::lower_bound(m_lines.begin(), m_lines.end(), first, byLine);
+    const auto to = std::lower_bound(from, m_lines.end(), last - moved + 1, byLine);
+    if (moved != 0) {
+        for (auto later = to; later != m_lines.end(); ++later)
+            later->line += moved;
+    }
+    replaceMarks(int(from - m_lines.begin()), int(to - m_lines.begin()), fresh);
+}
+
+void HeadMarks::replaceMarks(int first, int last, const std::vector<MarkedLine> &fresh)
+{
+    const auto from = m_lines.begin() + first;
+    const auto to = m_lines.begin() + last;
+    for (auto old = from; old != to; ++old)
+        m_counts.add(old->marks, -1);
+    for (const MarkedLine &marked : fresh)
+        m_counts.add(marked.marks, 1);
+    // Typing on a marked line keeps the count of marked lines.
+    if (to - from == qsizetype(fresh.size())) {
+        std::copy(fresh.begin(), fresh.end(), from);
+        return;
+    }
+    m_lines.insert(m_lines.erase(from, to), fresh.begin(), fresh.end());
 }
 
 void HeadMarks::beginLoad()
@@ -179,38 +188,26 @@ void HeadMarks::beginLoad()
 void HeadMarks::endLoad(QStringView loadedText)
 {
     m_loading = false;
-    for (const int line : candidateLines(loadedText)) {
-        QTextBlock block = m_document.findBlockByNumber(line);
-        markBlock(block, block.text());
+    m_lines.clear();
+    m_counts = {};
+    m_lineCount = m_page.lineCount();
+    for (const int number : candidateLines(loadedText)) {
+        const PageDocument::Line line = m_page.line(number);
+        const Marks marks = marksOf(line.text());
+        if (line.isValid() && marks.any()) {
+            m_lines.push_back({number, marks});
+            m_counts.add(marks, 1);
+        }
     }
 }
 
 int HeadMarks::firstHeadOffset() const
 {
-    if (!hasHead())
+    const auto head = std::find_if(m_lines.begin(), m_lines.end(),
+                                   [](const MarkedLine &marked) { return marked.marks.head; });
+    if (head == m_lines.end())
         return -1;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        const auto *marks = static_cast<const LineMarks *>(block.userData());
-        if (!marks || !marks->head())
-            continue;
-        const int column = int(AsciiCase::indexOf(block.text(), QLatin1StringView("<head>")));
-        return StoreText::offsetFromPosition(m_document, block.position()) + column;
-    }
-    return -1;
-}
-
-void HeadMarks::markBlock(QTextBlock &block, QStringView text)
-{
-    LineMarks::Marks found;
-    found.charset = AsciiCase::contains(text, QLatin1StringView("CHARSET=ISO-8859-2"));
-    found.head = AsciiCase::contains(text, QLatin1StringView("<HEAD>"));
-    found.headEnd = AsciiCase::contains(text, QLatin1StringView("</HEAD>"));
-    auto *marks = static_cast<LineMarks *>(block.userData());
-    if (!marks) {
-        if (!found.any())
-            return;
-        marks = new LineMarks(m_counts);
-        block.setUserData(marks);
-    }
-    marks->set(found);
+    const PageDocument::Line line = m_page.line(head->line);
+    const int column = int(AsciiCase::indexOf(line.text(), QLatin1StringView("<head>")));
+    return m_page.offsetFromPosition(line.position()) + column;
 }

@@ -1,48 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
 #include <QStringView>
 
-#include <memory>
+#include <vector>
 
-class QTextBlock;
-class QTextDocument;
+class PageDocument;
 
-// Knows, without reading the whole text, whether any line holds the charset
-// declaration, "<HEAD>" or "</HEAD>" (ASCII case ignored).
-// Each line keeps its own marks, recounted only when that line changes.
-class HeadMarks : public QObject
+// Knows, without reading the whole text, whether any line of a page holds
+// the charset declaration, "<HEAD>" or "</HEAD>" (ASCII case ignored).
+// Only the lines with a mark are kept, by number, each recounted only when
+// that line changes; the page reads its lines for it.
+class HeadMarks
 {
-    Q_OBJECT
 public:
-    struct Counts {
-        int charset = 0;
-        int head = 0;
-        int headEnd = 0;
-    };
+    explicit HeadMarks(const PageDocument &page);
 
-    explicit HeadMarks(QTextDocument &document);
-
-    bool hasCharset() const { return m_counts->charset > 0; }
-    bool hasHead() const { return m_counts->head > 0; }
-    bool hasHeadEnd() const { return m_counts->headEnd > 0; }
+    bool hasCharset() const { return m_counts.charset > 0; }
+    bool hasHead() const { return m_counts.head > 0; }
+    bool hasHeadEnd() const { return m_counts.headEnd > 0; }
 
     // Offset (a line break counting two) of the "<" of the first "<HEAD>",
     // or -1. Walks the marked lines only as far as the first head.
     int firstHeadOffset() const;
 
-    // A whole text set with setPlainText between the two calls is marked
-    // from the text itself: only its lines that may hold a mark are read
-    // back from the document, with no copy of the whole text.
+    // A whole text put into the page between the two calls is marked from
+    // the text itself: only its lines that may hold a mark are read back
+    // from the page, with no copy of the whole text.
     void beginLoad();
     void endLoad(QStringView loadedText);
 
-private:
-    void contentsChange(int position, int charsRemoved, int charsAdded);
-    void markBlock(QTextBlock &block, QStringView text);
+    // Follows a change of the page, as its contentsChange tells it, once the
+    // change is in: the lines after it move with the lines it added or took.
+    void follow(int position, int removed, int added);
 
-    QTextDocument &m_document;
+private:
+    struct Marks {
+        bool charset = false;
+        bool head = false;
+        bool headEnd = false;
+
+        bool any() const { return charset || head || headEnd; }
+    };
+    struct MarkedLine {
+        int line = 0;
+        Marks marks;
+    };
+    struct Counts {
+        int charset = 0;
+        int head = 0;
+        int headEnd = 0;
+
+        void add(const Marks &marks, int sign);
+    };
+    static Marks marksOf(QStringView text);
+    // Puts fresh in place of the marks of the lines from first to last.
+    void replaceMarks(int first, int last, const std::vector<MarkedLine> &fresh);
+
+    const PageDocument &m_page;
     bool m_loading = false;
-    std::shared_ptr<Counts> m_counts;
+    Counts m_counts;
+    // Sorted by line.
+    std::vector<MarkedLine> m_lines;
+    // The page's lines when the marks last followed it.
+    int m_lineCount = 0;
 };

@@ -54,12 +54,14 @@ private:
 PageDocument::PageDocument(QObject *parent)
     : QObject(parent)
     , m_store(new QTextDocument(this))
-    , m_marks(new HeadMarks(*m_store))
+    , m_marks(std::make_unique<HeadMarks>(*this))
 {
     // The store reports its changes only while a layout is on it: a plain
     // one until a view puts its own.
     m_store->documentLayout();
-    // After the head marks, which it reads.
+    // The head marks follow first: whatever hears of the change may read them.
+    connect(m_store, &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) { m_marks->follow(position, removed, added); });
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::followDeclaration);
     connect(m_store, &QTextDocument::contentsChanged, this, &PageDocument::recordFollowedSet);
     connect(m_store, &QTextDocument::contentsChange, this, &PageDocument::contentsChange);

@@ -235,7 +235,7 @@ private:
     void showModified(bool modified);
 
     QTextDocument *m_store;
-    HeadMarks *m_marks;
+    std::unique_ptr<HeadMarks> m_marks;
     CodePage m_codePage;
     LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_followsDeclaration = true;

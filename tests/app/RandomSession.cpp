@@ -921,8 +921,9 @@ private:
     // The marks kept line by line agree with marks counted afresh.
     QString checkHeadMarks() const
     {
-        std::unique_ptr<QTextDocument> copy(edit().document()->clone());
-        const HeadMarks fresh(*copy);
+        PageDocument copy;
+        PageDocument::EditGroup(copy).replace(0, 0, edit().page().text());
+        const HeadMarks &fresh = copy.headMarks();
         const HeadMarks &kept = edit().headMarks();
         if (fresh.hasHead() != kept.hasHead() || fresh.hasHeadEnd() != kept.hasHeadEnd()
             || fresh.hasCharset() != kept.hasCharset() || fresh.firstHeadOffset() != kept.firstHeadOffset())

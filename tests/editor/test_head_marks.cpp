@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/HeadMarks.h"
 
+#include "editor/HTMLCodeEdit.h"
+#include "page/PageDocument.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
-
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Puts text in place of the whole page as one edit would.
+void setText(PageDocument &page, const QString &text)
+{
+    PageDocument::EditGroup group(page);
+    group.replace(0, page.positionCount() - 1, text);
+}
+
+// Takes the whole line index away, its break with it.
+void removeLine(PageDocument &page, int index)
+{
+    const PageDocument::Line line = page.line(index);
+    PageDocument::EditGroup group(page);
+    group.replace(line.position(), line.length() + 1, QString());
+}
 
 struct MarksCase {
     const char *name;
@@ -33,9 +46,9 @@ class LineMarksOf : public testing::TestWithParam<MarksCase>
 
 TEST_P(LineMarksOf, TextIsFoundWithoutRegardToAsciiCase)
 {
-    QPlainTextEdit edit;
-    HeadMarks marks(*edit.document());
-    edit.setPlainText(QString::fromUtf8(GetParam().text));
+    PageDocument page;
+    const HeadMarks &marks = page.headMarks();
+    setText(page, QString::fromUtf8(GetParam().text));
     EXPECT_EQ(marks.hasCharset(), GetParam().charset);
     EXPECT_EQ(marks.hasHead(), GetParam().head);
     EXPECT_EQ(marks.hasHeadEnd(), GetParam().headEnd);
@@ -58,39 +71,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeadMarks, FollowLinesThatChangeOrGo)
 {
-    QPlainTextEdit edit;
-    HeadMarks marks(*edit.document());
-    edit.setPlainText(QStringLiteral("<html>\n<head>\n</head>"));
+    THTMLCodeEdit edit;
+    PageDocument &page = edit.page();
+    const HeadMarks &marks = page.headMarks();
+    setText(page, QStringLiteral("<html>\n<head>\n</head>"));
     EXPECT_TRUE(marks.hasHead());
     EXPECT_TRUE(marks.hasHeadEnd());
     // Deleting the line that holds the tag takes its mark away.
-    QTextCursor c(edit.document()->findBlockByNumber(1));
-    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
+    removeLine(page, 1);
     EXPECT_FALSE(marks.hasHead());
     EXPECT_TRUE(marks.hasHeadEnd());
     // Joining two lines into a tag marks the joined line.
-    edit.setPlainText(QStringLiteral("<HE\nAD>"));
+    setText(page, QStringLiteral("<HE\nAD>"));
     EXPECT_FALSE(marks.hasHead());
-    QTextCursor join(edit.document()->findBlockByNumber(0));
-    join.movePosition(QTextCursor::EndOfBlock);
-    join.deleteChar();
+    {
+        PageDocument::EditGroup join(page);
+        join.replace(page.line(0).length(), 1, QString());
+    }
     EXPECT_TRUE(marks.hasHead());
-    edit.undo();
+    edit.undoStep();
     EXPECT_FALSE(marks.hasHead());
 }
 
 TEST(HeadMarks, LargeTextIsMarkedLikeSmallOne)
 {
-    QPlainTextEdit edit;
-    HeadMarks marks(*edit.document());
+    PageDocument page;
+    const HeadMarks &marks = page.headMarks();
     QString text;
     for (int i = 0; i < 2000; ++i)
         text += QStringLiteral("<P>line\n");
-    edit.setPlainText(text + QStringLiteral("<meta charset=ISO-8859-2>"));
+    setText(page, text + QStringLiteral("<meta charset=ISO-8859-2>"));
     EXPECT_TRUE(marks.hasCharset());
     EXPECT_FALSE(marks.hasHead());
-    edit.clear();
+    setText(page, QString());
     EXPECT_FALSE(marks.hasCharset());
 }
 
@@ -111,13 +124,11 @@ TEST(HeadMarks, LoadedTextIsMarkedOnTheLinesTheEditorMakes)
         {u"a\r\n\r\nb\n<p>CHARSET=ISO-8859-2 <Head>", 30, true},
         {u"no marks\r\nat all", -1, false},
     };
-    QPlainTextEdit edit;
-    HeadMarks marks(*edit.document());
+    THTMLCodeEdit edit;
+    const HeadMarks &marks = edit.page().headMarks();
     for (const Case &c : cases) {
         const QString text = QString::fromUtf16(c.text);
-        marks.beginLoad();
-        edit.setPlainText(text);
-        marks.endLoad(text);
+        edit.loadText(text);
         EXPECT_EQ(marks.firstHeadOffset(), c.headOffset) << text.toStdString();
         EXPECT_EQ(marks.hasCharset(), c.charset) << text.toStdString();
         EXPECT_EQ(marks.hasHeadEnd(), text.contains(QLatin1String("</head>"))) << text.toStdString();
@@ -134,19 +145,17 @@ TEST(HeadMarks, LoadedMarksAtEveryPlaceMatchTheMarksOfAnEdit)
     const QString tags[] = {QStringLiteral("<Head>"), QStringLiteral("</HEAD>"),
                             QStringLiteral("charset=windows-1250"), QStringLiteral("<hea"),
                             QStringLiteral("Chars")};
-    QPlainTextEdit loaded;
-    HeadMarks loadedMarks(*loaded.document());
-    QPlainTextEdit edited;
-    HeadMarks editedMarks(*edited.document());
+    THTMLCodeEdit loaded;
+    const HeadMarks &loadedMarks = loaded.page().headMarks();
+    PageDocument edited;
+    const HeadMarks &editedMarks = edited.headMarks();
     for (const QString &lineBreak : breaks) {
         for (const QString &tag : tags) {
             for (int at = 0; at < 20; ++at) {
                 const QString text = QStringLiteral("ch he") + lineBreak + QString(at, u'x') + tag
                                      + QStringLiteral(" <html>") + lineBreak + QStringLiteral("x<HEAD>");
-                loadedMarks.beginLoad();
-                loaded.setPlainText(text);
-                loadedMarks.endLoad(text);
-                edited.setPlainText(text);
+                loaded.loadText(text);
+                setText(edited, text);
                 const std::string what = text.toStdString();
                 ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset()) << what;
                 ASSERT_EQ(loadedMarks.hasCharset(), editedMarks.hasCharset()) << what;
@@ -162,14 +171,12 @@ namespace {
 // would, so that the two sets of marks can be compared.
 void expectLoadedMarksMatchEdited(const QString &text)
 {
-    QPlainTextEdit loaded;
-    HeadMarks loadedMarks(*loaded.document());
-    loadedMarks.beginLoad();
-    loaded.setPlainText(text);
-    loadedMarks.endLoad(text);
-    QPlainTextEdit edited;
-    HeadMarks editedMarks(*edited.document());
-    edited.setPlainText(text);
+    THTMLCodeEdit loaded;
+    const HeadMarks &loadedMarks = loaded.page().headMarks();
+    loaded.loadText(text);
+    PageDocument edited;
+    const HeadMarks &editedMarks = edited.headMarks();
+    setText(edited, text);
     // The marks are expected to sit where the text puts them, not nowhere.
     ASSERT_EQ(editedMarks.hasHead(), text.contains(QLatin1String("<head>"), Qt::CaseInsensitive));
     ASSERT_EQ(loadedMarks.firstHeadOffset(), editedMarks.firstHeadOffset());
@@ -229,3 +236,75 @@ TEST(HeadMarks, LongLoadedTextPutsMarksOnTheRightLines)
         expectLoadedMarksMatchEdited(text);
     }
 }
+
+namespace {
+
+// One edit of a loaded page: removed characters from line and column make
+// way for inserted ones.
+struct EditCase {
+    const char *name;
+    int line;
+    int column;
+    int removed;
+    const char *inserted;
+};
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.line << ':' << c.column << " -" << c.removed << " +\""
+        << QString::fromUtf8(c.inserted).replace(u'\n', QLatin1String("\\n")).toStdString() << '"';
+}
+
+class MarksAfterAnEdit : public testing::TestWithParam<EditCase>
+{
+protected:
+    // The marks say what the page's text says, the head where it stands.
+    static void expectMarksOfText(const PageDocument &page)
+    {
+        const QString text = page.text();
+        const HeadMarks &marks = page.headMarks();
+        EXPECT_EQ(marks.firstHeadOffset(), text.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive));
+        EXPECT_EQ(marks.hasHead(), text.contains(QLatin1String("<head>"), Qt::CaseInsensitive));
+        EXPECT_EQ(marks.hasHeadEnd(), text.contains(QLatin1String("</head>"), Qt::CaseInsensitive));
+        EXPECT_EQ(marks.hasCharset(), text.contains(QLatin1String("charset=iso-8859-2"), Qt::CaseInsensitive));
+    }
+};
+
+} // namespace
+
+// Lines added or taken above a mark move it; its own line is marked anew;
+// undo and redo bring the marks back with the text.
+TEST_P(MarksAfterAnEdit, StandOnTheLinesOfTheText)
+{
+    const EditCase &c = GetParam();
+    THTMLCodeEdit edit;
+    PageDocument &page = edit.page();
+    edit.loadText(QStringLiteral("<html>\r\n<title>a</title>\r\n<head>\r\n<meta charset=iso-8859-2>\r\n"
+                                 "</head>\r\n<body>"));
+    expectMarksOfText(page);
+    {
+        PageDocument::EditGroup group(page);
+        group.replace(page.line(c.line).position() + c.column, c.removed, QString::fromUtf8(c.inserted));
+    }
+    SCOPED_TRACE(page.text().toStdString());
+    expectMarksOfText(page);
+    edit.undoStep();
+    expectMarksOfText(page);
+    edit.redoStep();
+    expectMarksOfText(page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, MarksAfterAnEdit,
+    testing::Values(EditCase{"BreakTypedAboveTheHead", 1, 0, 0, "\n"},
+                    EditCase{"BreakTypedAtTheStartOfTheHeadLine", 2, 0, 0, "\n"},
+                    EditCase{"LinesPastedAbove", 0, 6, 0, "\n<p>\n<p>"},
+                    EditCase{"BreakRemovedAbove", 0, 6, 1, ""},
+                    EditCase{"LinesAboveDeleted", 0, 0, 24, ""},
+                    EditCase{"HeadLineJoinedWithTheOneAbove", 1, 16, 1, ""},
+                    EditCase{"HeadSplitByABreak", 2, 3, 0, "\n"},
+                    EditCase{"HeadAndCharsetDeletedTogether", 2, 0, 33, ""},
+                    EditCase{"HeadTypedOnANewLineAbove", 0, 0, 0, "<HEAD>\n"},
+                    EditCase{"LinesReplacedAcrossTheMarks", 1, 3, 40, "x\ny\n<head>z"},
+                    EditCase{"BreakTypedAtTheEnd", 5, 6, 0, "\n"}),
+    NamedBy(CaseName::Name()));
