@@ -4,7 +4,6 @@
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ protected:
     void write(int at, const QString &text)
     {
         PageDocument::EditGroup group(page);
-        group.cursor().setPosition(at);
-        group.cursor().insertText(text);
+        group.replace(at, 0, text);
     }
 
     PageDocument page;
@@ -77,15 +75,14 @@ TEST_F(PageDocumentTest, AnEditGroupIsOneUndoStepWithThePagesOwnSteps)
     int redone = 0;
     {
         PageDocument::EditGroup group(page);
-        group.cursor().insertText(QStringLiteral("a"));
-        group.cursor().insertText(QStringLiteral("\nb"));
+        group.replace(0, 0, QStringLiteral("a"));
+        group.replace(1, 0, QStringLiteral("\nb"));
         page.addUndoStep([&] { ++undone; }, [&] { ++redone; });
     }
     {
         // Joined to the step before: the same one undo takes it back.
         PageDocument::EditGroup joined(page, PageDocument::EditGroup::Join::PreviousStep);
-        joined.cursor().movePosition(QTextCursor::End);
-        joined.cursor().insertText(QStringLiteral("c"));
+        joined.replace(page.positionCount() - 1, 0, QStringLiteral("c"));
     }
     EXPECT_EQ(page.text(), QStringLiteral("a\r\nb<P>c"));
     page.store().undo();
