@@ -139,6 +139,31 @@ TEST_F(PageDocumentTest, TheLineBreaksAreTheTextsAndTheUsersChoiceIsNoUndoStep)
     EXPECT_EQ(page.text(), QStringLiteral("c\r\nd"));
 }
 
+// Read again without any view: every kind of line break becomes a line,
+// a no-break space stays, and one undo gives back the text and its set.
+TEST_F(PageDocumentTest, ATextReadAgainIsOneUndoStepWithItsSet)
+{
+    const QString before = QStringLiteral("<P>a\r\nb</P>");
+    load(before);
+    page.setModified(false);
+    page.replaceText(QStringLiteral("<P>a\r\nb\nc\rd\u00A0</P>"), CodePage(CodePage::Set::Utf8),
+                     QStringLiteral("utf-8"));
+    const QString after = QStringLiteral("<P>a\r\nb\r\nc\r\nd\u00A0</P>");
+    EXPECT_EQ(page.text(), after);
+    EXPECT_EQ(page.lineCount(), 4);
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Utf8);
+    EXPECT_TRUE(page.isModified());
+    page.store().undo();
+    EXPECT_EQ(page.text(), before);
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Iso8859_2);
+    EXPECT_EQ(page.declaredName(), QString());
+    EXPECT_FALSE(page.isUndoAvailable());
+    EXPECT_FALSE(page.isModified());
+    page.store().redo();
+    EXPECT_EQ(page.text(), after);
+    EXPECT_EQ(page.declaredName(), QStringLiteral("utf-8"));
+}
+
 TEST_F(PageDocumentTest, TheModifiedMarkFollowsTheCleanStateUnlessSetByHand)
 {
     load(QStringLiteral("a"));
