@@ -2,64 +2,54 @@
 #include "editor/PageConversion.h"
 
 #include "text/CharsetDeclaration.h"
-#include "editor/EditorText.h"
 #include "editor/HTMLCodeEdit.h"
 #include "editor/NationalLetters.h"
-
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "page/PageDocument.h"
 
 namespace {
 
 // Replaces, line by line, the stretch from the first to the last character
 // that page lacks by its fit text: only what changes is touched.
-void fitLines(QTextDocument &document, QTextCursor &cursor, const CodePage &page)
+void fitLines(PageDocument &document, PageDocument::EditGroup &group, const CodePage &page)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString line = block.text();
-        const qsizetype first = page.firstUnheld(line);
+    for (PageDocument::Line line = document.firstLine(); line.isValid(); line = line.next()) {
+        const QString text = line.text();
+        const qsizetype first = page.firstUnheld(text);
         if (first < 0)
             continue;
-        qsizetype end = line.size();
-        while (end > first && page.holds(QStringView(line).sliced(end - 1, 1)))
+        qsizetype end = text.size();
+        while (end > first && page.holds(QStringView(text).sliced(end - 1, 1)))
             --end;
         // A surrogate pair is taken whole.
-        if (end < line.size() && line[end - 1].isHighSurrogate())
+        if (end < text.size() && text[end - 1].isHighSurrogate())
             ++end;
-        cursor.setPosition(block.position() + int(first));
-        cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
-        cursor.insertText(page.toEditorText(QStringView(line).sliced(first, end - first)));
+        group.replace(line.position() + int(first), int(end - first),
+                      page.toEditorText(QStringView(text).sliced(first, end - first)));
     }
 }
 
 // The declaration the first bytes hold, rewritten to name the set; else a
 // META line after the first "<HEAD>". Returns the name the page then
 // declares (empty when it has neither).
-QString declare(THTMLCodeEdit &editor, QTextCursor &cursor, const CodePage &page)
+QString declare(PageDocument &document, PageDocument::EditGroup &group, const CodePage &page)
 {
-    QTextDocument &document = *editor.document();
-    QTextCursor lead(&document);
-    lead.setPosition(qMin(int(CharsetDeclaration::PrescanBytes), document.characterCount() - 1),
-                     QTextCursor::KeepAnchor);
-    const QString text = EditorText::withCrLf(lead.selectedText());
+    const int lead = qMin(int(CharsetDeclaration::PrescanBytes), document.positionCount() - 1);
+    const QString text = document.text(0, document.offsetFromPosition(lead));
     const auto found
         = CharsetDeclaration::find(QStringView(text).first(CharsetDeclaration::prescanLength(text, page)));
     const QString label = PageConversion::labelOf(page.set());
     if (found) {
         if (found->set == page.set())
             return found->label;
-        cursor.setPosition(EditorText::positionFromOffset(document, int(found->at)));
-        cursor.setPosition(EditorText::positionFromOffset(document, int(found->at + found->length)),
-                           QTextCursor::KeepAnchor);
-        cursor.insertText(label);
+        const int from = document.positionFromOffset(int(found->at));
+        group.replace(from, document.positionFromOffset(int(found->at + found->length)) - from, label);
         return label;
     }
-    const int head = editor.headMarks().firstHeadOffset();
+    const int head = document.headMarks().firstHeadOffset();
     if (head < 0)
         return {};
-    cursor.setPosition(EditorText::positionFromOffset(document, head + 6));
-    cursor.insertText(QLatin1Char('\n') + PageConversion::declarationLine(page.set()));
+    group.replace(document.positionFromOffset(head + 6), 0,
+                  QLatin1Char('\n') + PageConversion::declarationLine(page.set()));
     return label;
 }
 
@@ -84,17 +74,22 @@ QString PageConversion::declarationLine(CodePage::Set set)
 void PageConversion::convert(THTMLCodeEdit &editor, CodePage::Set to)
 {
     const CodePage page(to);
-    QTextDocument &document = *editor.document();
-    const THTMLCodeEdit::Place before = THTMLCodeEdit::placeOf(editor.textCursor());
-    const int itemsBefore = document.availableUndoSteps();
+    PageDocument &document = editor.page();
+    const THTMLCodeEdit::Place before = editor.caret();
+    const int revision = document.revision();
+    const CodePage setBefore = document.codePage();
+    const QString declaredBefore = document.declaredName();
     // Opened at the caret, the step's undoing comes back there.
-    QTextCursor cursor = editor.textCursor();
-    cursor.beginEditBlock();
-    // The set first: undone last, after the text it was written for.
-    editor.changeCodePage(page, editor.declaredName());
-    fitLines(document, cursor, page);
-    editor.changeCodePage(page, declare(editor, cursor, page));
-    cursor.endEditBlock();
-    if (document.availableUndoSteps() != itemsBefore)
-        editor.markStepPlace(before, THTMLCodeEdit::placeOf(editor.textCursor()));
+    editor.editAtCaret([&] {
+        PageDocument::EditGroup group(document);
+        // The set first: undone last, after the text it was written for.
+        document.changeCodePage(page, document.declaredName());
+        fitLines(document, group, page);
+        document.changeCodePage(page, declare(document, group, page));
+    });
+    // A page already in the set, declaring it, gets no undo step to mark.
+    const bool changed = document.revision() != revision || !(document.codePage() == setBefore)
+                         || document.declaredName() != declaredBefore;
+    if (changed)
+        editor.markStepPlace(before, editor.caret());
 }

@@ -257,7 +257,7 @@ void PageDocument::replaceText(QString text, CodePage codePage, const QString &d
     {
         EditGroup group(*this);
         changeCodePage(codePage, declared);
-        TextReload::replace(group.cursor(), std::move(text));
+        TextReload::replace(group, m_store->toRawText(), std::move(text));
     }
     if (lineBreak != m_lineBreak) {
         // The file's own breaks, as a load takes them: no change of the user's.

@@ -128,13 +128,12 @@ public:
         ~EditGroup();
         EditGroup(const EditGroup &) = delete;
         EditGroup &operator=(const EditGroup &) = delete;
-        // Where the group writes; it ends after what it wrote.
-        QTextCursor &cursor() { return *m_cursor; }
-        // Puts text in place of the length characters from position (the
-        // store's positions).
+        // Puts text (line breaks "\n") in place of the length characters
+        // from position (the store's positions).
         void replace(int position, int length, const QString &text);
 
     private:
+        // Writes into the store; nothing outside the group reaches it.
         std::unique_ptr<QTextCursor> m_cursor;
     };
     // A step of the page's own in the undo history (an open group's, else

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/TextReload.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
-
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -69,20 +67,18 @@ void TextReload::toParagraphs(QString &text)
     text.truncate(w);
 }
 
-void TextReload::replace(QTextCursor &cursor, QString text)
+void TextReload::replace(PageDocument::EditGroup &group, QString before, QString text)
 {
     toParagraphs(text);
-    const Stretch stretch = [&] {
-        const QString old = cursor.document()->toRawText();
-        return difference(old, text);
-    }();
+    const Stretch stretch = difference(before, text);
     if (stretch.removed == 0 && stretch.added == 0)
         return;
-    // A raw text's index is the document's position: a line break counts one.
-    cursor.setPosition(int(stretch.from));
-    cursor.setPosition(int(stretch.from + stretch.removed), QTextCursor::KeepAnchor);
-    if (stretch.added > 0)
-        cursor.insertText(text.sliced(stretch.from, stretch.added));
-    else
-        cursor.removeSelectedText();
+    // Neither whole text is kept while the store takes the new stretch.
+    before = QString();
+    QString added = stretch.added == text.size() ? std::move(text) : text.sliced(stretch.from, stretch.added);
+    text = QString();
+    // The group takes its line breaks as "\n".
+    added.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // A raw text's index is the store's position: a line break counts one.
+    group.replace(int(stretch.from), int(stretch.removed), added);
 }

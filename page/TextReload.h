@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "page/PageDocument.h"
+
 #include <QString>
 #include <QStringView>
 
-class QTextCursor;
-
-// A new whole text put into a document as one change of the stretch where it
+// A new whole text put into a page as one change of the stretch where it
 // differs from the old one: undone in one step, and an outside append costs
 // the appended lines, not a new layout of the whole page.
 namespace TextReload {
@@ -21,13 +21,13 @@ struct Stretch {
 };
 Stretch difference(QStringView before, QStringView after);
 
-// Every line break of text (CR LF, CR, LF) becomes the document's paragraph
+// Every line break of text (CR LF, CR, LF) becomes the store's paragraph
 // separator, in place.
 void toParagraphs(QString &text);
 
-// Replaces the whole text of the cursor's document by text (line breaks CR
-// LF, CR or LF), inside the caller's edit block; the cursor ends after the
-// new stretch.
-void replace(QTextCursor &cursor, QString text);
+// Replaces before, the page's whole text as its store holds it (a paragraph
+// separator for each line break), by text (line breaks CR LF, CR or LF)
+// through group, which makes it one step of the undo history.
+void replace(PageDocument::EditGroup &group, QString before, QString text);
 
 } // namespace TextReload

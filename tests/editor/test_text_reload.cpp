@@ -52,10 +52,10 @@ TEST_P(TextReloadTest, RewritesOnlyTheStretchThatDiffersAsOneUndoStep)
     setText(c.before);
     const QString before = text();
 
-    QTextCursor cursor(edit.document());
-    cursor.beginEditBlock();
-    TextReload::replace(cursor, c.after);
-    cursor.endEditBlock();
+    {
+        PageDocument::EditGroup group(edit.page());
+        TextReload::replace(group, edit.page().store().toRawText(), c.after);
+    }
     EXPECT_EQ(text(), after);
     EXPECT_EQ(edit.document()->blockCount(), lines);
     edit.undo();

@@ -4,7 +4,6 @@
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ protected:
     void write(int at, const QString &text)
     {
         PageDocument::EditGroup group(page);
-        group.cursor().setPosition(at);
-        group.cursor().insertText(text);
+        group.replace(at, 0, text);
     }
 
     PageDocument page;
@@ -77,15 +75,14 @@ TEST_F(PageDocumentTest, AnEditGroupIsOneUndoStepWithThePagesOwnSteps)
     int redone = 0;
     {
         PageDocument::EditGroup group(page);
-        group.cursor().insertText(QStringLiteral("a"));
-        group.cursor().insertText(QStringLiteral("\nb"));
+        group.replace(0, 0, QStringLiteral("a"));
+        group.replace(1, 0, QStringLiteral("\nb"));
         page.addUndoStep([&] { ++undone; }, [&] { ++redone; });
     }
     {
         // Joined to the step before: the same one undo takes it back.
         PageDocument::EditGroup joined(page, PageDocument::EditGroup::Join::PreviousStep);
-        joined.cursor().movePosition(QTextCursor::End);
-        joined.cursor().insertText(QStringLiteral("c"));
+        joined.replace(page.positionCount() - 1, 0, QStringLiteral("c"));
     }
     EXPECT_EQ(page.text(), QStringLiteral("a\r\nb<P>c"));
     page.store().undo();
@@ -140,6 +137,31 @@ TEST_F(PageDocumentTest, TheLineBreaksAreTheTextsAndTheUsersChoiceIsNoUndoStep)
     EXPECT_EQ(page.lineBreak(), LineBreak::Lf);
     EXPECT_EQ(chosen.size(), 1);
     EXPECT_EQ(page.text(), QStringLiteral("c\r\nd"));
+}
+
+// Read again without any view: every kind of line break becomes a line,
+// a no-break space stays, and one undo gives back the text and its set.
+TEST_F(PageDocumentTest, ATextReadAgainIsOneUndoStepWithItsSet)
+{
+    const QString before = QStringLiteral("<P>a\r\nb</P>");
+    load(before);
+    page.setModified(false);
+    page.replaceText(QStringLiteral("<P>a\r\nb\nc\rd\u00A0</P>"), CodePage(CodePage::Set::Utf8),
+                     QStringLiteral("utf-8"));
+    const QString after = QStringLiteral("<P>a\r\nb\r\nc\r\nd\u00A0</P>");
+    EXPECT_EQ(page.text(), after);
+    EXPECT_EQ(page.lineCount(), 4);
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Utf8);
+    EXPECT_TRUE(page.isModified());
+    page.store().undo();
+    EXPECT_EQ(page.text(), before);
+    EXPECT_EQ(page.codePage().set(), CodePage::Set::Iso8859_2);
+    EXPECT_EQ(page.declaredName(), QString());
+    EXPECT_FALSE(page.isUndoAvailable());
+    EXPECT_FALSE(page.isModified());
+    page.store().redo();
+    EXPECT_EQ(page.text(), after);
+    EXPECT_EQ(page.declaredName(), QStringLiteral("utf-8"));
 }
 
 TEST_F(PageDocumentTest, TheModifiedMarkFollowsTheCleanStateUnlessSetByHand)
